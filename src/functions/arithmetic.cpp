@@ -1,0 +1,173 @@
+// Arithmetic: integers are signed 32-bit and wrap, floating-point values are 64-bit.
+// Invalid arguments are error 25, failed operations error 26; both leave the result empty.
+#include "functions/arithmetic.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "functions/conversions.h"
+#include "functions/number_format.h"
+#include "interp/interpreter.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kInvalidArgument = 25;
+constexpr int kOperationFailed = 26;
+
+std::int32_t Wrap(std::int64_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+// Reads the integer arguments of a one- or two-argument function. A second argument is read
+// only when the first was valid.
+bool ReadIntegers(Interpreter& in, std::int32_t& a, std::int32_t* b) {
+    a = in.FuncIntArg();
+    if (in.NumberValid && b != nullptr) *b = in.FuncIntArg();
+    if (in.NumberValid) return true;
+    in.RunError = kInvalidArgument;
+    return false;
+}
+
+void SetInteger(Interpreter& in, std::int64_t value) { IntToText(Wrap(value), in.CallResult()); }
+
+using IntegerOperation = std::int64_t (*)(std::int64_t, std::int64_t);
+
+void BinaryInteger(Interpreter& in, IntegerOperation operation) {
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    if (ReadIntegers(in, a, &b)) SetInteger(in, operation(a, b));
+}
+
+void UnaryInteger(Interpreter& in, std::int64_t step) {
+    std::int32_t a = 0;
+    if (ReadIntegers(in, a, nullptr)) SetInteger(in, a + step);
+}
+
+// Reads one number argument; false when it is not valid. A value too large to store ends
+// the run as an unexpected error.
+bool ReadNumber(Interpreter& in, double& value) {
+    switch (ToFloat(in.FuncArg(), value)) {
+        case FloatText::Valid: return true;
+        case FloatText::OutOfRange: throw UnexpectedError("number too large to store");
+        case FloatText::Invalid: break;
+    }
+    return false;
+}
+
+bool ReadNumbers(Interpreter& in, double& x, double* y) {
+    in.NumberValid = ReadNumber(in, x) && (y == nullptr || ReadNumber(in, *y));
+    if (!in.NumberValid) in.RunError = kInvalidArgument;
+    return in.NumberValid;
+}
+
+void SetNumber(Interpreter& in, std::optional<double> z) {
+    if (!z || !std::isfinite(*z)) {
+        in.RunError = kOperationFailed;
+        return;
+    }
+    in.CallResult() = FormatGeneral(*z, in.DecimalSeparator);
+}
+
+using FloatOperation = std::optional<double> (*)(double, double);
+
+void BinaryFloat(Interpreter& in, FloatOperation operation) {
+    double x = 0;
+    double y = 0;
+    if (ReadNumbers(in, x, &y)) SetNumber(in, operation(x, y));
+}
+
+void UnaryFloat(Interpreter& in, std::optional<double> (*operation)(double)) {
+    double x = 0;
+    if (ReadNumbers(in, x, nullptr)) SetNumber(in, operation(x));
+}
+
+}  // namespace
+
+void FunctionNumeric(Interpreter& in) {
+    double value = 0;
+    if (ToFloat(in.FuncArg(), value) != FloatText::Invalid) in.CallResult() = "1";
+}
+
+void FunctionSum(Interpreter& in) {
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    if (!ReadIntegers(in, a, &b)) return;
+    std::int64_t sum = std::int64_t{a} + b;
+    while (in.ScanPos <= in.LineLength() && in.At(in.ScanPos) != ')') {
+        sum = Wrap(sum) + std::int64_t{in.FuncIntArg()};
+        if (!in.NumberValid) {
+            in.RunError = kInvalidArgument;
+            return;
+        }
+    }
+    SetInteger(in, sum);
+}
+
+void FunctionDiff(Interpreter& in) {
+    BinaryInteger(in, [](std::int64_t a, std::int64_t b) { return a - b; });
+}
+
+void FunctionProd(Interpreter& in) {
+    BinaryInteger(in, [](std::int64_t a, std::int64_t b) { return a * b; });
+}
+
+void FunctionDiv(Interpreter& in) {
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    if (!ReadIntegers(in, a, &b)) return;
+    if (b == 0 || (a == std::numeric_limits<std::int32_t>::min() && b == -1)) {
+        in.RunError = kOperationFailed;
+        return;
+    }
+    SetInteger(in, a / b);
+}
+
+void FunctionSucc(Interpreter& in) { UnaryInteger(in, 1); }
+
+void FunctionPred(Interpreter& in) { UnaryInteger(in, -1); }
+
+void FunctionFadd(Interpreter& in) {
+    BinaryFloat(in, [](double x, double y) -> std::optional<double> { return x + y; });
+}
+
+void FunctionFsub(Interpreter& in) {
+    BinaryFloat(in, [](double x, double y) -> std::optional<double> { return x - y; });
+}
+
+void FunctionFmul(Interpreter& in) {
+    BinaryFloat(in, [](double x, double y) -> std::optional<double> { return x * y; });
+}
+
+void FunctionFdiv(Interpreter& in) {
+    BinaryFloat(in, [](double x, double y) -> std::optional<double> {
+        if (y == 0) return std::nullopt;
+        return x / y;
+    });
+}
+
+void FunctionFln(Interpreter& in) {
+    UnaryFloat(in, [](double x) -> std::optional<double> {
+        if (x <= 0) return std::nullopt;
+        return std::log(x);
+    });
+}
+
+void FunctionFexp(Interpreter& in) {
+    UnaryFloat(in, [](double x) -> std::optional<double> { return std::exp(x); });
+}
+
+void FunctionFormat(Interpreter& in) {
+    double x = 0;
+    if (!ReadNumbers(in, x, nullptr)) return;
+    const std::optional<std::string> text = FormatFixed(x, in.FuncArg(), in.DecimalSeparator);
+    if (!text) {
+        in.RunError = kOperationFailed;
+        return;
+    }
+    in.CallResult() = *text;
+}
+
+}  // namespace corvane

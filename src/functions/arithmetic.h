@@ -1,0 +1,23 @@
+#pragma once
+// Integer and floating-point arithmetic and the number test.
+
+namespace corvane {
+
+class Interpreter;
+
+void FunctionNumeric(Interpreter& in);
+void FunctionSum(Interpreter& in);
+void FunctionDiff(Interpreter& in);
+void FunctionProd(Interpreter& in);
+void FunctionDiv(Interpreter& in);
+void FunctionSucc(Interpreter& in);
+void FunctionPred(Interpreter& in);
+void FunctionFadd(Interpreter& in);
+void FunctionFsub(Interpreter& in);
+void FunctionFmul(Interpreter& in);
+void FunctionFdiv(Interpreter& in);
+void FunctionFln(Interpreter& in);
+void FunctionFexp(Interpreter& in);
+void FunctionFormat(Interpreter& in);
+
+}  // namespace corvane

@@ -1,0 +1,31 @@
+#pragma once
+// Conversions between texts and numbers shared by every function and command.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// The value ToInt gives for a text that is not an integer.
+inline constexpr std::int32_t kInvalidNumber = -32767;
+
+// A decimal integer (optional sign) or "$" and hexadecimal digits, after leading blanks,
+// with nothing behind it; the empty text is 0; anything else is kInvalidNumber.
+std::int32_t ToInt(std::string_view text);
+
+// Plain decimal text of an integer.
+std::string IntToText(std::int32_t value);
+// Writes the decimal text of an integer into out (replacing its contents) without allocating
+// when out already has room.
+void IntToText(std::int32_t value, std::string& out);
+
+enum class FloatText {
+    Invalid,     // not a number in the script's notation
+    Valid,       // a number; value holds it
+    OutOfRange,  // a number whose value is beyond what a 64-bit floating-point value holds
+};
+
+// Reads a number written in decimal notation ("." as decimal point, optional exponent).
+FloatText ToFloat(std::string_view text, double& value);
+
+}  // namespace corvane

@@ -1,0 +1,97 @@
+// The function evaluator: finds the call's name and "(", selects the function, lets it read
+// its own arguments from the line and replaces the call text by its result.
+#include <algorithm>
+
+#include "functions/conversions.h"
+#include "functions/function_table.h"
+#include "interp/interpreter.h"
+
+namespace corvane {
+namespace {
+
+// Calls nested deeper than this end the run as an unexpected error instead of exhausting
+// the stack; no real script comes near it.
+constexpr int kMaxCallDepth = 1000;
+
+}  // namespace
+
+// Position of the "(" that opens the call whose "@" is at atPos; 0 when the line holds no
+// usable one. The character right behind the "@" always belongs to the name.
+int Interpreter::FindCallParenthesis(int atPos) const {
+    int pos = atPos + 2;
+    while (!(pos <= LineLength() && At(pos) == '(') && pos < LineLength()) ++pos;
+    return pos;
+}
+
+void Interpreter::EvaluateCall() {
+    const int atPos = ScanPos;
+    const int open = FindCallParenthesis(atPos);
+    if (open >= LineLength()) {
+        RunError = 8;
+        ScanPos = open;
+        return;
+    }
+    if (callDepth_ == kMaxCallDepth) throw UnexpectedError("function calls nested too deeply");
+    ++callDepth_;
+    if (static_cast<int>(callResults_.size()) < callDepth_) callResults_.emplace_back();
+    CallResult().clear();
+    UpperCaseInto(std::string_view(LineText).substr(static_cast<std::size_t>(atPos),
+                                                    static_cast<std::size_t>(open - atPos - 1)),
+                  functionName_);
+    ScanPos = open;
+    if (const KeywordEntry* function = FindFunction(functionName_)) {
+        if (function->handler != nullptr) {
+            function->handler(*this);
+        } else {
+            ReportNotBuilt("function", function->keyword, 7);
+        }
+    } else {
+        RunError = 7;
+    }
+    const std::string& result = CallResult();
+    const int last = std::min(ScanPos, LineLength());
+    LineText.replace(static_cast<std::size_t>(atPos - 1), static_cast<std::size_t>(last - atPos + 1),
+                     result);
+    ScanPos = atPos + static_cast<int>(result.size()) - 1;
+    --callDepth_;
+}
+
+std::string Interpreter::FuncArg() {
+    if (ScanPos <= LineLength() && At(ScanPos) != ')') ++ScanPos;
+    while (ScanPos < LineLength() && At(ScanPos) == ' ') ++ScanPos;
+    const int start = ScanPos;
+    int lastTypedBlank = 0;
+    // The line's last character is examined too, so that a call left unclosed keeps all of
+    // its last argument.
+    while (ScanPos <= LineLength() && At(ScanPos) != ',' && At(ScanPos) != ')') {
+        switch (At(ScanPos)) {
+            case ' ': lastTypedBlank = ScanPos; break;
+            case '"': SkipQuotedText(); break;
+            case '%': ExpandVariable(); break;
+            case '@': EvaluateCall(); break;
+            default: break;
+        }
+        ++ScanPos;
+    }
+    return Slice(start, ArgumentEnd(ScanPos, lastTypedBlank));
+}
+
+std::string Interpreter::FuncArgOr(std::string_view fallback) {
+    std::string argument = FuncArg();
+    if (argument.empty()) argument.assign(fallback);
+    return argument;
+}
+
+std::int32_t Interpreter::FuncIntArg() {
+    const std::int32_t value = ToInt(FuncArg());
+    NumberValid = value != kInvalidNumber;
+    return value;
+}
+
+void Interpreter::AppendField(std::string_view value) {
+    std::string& result = CallResult();
+    if (!result.empty()) result += FieldSep;
+    result += value;
+}
+
+}  // namespace corvane

@@ -1,0 +1,103 @@
+#include "functions/function_table.h"
+
+#include <array>
+
+#include "functions/arithmetic.h"
+#include "functions/string_functions.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::array kUpToC{
+    KeywordEntry{1, "ASC", FunctionAsc},     KeywordEntry{3, "CHR", FunctionChr},
+    KeywordEntry{6, "ASK", nullptr},         KeywordEntry{9, "CLICK", nullptr},
+    KeywordEntry{14, "COUNT", nullptr},      KeywordEntry{19, "CR", FunctionCr},
+    KeywordEntry{21, "CURDIR", nullptr},     KeywordEntry{27, "ALT", FunctionAlt},
+    KeywordEntry{30, "CTRL", FunctionCtrl},
+};
+
+constexpr std::array kD{
+    KeywordEntry{1, "DIV", FunctionDiv},       KeywordEntry{4, "DDEITEM", nullptr},
+    KeywordEntry{11, "DIFF", FunctionDiff},    KeywordEntry{15, "DLGTEXT", nullptr},
+    KeywordEntry{22, "DATETIME", nullptr},     KeywordEntry{30, "DIRDLG", nullptr},
+};
+
+constexpr std::array kEToG{
+    KeywordEntry{1, "EQUAL", FunctionEqual},     KeywordEntry{6, "FILE", nullptr},
+    KeywordEntry{9, "ENV", nullptr},             KeywordEntry{12, "EVENT", nullptr},
+    KeywordEntry{17, "EXT", nullptr},            KeywordEntry{20, "GREATER", FunctionGreater},
+    KeywordEntry{27, "FADD", FunctionFadd},      KeywordEntry{31, "FSUB", FunctionFsub},
+    KeywordEntry{35, "FMUL", FunctionFmul},      KeywordEntry{39, "FDIV", FunctionFdiv},
+    KeywordEntry{43, "FLN", FunctionFln},        KeywordEntry{46, "FEXP", FunctionFexp},
+    KeywordEntry{50, "FORMAT", FunctionFormat},  KeywordEntry{56, "FILEDLG", nullptr},
+    KeywordEntry{63, "ESC", FunctionEsc},
+};
+
+constexpr std::array kHToM{
+    KeywordEntry{1, "INIREAD", nullptr},  KeywordEntry{8, "INPUT", nullptr},
+    KeywordEntry{13, "ITEM", nullptr},    KeywordEntry{16, "MATCH", nullptr},
+    KeywordEntry{21, "LEN", FunctionLen}, KeywordEntry{24, "MCI", nullptr},
+    KeywordEntry{26, "INDEX", nullptr},   KeywordEntry{31, "KEY", FunctionKey},
+    KeywordEntry{34, "HEX", FunctionHex}, KeywordEntry{37, "MOUSEPOS", nullptr},
+    KeywordEntry{45, "MSGBOX", nullptr},
+};
+
+constexpr std::array kNToO{
+    KeywordEntry{1, "OK", FunctionOk},       KeywordEntry{3, "NAME", nullptr},
+    KeywordEntry{7, "NEXT", nullptr},        KeywordEntry{11, "NOT", FunctionNot},
+    KeywordEntry{14, "NULL", FunctionNot},   KeywordEntry{18, "NUMERIC", FunctionNumeric},
+};
+
+constexpr std::array kPToR{
+    KeywordEntry{1, "PRED", FunctionPred},         KeywordEntry{5, "POS", FunctionPos},
+    KeywordEntry{8, "PROD", FunctionProd},         KeywordEntry{12, "QUERY", nullptr},
+    KeywordEntry{17, "REGREAD", nullptr},          KeywordEntry{24, "RETCODE", FunctionRetcode},
+    KeywordEntry{31, "PATH", nullptr},
+};
+
+constexpr std::array kSToT{
+    KeywordEntry{1, "SUM", FunctionSum},         KeywordEntry{4, "SUCC", FunctionSucc},
+    KeywordEntry{8, "SUBSTR", FunctionSubstr},   KeywordEntry{14, "SYSINFO", nullptr},
+    KeywordEntry{21, "SHIFT", FunctionShift},    KeywordEntry{25, "TAB", FunctionTab},
+    KeywordEntry{28, "SHORTNAME", nullptr},      KeywordEntry{37, "TRIM", FunctionTrim},
+};
+
+constexpr std::array kAboveT{
+    KeywordEntry{1, "ZERO", FunctionZero},   KeywordEntry{5, "UPPER", FunctionUpper},
+    KeywordEntry{10, "WINDIR", nullptr},     KeywordEntry{16, "WINEXISTS", nullptr},
+    KeywordEntry{25, "WINPOS", nullptr},     KeywordEntry{31, "VOLINFO", nullptr},
+    KeywordEntry{38, "WINACTIVE", nullptr},  KeywordEntry{45, "VERINFO", nullptr},
+    KeywordEntry{52, "WINTEXT", nullptr},    KeywordEntry{59, "WINCLASS", nullptr},
+    KeywordEntry{67, "WINATPOINT", nullptr},
+};
+
+const std::array<KeywordGroup, 8> kGroups{{
+    {"ASCHRASKCLICKCOUNTCRCURDIRALTCTRL", kUpToC},
+    {"DIVDDEITEMDIFFDLGTEXTDATETIMEDIRDLG", kD},
+    {"EQUALFILENVEVENTEXTGREATERFADDFSUBFMULFDIVFLNFEXPFORMATFILEDLGESC", kEToG},
+    {"INIREADINPUTITEMATCHLENMCINDEXKEYHEXMOUSEPOSMSGBOX", kHToM},
+    {"OKNAMENEXTNOTNULLNUMERIC", kNToO},
+    {"PREDPOSPRODQUERYREGREADRETCODEPATH", kPToR},
+    {"SUMSUCCSUBSTRSYSINFOSHIFTABSHORTNAMETRIM", kSToT},
+    {"ZEROUPPERWINDIRWINEXISTSWINPOSVOLINFOWINACTIVERINFOWINTEXTWINCLASSWINATPOINT", kAboveT},
+}};
+
+const KeywordGroup& GroupFor(char first) {
+    const auto c = static_cast<unsigned char>(first);
+    if (c <= 'C') return kGroups[0];
+    if (c == 'D') return kGroups[1];
+    if (c <= 'G') return kGroups[2];
+    if (c <= 'M') return kGroups[3];
+    if (c <= 'O') return kGroups[4];
+    if (c <= 'R') return kGroups[5];
+    if (c <= 'T') return kGroups[6];
+    return kGroups[7];
+}
+
+}  // namespace
+
+const KeywordEntry* FindFunction(std::string_view name) {
+    return SelectKeyword(GroupFor(name.front()), name);
+}
+
+}  // namespace corvane

@@ -1,0 +1,188 @@
+// Functions that work on texts alone and answer simple questions.
+#include "functions/string_functions.h"
+
+#include "functions/conversions.h"
+#include "interp/interpreter.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kYes = "1";
+
+void SetYesNo(Interpreter& in, bool yes) { in.CallResult().assign(yes ? kYes : std::string_view{}); }
+
+void SetCharacter(Interpreter& in, int code) {
+    in.CallResult().assign(1, static_cast<char>(static_cast<unsigned char>(code)));
+}
+
+// Reads one argument that the function does not use.
+void SkipArgument(Interpreter& in) { in.FuncArg(); }
+
+// Reads a number that goes into a float comparison; a value too large to store ends the
+// run as an unexpected error.
+FloatText ReadComparable(const std::string& text, double& value) {
+    const FloatText kind = ToFloat(text, value);
+    if (kind == FloatText::OutOfRange) throw UnexpectedError("number too large to store");
+    return kind;
+}
+
+// Text order: character codes after upper-casing; a leading part is the smaller.
+bool TextGreater(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(UpperCase(a[i]));
+        const auto y = static_cast<unsigned char>(UpperCase(b[i]));
+        if (x != y) return x > y;
+    }
+    return a.size() > b.size();
+}
+
+void SetBetween(Interpreter& in, int pressed, int released) {
+    const std::string text = in.FuncArg();
+    std::string& result = in.CallResult();
+    result.assign(1, static_cast<char>(pressed));
+    result += text;
+    result += static_cast<char>(released);
+}
+
+}  // namespace
+
+void FunctionLen(Interpreter& in) {
+    IntToText(static_cast<std::int32_t>(in.FuncArg().size()), in.CallResult());
+}
+
+void FunctionUpper(Interpreter& in) {
+    in.CallResult() = in.FuncArg();
+    UpperCase(in.CallResult());
+}
+
+void FunctionTrim(Interpreter& in) { in.CallResult().assign(TrimControls(in.FuncArg())); }
+
+void FunctionPos(Interpreter& in) {
+    std::string needle = in.FuncArg();
+    std::string haystack = in.FuncArg();
+    UpperCase(needle);
+    UpperCase(haystack);
+    const int position = needle.empty() ? 0 : FirstPosition(haystack, needle);
+    IntToText(position, in.CallResult());
+}
+
+void FunctionSubstr(Interpreter& in) {
+    const std::string text = in.FuncArg();
+    const std::int64_t first = ToInt(in.FuncArgOr("1"));
+    std::int64_t last = ToInt(in.FuncArgOr("0"));
+    const auto length = static_cast<std::int64_t>(text.size());
+    if (last == 0) last = first;
+    if (last < 0) last += length;
+    const std::int64_t count = last - first + 1;
+    const std::int64_t from = std::max<std::int64_t>(first, 1);
+    if (first > last || from > length || count <= 0) return;
+    in.CallResult().assign(text, static_cast<std::size_t>(from - 1),
+                           static_cast<std::size_t>(std::min(count, length - from + 1)));
+}
+
+void FunctionAsc(Interpreter& in) {
+    const std::string text = in.FuncArg();
+    if (text.empty()) {
+        in.RunError = 11;
+        return;
+    }
+    IntToText(static_cast<unsigned char>(text.front()), in.CallResult());
+}
+
+void FunctionChr(Interpreter& in) { SetCharacter(in, in.FuncIntArg() & 0xFF); }
+
+void FunctionHex(Interpreter& in) {
+    const auto value = static_cast<std::uint32_t>(in.FuncIntArg());
+    const std::int32_t digits = ToInt(in.FuncArgOr("4"));
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    char text[8];
+    int count = 0;
+    std::uint32_t rest = value;
+    do {
+        text[7 - count++] = kDigits[rest & 0xF];
+        rest >>= 4;
+    } while (rest != 0);
+    std::string& result = in.CallResult();
+    if (digits >= 0 && digits <= 15 && digits > count) result.assign(static_cast<std::size_t>(digits - count), '0');
+    result.append(text + 8 - count, static_cast<std::size_t>(count));
+}
+
+void FunctionCr(Interpreter& in) {
+    SkipArgument(in);
+    SetCharacter(in, '\r');
+}
+
+void FunctionEsc(Interpreter& in) {
+    SkipArgument(in);
+    SetCharacter(in, 27);
+}
+
+void FunctionTab(Interpreter& in) {
+    in.CallResult() = in.FuncArg();
+    in.CallResult() += '\t';
+}
+
+void FunctionNot(Interpreter& in) { SetYesNo(in, in.FuncArg().empty()); }
+
+void FunctionZero(Interpreter& in) { SetYesNo(in, in.FuncIntArg() == 0); }
+
+void FunctionEqual(Interpreter& in) {
+    const std::string a = in.FuncArg();
+    const std::string b = in.FuncArg();
+    SetYesNo(in, EqualsIgnoringCase(a, b));
+}
+
+void FunctionGreater(Interpreter& in) {
+    const std::string a = in.FuncArg();
+    const std::string b = in.FuncArg();
+    if (b.empty()) {
+        in.RunError = 11;
+        return;
+    }
+    double x = 0;
+    double y = 0;
+    if (ReadComparable(a, x) == FloatText::Valid && ReadComparable(b, y) == FloatText::Valid) {
+        SetYesNo(in, x > y);
+    } else {
+        SetYesNo(in, TextGreater(a, b));
+    }
+}
+
+void FunctionOk(Interpreter& in) {
+    SkipArgument(in);
+    SetYesNo(in, in.NumberValid);
+}
+
+void FunctionRetcode(Interpreter& in) {
+    SkipArgument(in);
+    IntToText(in.LastExitCode, in.CallResult());
+}
+
+void FunctionShift(Interpreter& in) { SetBetween(in, 250, 251); }
+
+void FunctionCtrl(Interpreter& in) { SetBetween(in, 252, 253); }
+
+void FunctionAlt(Interpreter& in) { SetBetween(in, 254, 255); }
+
+void FunctionKey(Interpreter& in) {
+    static constexpr std::string_view kKeyNames =
+        "HOME END  UP   DOWN LEFT RIGHTPGUP PGDN INS  DEL  ";
+    in.CallResult().assign(1, ' ');
+    std::string name = in.FuncArg();
+    UpperCase(name);
+    std::int64_t code = 0;
+    if (name.size() >= 2 && name.front() == 'F') {
+        code = std::int64_t{ToInt(name.substr(1, 2))} + 227;
+        if (code >= 240) code = 0;
+    } else {
+        code = 240 + FirstPosition(kKeyNames, name) / 5;
+    }
+    if (code <= 0) {
+        in.RunError = 13;
+        return;
+    }
+    SetCharacter(in, static_cast<int>(code));
+}
+
+}  // namespace corvane

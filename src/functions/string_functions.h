@@ -1,0 +1,32 @@
+#pragma once
+// Functions on texts, tests, and the keystroke codes.
+
+namespace corvane {
+
+class Interpreter;
+
+void FunctionLen(Interpreter& in);
+void FunctionUpper(Interpreter& in);
+void FunctionTrim(Interpreter& in);
+void FunctionPos(Interpreter& in);
+void FunctionSubstr(Interpreter& in);
+void FunctionAsc(Interpreter& in);
+void FunctionChr(Interpreter& in);
+void FunctionHex(Interpreter& in);
+void FunctionCr(Interpreter& in);
+void FunctionEsc(Interpreter& in);
+void FunctionTab(Interpreter& in);
+
+void FunctionNot(Interpreter& in);
+void FunctionZero(Interpreter& in);
+void FunctionEqual(Interpreter& in);
+void FunctionGreater(Interpreter& in);
+void FunctionOk(Interpreter& in);
+void FunctionRetcode(Interpreter& in);
+
+void FunctionShift(Interpreter& in);
+void FunctionCtrl(Interpreter& in);
+void FunctionAlt(Interpreter& in);
+void FunctionKey(Interpreter& in);
+
+}  // namespace corvane

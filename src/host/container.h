@@ -1,0 +1,30 @@
+#pragma once
+// The container that carries a script at the end of a program file.
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+// The byte scrambler of the container's header and line data; applying it twice restores
+// the block. These constants are shared with every tool that writes containers.
+inline constexpr unsigned char kScrambleStart = 0x3C;
+inline constexpr unsigned char kScrambleThreshold = 0x9F;
+inline constexpr unsigned char kScrambleStep = 0x2B;
+inline constexpr unsigned char kScrambleBack = 0x71;
+void ScrambleBlock(unsigned char* bytes, std::size_t count);
+
+enum class ContainerResult { Found, Unreadable, Missing };
+
+// Appends the lines of the script attached to the file at path.
+ContainerResult ReadAttachedScript(const std::string& path, std::vector<std::string>& lines);
+
+// The same for an already opened file (or any seekable stream of its bytes).
+ContainerResult ReadAttachedScript(std::istream& file, std::vector<std::string>& lines);
+
+// The bytes to append to a copy of a runtime so that it carries the given script lines.
+// No line may contain a zero byte.
+std::string BuildContainer(const std::vector<std::string>& lines);
+
+}  // namespace corvane

@@ -1,0 +1,131 @@
+// Start-up: the program's role, the source of its script and the initial run state.
+#include "host/start_up.h"
+
+#include "host/container.h"
+#include "interp/interpreter.h"
+#include "platform/path_rules.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kBanner =
+    "INFO Corvane 2.10 (32-bit) Runtime@CR()Runs the script attached to a compiled program."
+    "@CR()Start it with the program file and its arguments.";
+
+// The part of a path after its last separator.
+std::string_view FileNamePart(std::string_view path) {
+    for (std::size_t i = path.size(); i > 0; --i) {
+        if (IsPathSeparator(path[i - 1])) return path.substr(i);
+    }
+    return path;
+}
+
+// The file-name part of a path cut before its first dot.
+std::string_view BaseName(std::string_view path) {
+    const std::string_view name = FileNamePart(path);
+    return name.substr(0, name.find('.'));
+}
+
+// The extension from the last dot on, or nothing when a separator follows that dot.
+std::string_view Extension(std::string_view path) {
+    const std::string_view name = FileNamePart(path);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string_view{} : name.substr(dot);
+}
+
+bool IsProgramFile(std::string_view path, const StartupRules& rules) {
+    if (path.empty()) return false;
+    const std::string_view extension = Extension(path);
+    return EqualsIgnoringCase(extension, ".EXE") ||
+           (rules.extensionlessPrograms && extension.empty());
+}
+
+bool IsRuntimeName(std::string_view fileName, const StartupRules& rules) {
+    for (std::string_view name : rules.runtimeNames) {
+        if (EqualsIgnoringCase(fileName, name)) return true;
+    }
+    return false;
+}
+
+std::string FirstArgument(const std::string& commandLine) {
+    std::string argument;
+    int index = 0;
+    ForEachField(commandLine, ' ', [&](std::string_view field) {
+        if (index++ == 1) argument.assign(field);
+        return index < 2;
+    });
+    return argument;
+}
+
+void LoadScript(Interpreter& in, const StartupRules& rules) {
+    if (!IsProgramFile(in.ScriptPath, rules)) {
+        in.ScriptLines.assign(1, std::string(kBanner));
+        return;
+    }
+    switch (ReadAttachedScript(in.ScriptPath, in.ScriptLines)) {
+        case ContainerResult::Found: in.ports.ui.SetApplicationIcon(in.ScriptPath); break;
+        case ContainerResult::Unreadable:
+            in.ScriptLines.assign(1, "WARN Cannot open EXE file.");
+            break;
+        case ContainerResult::Missing: in.ScriptLines.assign(1, "WARN Exe is corrupt."); break;
+    }
+}
+
+}  // namespace
+
+void Interpreter::SetScriptPath(const std::string& path) {
+    ScriptPath = path;
+    const std::string_view name = FileNamePart(ScriptPath);
+    ScriptDir = ScriptPath.substr(0, ScriptPath.size() - name.size());
+    ScriptSettingsKey = "UserScripts\\" + std::string(BaseName(ScriptPath));
+}
+
+std::string Interpreter::ResolveScriptFile(const std::string& name) {
+    if (ports.files.FileExists(name)) return ports.files.FullPath(name);
+    return ScriptDir + name;
+}
+
+void Interpreter::InitRunState(const std::string& commandLine, RunMode mode) {
+    Mode = mode;
+    for (std::string& variable : Variables) variable.clear();
+    const std::string targets = std::string(";;%1;%2;%3;%4;%5;%6;%7;%8;%9")
+                                    .substr(static_cast<std::size_t>(mode) - 1);
+    ParseFields(commandLine, targets, ' ');
+    NumberValid = true;
+    CurrentLine = 0;
+    RepeatDepth = 0;
+    GosubDepth = 0;
+    DdeConnected = false;
+    OnTopEnabled = false;
+    PendingEvent.clear();
+    ScriptTitle = ApplicationTitle;
+    ShortNames = false;
+    RegBufSize = 256;
+    SleepTime = 50;
+    FieldSep = '|';
+    KeyDelay = 10;
+    LastExitCode = 0;
+    IniFileName = ResolveScriptFile("CV16.INI");
+    DefaultIniInUse = true;
+    IniSectionPrefix = "Program\\" + std::string(BaseName(ScriptPath));
+}
+
+int RunScript(Ports& ports, const StartupRules& rules) {
+    Interpreter in(ports);
+    const std::string commandLine = ports.environment.CommandLine();
+    const std::string programPath = ports.environment.ProgramPath();
+    RunMode mode = RunMode::Compiled;
+    std::string scriptPath = programPath;
+    if (IsRuntimeName(FileNamePart(programPath), rules)) {
+        mode = RunMode::Runtime;
+        scriptPath = FirstArgument(commandLine);
+    }
+    in.SetScriptPath(scriptPath);
+    in.DecimalSeparator = ports.environment.DecimalSeparator();
+    LoadScript(in, rules);
+    in.InitRunState(commandLine, mode);
+    in.StartScript();
+    return in.ExitStatus();
+}
+
+}  // namespace corvane

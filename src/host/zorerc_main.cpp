@@ -1,0 +1,36 @@
+// The console runtime: the interpreter with message boxes and the machine's commands as a
+// transcript on standard output and the scripted user's answers on standard input.
+#include "host/start_up.h"
+#include "platform/console_streams.h"
+#include "platform/headless/console_input.h"
+#include "platform/headless/console_machine.h"
+#include "platform/headless/console_user_interface.h"
+
+#ifdef _WIN32
+#include "platform/win32/win32_environment.h"
+#include "platform/win32/win32_files.h"
+#else
+#include "platform/posix/posix_environment.h"
+#include "platform/posix/posix_files.h"
+#endif
+
+int main(int argc, char** argv) {
+    using namespace corvane;
+    PrepareStandardStreams();
+    ConsoleInput input(stdin);
+    ConsoleUserInterface ui(input);
+    ConsoleMachine machine;
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    Win32Environment environment;
+    Win32Files files;
+    const StartupRules rules{{"ZORERC.EXE"}, false};
+#else
+    PosixEnvironment environment(argc, argv);
+    PosixFiles files;
+    const StartupRules rules{{"ZORERC.EXE", "ZORERC"}, true};
+#endif
+    Ports ports{ui, machine, machine, environment, files};
+    return RunScript(ports, rules);
+}

@@ -1,0 +1,69 @@
+#include "interp/command_table.h"
+
+#include <array>
+
+#include "interp/commands.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::array kBelowD{
+    KeywordEntry{1, "BEEP", CommandBeep},
+    KeywordEntry{5, "CLIPBOARD", nullptr},
+    KeywordEntry{14, "BREAK", CommandNothing},
+};
+
+constexpr std::array kDToE{
+    KeywordEntry{1, "DIALOG", nullptr},       KeywordEntry{7, "ELSE", CommandElse},
+    KeywordEntry{10, "END", CommandNothing},  KeywordEntry{12, "DDE", nullptr},
+    KeywordEntry{14, "EXIT", CommandExit},    KeywordEntry{18, "DIRECTORY", nullptr},
+    KeywordEntry{27, "EXITWIN", CommandExitWin}, KeywordEntry{34, "EXTERNAL", nullptr},
+};
+
+constexpr std::array kFToM{
+    KeywordEntry{1, "GOSUB", CommandGosub}, KeywordEntry{6, "GOTO", CommandGoto},
+    KeywordEntry{10, "IF", CommandIf},      KeywordEntry{12, "INFO", CommandInfo},
+    KeywordEntry{16, "INIFILE", nullptr},   KeywordEntry{19, "FILE", nullptr},
+    KeywordEntry{23, "LIST", nullptr},
+};
+
+constexpr std::array kNToR{
+    KeywordEntry{1, "REGISTRY", nullptr},      KeywordEntry{9, "REM", CommandNothing},
+    KeywordEntry{12, "REPEAT", CommandRepeat}, KeywordEntry{18, "RUN", nullptr},
+    KeywordEntry{21, "RUNH", nullptr},         KeywordEntry{25, "RUNM", nullptr},
+    KeywordEntry{29, "RUNZ", nullptr},         KeywordEntry{33, "PLAY", CommandPlay},
+    KeywordEntry{37, "OPTION", nullptr},       KeywordEntry{43, "PARSE", CommandParse},
+};
+
+constexpr std::array kSAndAbove{
+    KeywordEntry{1, "SHIFT", CommandShift},  KeywordEntry{5, "TITLE", CommandTitle},
+    KeywordEntry{10, "UNTIL", CommandUntil}, KeywordEntry{15, "WAIT", nullptr},
+    KeywordEntry{19, "WINDOW", nullptr},     KeywordEntry{24, "WARN", CommandWarn},
+    KeywordEntry{28, "SHELL", nullptr},      KeywordEntry{33, "STOP", CommandStop},
+    KeywordEntry{37, "WINHELP", CommandWinHelp},
+};
+
+const std::array<KeywordGroup, 5> kGroups{{
+    {"BEEPCLIPBOARDBREAK", kBelowD},
+    {"DIALOGELSENDDEXITDIRECTORYEXITWINEXTERNAL", kDToE},
+    {"GOSUBGOTOIFINFOINIFILELIST", kFToM},
+    {"REGISTRYREMREPEATRUNRUNHRUNMRUNZPLAYOPTIONPARSE", kNToR},
+    {"SHIFTITLEUNTILWAITWINDOWARNSHELLSTOPWINHELP", kSAndAbove},
+}};
+
+const KeywordGroup& GroupFor(char first) {
+    const auto c = static_cast<unsigned char>(first);
+    if (c < 'D') return kGroups[0];
+    if (c <= 'E') return kGroups[1];
+    if (c <= 'M') return kGroups[2];
+    if (c <= 'R') return kGroups[3];
+    return kGroups[4];
+}
+
+}  // namespace
+
+const KeywordEntry* FindCommand(std::string_view word) {
+    return SelectKeyword(GroupFor(word.front()), word);
+}
+
+}  // namespace corvane

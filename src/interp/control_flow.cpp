@@ -1,0 +1,149 @@
+// Control flow: labels with GOTO, GOSUB and EXIT, IF/ELSE/END blocks and REPEAT/UNTIL loops.
+// Every jump sets CurrentLine to a line that then counts as just run.
+#include <algorithm>
+
+#include "interp/commands.h"
+#include "interp/interpreter.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::size_t kLabelSignificant = 127;
+
+enum class BlockLine { If, Else, End, Other };
+
+BlockLine ClassifyBlockLine(std::string_view line) {
+    const auto length = line.size();
+    if (length == 0) return BlockLine::Other;
+    std::size_t pos = 0;  // 0-based here: the rule looks at the line, not at the scan state
+    while (pos + 1 < length && line[pos] == ' ') ++pos;
+    if (pos + 1 == length) return BlockLine::Other;
+    const std::size_t blank = line.find(' ', pos);
+    // Without a blank the word stops one short of the line's last character.
+    const std::size_t end = blank == std::string_view::npos ? length - 1 : blank;
+    const std::string_view word = line.substr(pos, end - pos);
+    const char first = UpperCase(word.front());
+    if (first != 'E' && first != 'I') return BlockLine::Other;
+    std::string upper(word);
+    UpperCase(upper);
+    switch (std::string_view("IFELSEND").find(upper)) {
+        case 0: return BlockLine::If;
+        case 2: return BlockLine::Else;
+        case 5: return BlockLine::End;
+        default: return BlockLine::Other;
+    }
+}
+
+// Moves CurrentLine forward to the line that closes the block opened at it: the matching
+// END, or with elseCloses also the ELSE of the same depth. Error 9 when there is none.
+void SkipBlock(Interpreter& in, bool elseCloses) {
+    const auto lineCount = static_cast<std::int32_t>(in.ScriptLines.size());
+    int depth = 1;
+    for (std::int32_t i = in.CurrentLine + 1; i < lineCount; ++i) {
+        switch (ClassifyBlockLine(in.ScriptLines[static_cast<std::size_t>(i)])) {
+            case BlockLine::If: ++depth; break;
+            case BlockLine::Else:
+                if (elseCloses && depth == 1) depth = 0;
+                break;
+            case BlockLine::End: --depth; break;
+            case BlockLine::Other: break;
+        }
+        if (depth < 1) {
+            in.CurrentLine = i;
+            return;
+        }
+    }
+    in.RunError = 9;
+}
+
+bool ConditionHolds(Interpreter& in) { return !TrimControls(in.NextArg()).empty(); }
+
+}  // namespace
+
+void Interpreter::BuildLabelIndex() {
+    for (std::size_t i = 0; i < ScriptLines.size(); ++i) {
+        const std::string& line = ScriptLines[i];
+        if (line.size() < 2 || line.front() != ':') continue;
+        std::string name = line.substr(1, kLabelSignificant);
+        UpperCase(name);
+        labels_.emplace_back(std::move(name), static_cast<std::int32_t>(i));
+    }
+    // A stable sort keeps the first of several labels of one name in front.
+    std::stable_sort(labels_.begin(), labels_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    labelsBuilt_ = true;
+}
+
+int Interpreter::FindLabel(std::string_view name) {
+    if (!labelsBuilt_) BuildLabelIndex();
+    std::string key(name.substr(0, kLabelSignificant));
+    UpperCase(key);
+    const auto found = std::lower_bound(labels_.begin(), labels_.end(), key,
+                                        [](const auto& entry, const std::string& k) {
+                                            return entry.first < k;
+                                        });
+    return (found != labels_.end() && found->first == key) ? found->second : -1;
+}
+
+void Interpreter::JumpToLabel() {
+    const std::string label = RequireArg();
+    if (RunError != 0) return;
+    const int target = FindLabel(label);
+    if (target < 0) {
+        RunError = 12;
+        return;
+    }
+    CurrentLine = target;
+}
+
+void CommandGoto(Interpreter& in) { in.JumpToLabel(); }
+
+void CommandGosub(Interpreter& in) {
+    ++in.GosubDepth;
+    if (in.GosubDepth > kMaxNestedBlocks) {
+        in.RunError = 10;
+        return;
+    }
+    in.GosubStack[static_cast<std::size_t>(in.GosubDepth - 1)] = {in.CurrentLine, in.RepeatDepth};
+    in.JumpToLabel();
+}
+
+void CommandExit(Interpreter& in) {
+    if (in.GosubDepth == 0) {
+        in.StopFlag = true;
+        return;
+    }
+    const GosubEntry& caller = in.GosubStack[static_cast<std::size_t>(in.GosubDepth - 1)];
+    --in.GosubDepth;
+    in.CurrentLine = caller.line;
+    in.RepeatDepth = caller.repeatDepth;
+}
+
+void CommandIf(Interpreter& in) {
+    if (!ConditionHolds(in)) SkipBlock(in, true);
+}
+
+void CommandElse(Interpreter& in) { SkipBlock(in, false); }
+
+void CommandRepeat(Interpreter& in) {
+    ++in.RepeatDepth;
+    if (in.RepeatDepth > kMaxNestedBlocks) {
+        in.RunError = 10;
+        return;
+    }
+    in.RepeatStack[static_cast<std::size_t>(in.RepeatDepth - 1)] = in.CurrentLine;
+}
+
+void CommandUntil(Interpreter& in) {
+    if (in.RepeatDepth == 0) {
+        in.RunError = 15;
+        return;
+    }
+    if (ConditionHolds(in)) {
+        --in.RepeatDepth;
+    } else {
+        in.CurrentLine = in.RepeatStack[static_cast<std::size_t>(in.RepeatDepth - 1)];
+    }
+}
+
+}  // namespace corvane

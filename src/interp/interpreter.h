@@ -1,0 +1,160 @@
+#pragma once
+// The interpreter: all state of one run of a script and the routines that work on it.
+// Positions in LineText are 1-based, as in every algorithm of the language; the few
+// accessors below are the only place that turns them into string indexes.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interp/text.h"
+#include "platform/ports.h"
+
+namespace corvane {
+
+inline constexpr std::string_view kRuntimeVersion = "2.10 (32-bit)";
+inline constexpr std::string_view kApplicationTitle = "Corvane";
+inline constexpr int kMaxNestedBlocks = 7;  // GOSUB calls and REPEAT loops each
+
+// How the program was started: as the runtime (script of the program named by the first
+// argument) or as a compiled program (script of its own file).
+enum class RunMode { Runtime = 1, Compiled = 2 };
+
+// Raised where a component of the platform would refuse with an exception; the run then
+// ends with the unexpected-error box.
+struct UnexpectedError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct GosubEntry {
+    std::int32_t line;
+    int repeatDepth;
+};
+
+// Splits a text into fields at the separator the way PARSE and the command line do: blanks
+// before a field are dropped, a field opened by a double quote may hold separators. Calls
+// take for each field until it returns false.
+void ForEachField(std::string text, char separator,
+                  const std::function<bool(std::string_view)>& take);
+
+class Interpreter {
+public:
+    explicit Interpreter(Ports& ports);
+
+    Ports& ports;
+
+    // Start-up and the whole run.
+    std::vector<std::string> ScriptLines;
+    std::string ScriptPath, ScriptDir, ScriptSettingsKey;
+    RunMode Mode = RunMode::Compiled;
+    std::string ApplicationTitle{kApplicationTitle};
+    void InitRunState(const std::string& commandLine, RunMode mode);
+    void SetScriptPath(const std::string& path);
+    std::string ResolveScriptFile(const std::string& name);
+    void StartScript();
+    void AppException();
+    void Terminate();
+    int ScriptMessageBox(const std::string& caption, const std::string& text, int flags);
+    // The exit status of the finished run: its run-time error code, 255 at most, and 255
+    // after an unexpected error.
+    int ExitStatus() const;
+
+    // The line loop.
+    std::int32_t CurrentLine = 0;
+    bool StopFlag = false;
+    std::int32_t RunError = 0;
+    bool NumberValid = true;
+    std::string ScriptTitle{kApplicationTitle};
+    void RunLines();
+    void SetApplicationTitle(const std::string& title);
+
+    // The scan state.
+    std::string LineText;
+    int ScanPos = 1;
+    int LineLength() const { return static_cast<int>(LineText.size()); }
+    char At(int pos) const { return LineText[static_cast<std::size_t>(pos - 1)]; }
+    unsigned char ByteAt(int pos) const { return static_cast<unsigned char>(At(pos)); }
+    // The text from position first up to, not including, position end (clipped to the line).
+    std::string Slice(int first, int end) const;
+    void DeleteText(int pos, int count);
+    void InsertText(int pos, std::string_view text);
+    void LoadLine(std::int32_t index);
+
+    // Argument scanning.
+    std::string NextArg();
+    std::string NextArgOr(std::string_view fallback);
+    std::string RequireArg();
+    int MatchKeyword(const std::string& word, std::string_view packed);
+    void ExpandVariable();
+
+    // Variables.
+    std::array<std::string, 35> Variables;
+    // The slot of %1 to %9 or %A to %Z (any case), or none.
+    std::string* VariableSlot(char name);
+    // The value a "%" reference reads: a slot, or ScriptPath for %0.
+    const std::string* VariableFor(char name);
+    void AssignValue(std::string_view name, const std::string& value);
+    void ParseFields(const std::string& text, std::string targets, char separator);
+
+    // Control flow.
+    std::array<GosubEntry, kMaxNestedBlocks> GosubStack{};
+    int GosubDepth = 0;
+    std::array<std::int32_t, kMaxNestedBlocks> RepeatStack{};
+    int RepeatDepth = 0;
+    void JumpToLabel();
+
+    // Function calls.
+    void EvaluateCall();
+    std::string FuncArg();
+    std::string FuncArgOr(std::string_view fallback);
+    std::int32_t FuncIntArg();
+    void AppendField(std::string_view value);
+    std::string& CallResult() { return callResults_[static_cast<std::size_t>(callDepth_ - 1)]; }
+
+    // Run options.
+    char FieldSep = '|';
+    bool ShortNames = false;
+    int SleepTime = 50;
+    int RegBufSize = 256;
+    int KeyDelay = 10;
+    char DecimalSeparator = '.';
+
+    // State that later parts of the language own; reset at the start of every run.
+    std::int32_t LastExitCode = 0;
+    bool DdeConnected = false;
+    bool OnTopEnabled = false;
+    bool DialogExists = false;
+    std::string PendingEvent;
+    std::string IniFileName, IniSectionPrefix;
+    bool DefaultIniInUse = true;
+    std::string ExternalName;
+
+    // Stops the run for a command or function that this build does not have yet.
+    void ReportNotBuilt(std::string_view kind, std::string_view name, int code);
+
+private:
+    void RunOneLine();
+    void SkipQuotedText();
+    int ArgumentEnd(int stop, int lastTypedBlank) const;
+    int FindCallParenthesis(int atPos) const;
+    void RunCommandWord(std::string_view word);
+    void RunAssignment(std::string_view word);
+    int FindLabel(std::string_view name);
+    void BuildLabelIndex();
+
+    bool terminated_ = false;
+    bool unexpected_ = false;
+    std::string commandWord_;   // the upper-cased command word of the line
+    std::string functionName_;  // the upper-cased name of the call being selected
+    std::deque<std::string> callResults_;  // CallResult of each nested evaluation
+    int callDepth_ = 0;
+    std::vector<std::pair<std::string, std::int32_t>> labels_;  // sorted upper-cased names
+    bool labelsBuilt_ = false;
+
+};
+
+}  // namespace corvane

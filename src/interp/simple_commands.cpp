@@ -1,0 +1,69 @@
+// The commands that the line loop carries out itself: message boxes, the title, sounds,
+// help and ending the session.
+#include "interp/commands.h"
+#include "interp/interpreter.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kInformationFlags = 64;
+constexpr int kWarningFlags = 48;
+constexpr int kMessageBeep = 1;
+
+void ShowArgument(Interpreter& in, int flags) {
+    const std::string text = in.RequireArg();
+    in.ScriptMessageBox(in.ScriptTitle, text, flags);
+}
+
+}  // namespace
+
+void CommandInfo(Interpreter& in) { ShowArgument(in, kInformationFlags); }
+
+void CommandWarn(Interpreter& in) { ShowArgument(in, kWarningFlags); }
+
+void CommandTitle(Interpreter& in) {
+    const std::string text = in.RequireArg();
+    if (in.RunError == 0) in.SetApplicationTitle(text);
+}
+
+void CommandBeep(Interpreter& in) { in.ports.sound.Beep(kMessageBeep); }
+
+void CommandPlay(Interpreter& in) {
+    const std::string file = in.RequireArg();
+    const bool synchronous = EqualsIgnoringCase(in.NextArg(), "WAIT");
+    // The sound service is called even without a file name; the run then stops with error 2.
+    in.ports.sound.PlayWave(in.ResolveScriptFile(file), synchronous);
+}
+
+void CommandWinHelp(Interpreter& in) {
+    const std::string file = in.RequireArg();
+    std::string word = in.RequireArg();
+    if (in.RunError != 0) return;
+    std::string macro = "JK(\"";
+    if (!word.empty() && word.front() == '=') {
+        word.erase(0, 1);
+        macro = "JI(\"";
+    }
+    macro += file + "\",\"" + word + "\")";
+    in.NumberValid = in.ports.processes.RunHelpMacro(file, macro);
+}
+
+void CommandExitWin(Interpreter& in) {
+    std::string option = in.NextArg();
+    UpperCase(option);
+    const int position = FirstPosition("SHUTDOWNPOWEROFFREBOOT", option);
+    constexpr unsigned kShutDown = 1, kPowerOff = 9, kReboot = 2;
+    switch (position) {
+        case 0:
+        case 1: in.ports.processes.ExitSession(kShutDown, 0); break;
+        case 9: in.ports.processes.ExitSession(kPowerOff, 0); break;
+        case 17: in.ports.processes.ExitSession(kReboot, 0); break;
+        default: break;  // a word found only inside another option asks for nothing
+    }
+}
+
+void CommandStop(Interpreter& in) { in.StopFlag = true; }
+
+void CommandNothing(Interpreter&) {}
+
+}  // namespace corvane

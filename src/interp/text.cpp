@@ -1,0 +1,34 @@
+#include "interp/text.h"
+
+namespace corvane {
+
+void UpperCase(std::string& text) {
+    for (char& c : text) c = UpperCase(c);
+}
+
+void UpperCaseInto(std::string_view text, std::string& out) {
+    out.assign(text);
+    UpperCase(out);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (UpperCase(a[i]) != UpperCase(b[i])) return false;
+    }
+    return true;
+}
+
+namespace {
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+}  // namespace
+
+std::string_view TrimControls(std::string_view text) {
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && IsBlankOrControl(text[first])) ++first;
+    while (end > first && IsBlankOrControl(text[end - 1])) --end;
+    return text.substr(first, end - first);
+}
+
+}  // namespace corvane

@@ -1,0 +1,27 @@
+#pragma once
+// Text rules of the language: only the ASCII letters have a case, and the control
+// characters count as blanks when a text is trimmed.
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+inline char UpperCase(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
+}
+
+// Upper-cases the ASCII letters of a text in place.
+void UpperCase(std::string& text);
+// Copies a text into out, upper-cased, reusing out's storage.
+void UpperCaseInto(std::string_view text, std::string& out);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// The 1-based position of the first occurrence of part in text, 0 when it does not occur.
+inline int FirstPosition(std::string_view text, std::string_view part) {
+    const std::size_t found = text.find(part);
+    return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
+}
+
+// The text without its leading and trailing characters of code 32 or less.
+std::string_view TrimControls(std::string_view text);
+
+}  // namespace corvane

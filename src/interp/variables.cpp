@@ -1,0 +1,89 @@
+// Variables: the assignment statement, AssignValue, PARSE with ParseFields, and SHIFT.
+#include <functional>
+
+#include "interp/commands.h"
+#include "interp/interpreter.h"
+
+namespace corvane {
+
+// A line whose command word starts with "%": the word names the target, then blanks and at
+// least one "=" lead to the value.
+void Interpreter::RunAssignment(std::string_view word) {
+    int pos = ScanPos + 1;  // ScanPos rests on the blank behind the word
+    bool sawEquals = false;
+    while (pos <= LineLength() && (At(pos) == ' ' || At(pos) == '=')) {
+        sawEquals = sawEquals || At(pos) == '=';
+        ++pos;
+    }
+    if (!sawEquals) {
+        RunError = 6;
+        return;
+    }
+    ScanPos = pos;
+    const std::string target(word);  // the scan below may reuse the word's buffer
+    AssignValue(target, NextArg());
+}
+
+void Interpreter::AssignValue(std::string_view name, const std::string& value) {
+    if (!name.empty() && name.front() == '%') {
+        std::string* slot = name.size() > 1 ? VariableSlot(name[1]) : nullptr;
+        if (slot == nullptr) {
+            RunError = 5;
+            return;
+        }
+        *slot = value;
+        return;
+    }
+    if (DialogExists) RunError = 5;  // controls take values once dialogs are built
+}
+
+void ForEachField(std::string text, char separator,
+                  const std::function<bool(std::string_view)>& take) {
+    std::size_t front = 0;  // the rest of the text begins here
+    do {
+        while (front < text.size() && text[front] == ' ') ++front;
+        if (front >= text.size()) return;
+        std::size_t end = front;  // index of the character that ends the field
+        if (text[front] == '"') {
+            // A quoted field may hold separators and blanks; what follows the closing quote
+            // up to the next separator belongs to it as well.
+            text.erase(front, 1);
+            const std::size_t close = text.find('"', front);
+            if (close != std::string::npos) {
+                text.erase(close, 1);
+                end = close;
+            }
+        }
+        while (end < text.size() && text[end] != separator) ++end;
+        if (!take(std::string_view(text).substr(front, end - front))) return;
+        front = end + 1;
+    } while (front < text.size());
+}
+
+void Interpreter::ParseFields(const std::string& text, std::string targets, char separator) {
+    UpperCase(targets);
+    std::size_t targetFront = 0;  // the rest of the target list begins here
+    ForEachField(text, separator, [&](std::string_view field) {
+        const std::size_t semicolon = targets.find(';', targetFront);
+        const std::size_t targetEnd = semicolon == std::string::npos ? targets.size() : semicolon;
+        const std::string_view target =
+            std::string_view(targets).substr(targetFront, targetEnd - targetFront);
+        targetFront = semicolon == std::string::npos ? targets.size() : semicolon + 1;
+        if (!target.empty()) AssignValue(target, std::string(field));
+        return targetFront < targets.size();
+    });
+}
+
+void CommandParse(Interpreter& in) {
+    const std::string targets = in.RequireArg();
+    if (in.RunError != 0) return;
+    const std::string text = in.NextArg();
+    in.ParseFields(text, targets, in.FieldSep);
+}
+
+void CommandShift(Interpreter& in) {
+    for (std::size_t i = 0; i + 1 < 9; ++i) in.Variables[i] = std::move(in.Variables[i + 1]);
+    in.Variables[8].clear();
+}
+
+}  // namespace corvane

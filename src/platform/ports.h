@@ -1,0 +1,20 @@
+#pragma once
+// The set of outside services one interpreter runs against. An executable wires one
+// implementation of each into this record and hands it to the interpreter.
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/processes.h"
+#include "platform/sound.h"
+#include "platform/user_interface.h"
+
+namespace corvane {
+
+struct Ports {
+    UserInterface& ui;
+    Sound& sound;
+    Processes& processes;
+    Environment& environment;
+    Files& files;
+};
+
+}  // namespace corvane

@@ -1,0 +1,18 @@
+#include "platform/posix/posix_files.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace corvane {
+
+bool PosixFiles::FileExists(const std::string& name) {
+    std::error_code error;
+    return !name.empty() && std::filesystem::is_regular_file(name, error);
+}
+
+std::string PosixFiles::FullPath(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::absolute(name, error).lexically_normal().string();
+}
+
+}  // namespace corvane

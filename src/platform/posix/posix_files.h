@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/files.h"
+
+namespace corvane {
+
+class PosixFiles : public Files {
+public:
+    bool FileExists(const std::string& name) override;
+    std::string FullPath(const std::string& name) override;
+};
+
+}  // namespace corvane

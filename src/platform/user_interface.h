@@ -1,0 +1,32 @@
+#pragma once
+// The user interface as the interpreter needs it: the application's title and icon, its
+// message boxes, the message step between script lines and the end of the application.
+#include <string>
+
+namespace corvane {
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // Shows a modal message box owned by the application and returns the code of the
+    // button that closed it (1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No).
+    virtual int ShowMessageBox(const std::string& caption, const std::string& text, int flags) = 0;
+
+    // Dispatches every message that is waiting, without waiting for new ones. Called before
+    // every script line, so it must cost next to nothing when nothing is waiting.
+    virtual void ProcessMessages() = 0;
+
+    virtual void SetApplicationTitle(const std::string& title) = 0;
+
+    // Makes the first icon stored in the given program file the application's icon.
+    virtual void SetApplicationIcon(const std::string& programPath) = 0;
+
+    // Asks the application to end once the run is over.
+    virtual void RequestTerminate() = 0;
+
+    // A note for the person running the program (standard error on the console).
+    virtual void ReportDiagnostic(const std::string& text) = 0;
+};
+
+}  // namespace corvane
