@@ -18,9 +18,10 @@ constexpr int kMaxCallDepth = 1000;
 // Position of the "(" that opens the call whose "@" is at atPos; 0 when the line holds no
 // usable one. The character right behind the "@" always belongs to the name.
 int Interpreter::FindCallParenthesis(int atPos) const {
-    int pos = atPos + 2;
-    while (!(pos <= LineLength() && At(pos) == '(') && pos < LineLength()) ++pos;
-    return pos;
+    const int from = atPos + 2;
+    if (from > LineLength()) return from;
+    const std::size_t found = LineText.find('(', static_cast<std::size_t>(from - 1));
+    return found == std::string::npos ? LineLength() : static_cast<int>(found) + 1;
 }
 
 void Interpreter::EvaluateCall() {

@@ -7,8 +7,8 @@ void UpperCase(std::string& text) {
 }
 
 void UpperCaseInto(std::string_view text, std::string& out) {
-    out.assign(text);
-    UpperCase(out);
+    out.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) out[i] = UpperCase(text[i]);
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

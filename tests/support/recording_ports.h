@@ -1,0 +1,50 @@
+#pragma once
+// Ports for tests that run the interpreter in-process: message boxes and the machine's
+// commands are recorded instead of shown, and every box is closed with its default button.
+#include <string>
+#include <vector>
+
+#include "platform/ports.h"
+
+namespace corvane::testing {
+
+class RecordingPorts : public UserInterface,
+                       public Sound,
+                       public Processes,
+                       public Environment,
+                       public Files {
+public:
+    std::vector<std::string> boxes;  // "caption|text|flags" of each box shown
+    std::vector<std::string> machine;
+
+    int ShowMessageBox(const std::string& caption, const std::string& text, int flags) override {
+        boxes.push_back(caption + "|" + text + "|" + std::to_string(flags));
+        return (flags & 0xF) == 4 || (flags & 0xF) == 3 ? 6 : 1;
+    }
+    void ProcessMessages() override {}
+    void SetApplicationTitle(const std::string&) override {}
+    void SetApplicationIcon(const std::string&) override {}
+    void RequestTerminate() override {}
+    void ReportDiagnostic(const std::string&) override {}
+
+    void Beep(int type) override { machine.push_back("beep " + std::to_string(type)); }
+    void PlayWave(const std::string& path, bool) override { machine.push_back("play " + path); }
+    bool RunHelpMacro(const std::string&, const std::string& macro) override {
+        machine.push_back("help " + macro);
+        return true;
+    }
+    void ExitSession(unsigned flags, unsigned) override {
+        machine.push_back("exitwin " + std::to_string(flags));
+    }
+
+    std::string ProgramPath() override { return "/programs/test"; }
+    std::string CommandLine() override { return "/programs/test"; }
+    char DecimalSeparator() override { return '.'; }
+
+    bool FileExists(const std::string&) override { return false; }
+    std::string FullPath(const std::string& name) override { return name; }
+
+    Ports ports{*this, *this, *this, *this, *this};
+};
+
+}  // namespace corvane::testing
