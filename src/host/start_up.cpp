@@ -112,6 +112,7 @@ void Interpreter::InitRunState(const std::string& commandLine, RunMode mode) {
 
 int RunScript(Ports& ports, const StartupRules& rules) {
     Interpreter in(ports);
+    ports.ui.SetUnexpectedErrorHandler([&in] { in.AppException(); });
     const std::string commandLine = ports.environment.CommandLine();
     const std::string programPath = ports.environment.ProgramPath();
     RunMode mode = RunMode::Compiled;
@@ -125,6 +126,7 @@ int RunScript(Ports& ports, const StartupRules& rules) {
     LoadScript(in, rules);
     in.InitRunState(commandLine, mode);
     in.StartScript();
+    ports.ui.SetUnexpectedErrorHandler({});
     return in.ExitStatus();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The user interface as the interpreter needs it: the application's title and icon, its
 // message boxes, the message step between script lines and the end of the application.
+#include <functional>
 #include <string>
 
 namespace corvane {
@@ -27,6 +28,11 @@ public:
 
     // A note for the person running the program (standard error on the console).
     virtual void ReportDiagnostic(const std::string& text) = 0;
+
+    // Installs the routine that reports an exception caught where messages are dispatched
+    // (the unexpected-error box); an empty handler removes it. Hosts that dispatch no
+    // messages have nothing to catch and ignore it.
+    virtual void SetUnexpectedErrorHandler(std::function<void()> handler) { (void)handler; }
 };
 
 }  // namespace corvane

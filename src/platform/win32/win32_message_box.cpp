@@ -1,0 +1,54 @@
+#include "platform/win32/win32_message_box.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace corvane {
+namespace {
+
+// Disables the visible and enabled top-level windows of this thread but one for its
+// lifetime, and enables them again afterwards.
+class ThreadWindowsDisabled {
+  public:
+    explicit ThreadWindowsDisabled(HWND spared) : spared_(spared) {
+        EnumThreadWindows(GetCurrentThreadId(), &ThreadWindowsDisabled::Collect,
+                          reinterpret_cast<LPARAM>(this));
+        for (HWND window : disabled_)
+            EnableWindow(window, FALSE);
+    }
+    ~ThreadWindowsDisabled() {
+        for (HWND window : disabled_)
+            EnableWindow(window, TRUE);
+    }
+    ThreadWindowsDisabled(const ThreadWindowsDisabled&) = delete;
+    ThreadWindowsDisabled& operator=(const ThreadWindowsDisabled&) = delete;
+
+  private:
+    static BOOL CALLBACK Collect(HWND window, LPARAM self) {
+        auto* disabler = reinterpret_cast<ThreadWindowsDisabled*>(self);
+        if (window == disabler->spared_ || !IsWindowVisible(window) || !IsWindowEnabled(window)) {
+            return TRUE;
+        }
+        try {
+            disabler->disabled_.push_back(window);
+        } catch (...) {
+            return FALSE;  // nothing may unwind through the enumeration
+        }
+        return TRUE;
+    }
+
+    HWND spared_;
+    std::vector<HWND> disabled_;
+};
+
+}  // namespace
+
+int ShowOwnedMessageBox(HWND owner, const std::string& caption, const std::string& text,
+                        int flags) {
+    // The owner is disabled by the box itself.
+    const ThreadWindowsDisabled others(owner);
+    return MessageBoxA(owner, text.c_str(), caption.c_str(), static_cast<UINT>(flags & 0xFFFF));
+}
+
+}  // namespace corvane

@@ -1,0 +1,25 @@
+#include "platform/win32/windows_runtime.h"
+
+#include <string>
+
+#include "host/start_up.h"
+#include "interp/interpreter.h"
+#include "platform/win32/win32_application.h"
+#include "platform/win32/win32_environment.h"
+#include "platform/win32/win32_files.h"
+#include "platform/win32/win32_sound.h"
+
+namespace corvane {
+
+int RunWindowsRuntime(Processes& processes) {
+    Win32Application application{std::string(kApplicationTitle)};
+    Win32Sound sound;
+    Win32Environment environment;
+    Win32Files files;
+    Ports ports{application, sound, processes, environment, files};
+    const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false});
+    application.RunUntilTerminated();
+    return status;
+}
+
+}  // namespace corvane
