@@ -1,0 +1,314 @@
+#!/usr/bin/env python3
+"""Runs script cases against the console runtime and compares their transcripts.
+
+A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
+"---- stderr", "---- exit", "---- program", "---- invoke"); docs/testing-scripts.md
+describes the format. Each case is packed with cvpack into a fresh temporary directory,
+run there, and its standard output, standard error and exit status are compared with the
+expectation.
+"""
+
+import argparse
+import concurrent.futures
+import difflib
+import os
+import shlex
+import subprocess
+import sys
+import tempfile
+from dataclasses import dataclass, field
+from pathlib import Path
+
+TIMEOUT_SECONDS = 30
+# Cases run in the C locale, so that number formats do not follow the developer's settings.
+CASE_ENVIRONMENT = {**os.environ, "LC_ALL": "C"}
+SECTION_PREFIX = b"---- "
+ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke"}
+MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr"}
+
+
+class CaseError(Exception):
+    """A case file that cannot be run as written."""
+
+
+@dataclass
+class Case:
+    path: Path
+    name: str
+    script: list = field(default_factory=list)  # lines as bytes, without line ends
+    args: str = ""
+    stdin: bytes = b""
+    stdout: bytes = b""
+    stderr: list = field(default_factory=list)  # substrings as bytes
+    exit_status: int = 0
+    program: str = ""
+    invoke: str = "compiled"
+
+
+# ---------------------------------------------------------------------------------------
+# Reading case files
+
+
+def split_lines(data):
+    lines = data.split(b"\n")
+    if lines and lines[-1] == b"":
+        lines.pop()
+    return lines
+
+
+def section_name(line):
+    if not line.startswith(SECTION_PREFIX):
+        return None
+    return line[len(SECTION_PREFIX):].strip().decode("latin-1")
+
+
+def read_case(path, name):
+    case = Case(path=path, name=name)
+    lines = split_lines(path.read_bytes())
+    index = 0
+    while index < len(lines) and section_name(lines[index]) is None:
+        case.script.append(lines[index])
+        index += 1
+    while index < len(lines):
+        name_of_section = section_name(lines[index])
+        body = []
+        index += 1
+        while index < len(lines) and section_name(lines[index]) is None:
+            body.append(lines[index])
+            index += 1
+        apply_section(case, name_of_section, body)
+    return case
+
+
+def apply_section(case, name, body):
+    if name in ONE_LINE_SECTIONS:
+        if len(body) > 1 and any(line.strip() for line in body[1:]):
+            raise CaseError(f"section '{name}' takes exactly one line")
+        value = body[0].decode("latin-1") if body else ""
+        if name == "args":
+            case.args = value
+        elif name == "exit":
+            try:
+                case.exit_status = int(value.strip())
+            except ValueError:
+                raise CaseError(f"exit status '{value}' is not a number") from None
+        elif name == "program":
+            case.program = value.strip()
+        else:
+            if value.strip() not in ("compiled", "runtime"):
+                raise CaseError(f"invoke must be 'compiled' or 'runtime', not '{value}'")
+            case.invoke = value.strip()
+    elif name in MULTI_LINE_SECTIONS:
+        if name == "stdin":
+            case.stdin = b"".join(line + b"\n" for line in body)
+        elif name == "stdout":
+            case.stdout = b"".join(line + b"\n" for line in body)
+        else:
+            case.stderr = [line for line in body if line]
+    else:
+        raise CaseError(f"unknown section '{name}'")
+
+
+# ---------------------------------------------------------------------------------------
+# The platform the runtime runs on
+
+
+class NativeTarget:
+    """Runs the runtime directly; paths are seen by the runtime as they are here."""
+
+    def __init__(self, runtime):
+        self.runtime = Path(runtime).resolve()
+        self.windows = self.runtime.suffix.lower() == ".exe"
+
+    def program_file_name(self, base_name):
+        return base_name + ".exe" if self.windows else base_name
+
+    def visible_path(self, path):
+        return str(path)
+
+    def visible_dir(self, directory):
+        return str(directory) + os.sep
+
+    def command(self, executable, args):
+        return [str(executable)] + args
+
+
+# ---------------------------------------------------------------------------------------
+# Running one case
+
+
+@dataclass
+class Outcome:
+    case: Case
+    problems: list = field(default_factory=list)
+
+    @property
+    def passed(self):
+        return not self.problems
+
+
+def substitute(text, placeholders):
+    for key, value in placeholders.items():
+        text = text.replace(key, value)
+    return text
+
+
+# The script text is kept beside the program under this name. Being a plain text with no
+# attached script, it also serves cases that give the runtime a program file without one.
+SCRIPT_FILE_NAME = "script.exe"
+
+
+def pack(cvpack, target, script_lines, program_path, work_dir):
+    script_file = work_dir / SCRIPT_FILE_NAME
+    script_file.write_bytes(b"".join(line + b"\n" for line in script_lines))
+    program_path.parent.mkdir(parents=True, exist_ok=True)
+    result = subprocess.run(
+        [str(cvpack), "build", str(script_file), "-o", str(program_path),
+         "--runtime", str(target.runtime)],
+        capture_output=True, timeout=TIMEOUT_SECONDS)
+    if result.returncode != 0:
+        raise CaseError("cvpack failed: " + result.stderr.decode("latin-1").strip())
+
+
+def run_case(case, cvpack, target):
+    outcome = Outcome(case)
+    with tempfile.TemporaryDirectory(prefix="corvane-case-") as temp:
+        work_dir = Path(temp).resolve()
+        program_path = work_dir / (case.program or target.program_file_name(case.path.stem))
+        placeholders = {"{program}": target.visible_path(program_path),
+                        "{dir}": target.visible_dir(program_path.parent)}
+        try:
+            if case.script or case.invoke == "compiled":
+                pack(cvpack, target, case.script, program_path, work_dir)
+            args = [substitute(arg, placeholders) for arg in shlex.split(case.args)]
+            executable = program_path if case.invoke == "compiled" else target.runtime
+            result = subprocess.run(target.command(executable, args), input=case.stdin,
+                                    capture_output=True, cwd=work_dir, env=CASE_ENVIRONMENT,
+                                    timeout=TIMEOUT_SECONDS)
+        except CaseError as error:
+            outcome.problems.append(str(error))
+            return outcome
+        except subprocess.TimeoutExpired:
+            outcome.problems.append(f"timed out after {TIMEOUT_SECONDS} s")
+            return outcome
+        except (OSError, ValueError) as error:
+            outcome.problems.append(f"could not run: {error}")
+            return outcome
+    compare(outcome, result, placeholders)
+    return outcome
+
+
+def escape_transcript(text):
+    """Escapes a text the way the console runtime writes captions and texts."""
+    out = []
+    for byte in text.encode("latin-1"):
+        if byte == 0x5C:
+            out.append("\\\\")
+        elif byte == 13:
+            out.append("\\r")
+        elif byte == 10:
+            out.append("\\n")
+        elif byte == 9:
+            out.append("\\t")
+        elif byte < 32 or byte == 127:
+            out.append(f"\\x{byte:02X}")
+        else:
+            out.append(chr(byte))
+    return "".join(out)
+
+
+def compare(outcome, result, placeholders):
+    """Checks one run; placeholders in stdout stand for the paths as the transcript escapes them."""
+    case = outcome.case
+    in_transcript = {key: escape_transcript(value) for key, value in placeholders.items()}
+    expected = substitute(case.stdout.decode("latin-1"), in_transcript).encode("latin-1")
+    if result.stdout != expected:
+        outcome.problems.append("stdout differs (- expected, + actual):")
+        outcome.problems.extend(stdout_diff(expected, result.stdout))
+    for wanted in case.stderr:
+        wanted = substitute(wanted.decode("latin-1"), placeholders).encode("latin-1")
+        if wanted not in result.stderr:
+            outcome.problems.append(f"stderr lacks: {visible(wanted)}")
+    if result.returncode != case.exit_status:
+        outcome.problems.append(f"exit status {result.returncode}, expected {case.exit_status}")
+    if outcome.problems and result.stderr:
+        outcome.problems.append("stderr was:")
+        outcome.problems.extend("  " + visible(line) for line in split_lines(result.stderr))
+
+
+def visible(data):
+    """Shows a byte string with tabs, control bytes and non-ASCII bytes made visible."""
+    out = []
+    for byte in data:
+        if byte == 9:
+            out.append("<TAB>")
+        elif byte < 32 or byte >= 127:
+            out.append(f"<{byte:02X}>")
+        else:
+            out.append(chr(byte))
+    return "".join(out)
+
+
+def stdout_diff(expected, actual):
+    lines = difflib.unified_diff(
+        [visible(line) for line in split_lines(expected)],
+        [visible(line) for line in split_lines(actual)],
+        lineterm="", n=2)
+    diff = [line for line in lines if not line.startswith(("---", "+++"))]
+    if actual and not actual.endswith(b"\n"):
+        diff.append("(the actual output does not end with a line feed)")
+    return ["  " + line for line in diff]
+
+
+# ---------------------------------------------------------------------------------------
+# Command line
+
+
+def find_cases(directories, text_filter):
+    cases = []
+    for directory in directories:
+        root = Path(directory)
+        for path in sorted(root.rglob("*.case")):
+            name = path.relative_to(root).as_posix()
+            if text_filter is None or text_filter in name:
+                cases.append((path, name))
+    return cases
+
+
+def run_one(path, name, cvpack, target):
+    try:
+        case = read_case(path, name)
+    except CaseError as error:
+        return Outcome(Case(path=path, name=name), [f"bad case file: {error}"])
+    return run_case(case, cvpack, target)
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Runs Corvane script cases.")
+    parser.add_argument("--cvpack", required=True, help="the packaging tool")
+    parser.add_argument("--runtime", required=True, help="the console runtime zorerc")
+    parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
+    parser.add_argument("--filter", help="run only cases whose path contains this text")
+    parser.add_argument("directories", nargs="+", metavar="DIR")
+    options = parser.parse_args()
+
+    target = NativeTarget(options.runtime)
+    cvpack = Path(options.cvpack).resolve()
+    cases = find_cases(options.directories, options.filter)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
+        outcomes = list(pool.map(lambda c: run_one(c[0], c[1], cvpack, target), cases))
+
+    failed = [outcome for outcome in outcomes if not outcome.passed]
+    for outcome in failed:
+        print(f"FAIL {outcome.case.name}")
+        for problem in outcome.problems:
+            print("  " + problem)
+    print(f"{len(outcomes) - len(failed)} passed, {len(failed)} failed")
+    if not cases:
+        print("no cases found", file=sys.stderr)
+        return 1
+    return 0 if not failed else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
