@@ -10,7 +10,7 @@
 namespace {
 
 class RecordedSession : public corvane::Win32Processes {
-  public:
+public:
     void ExitSession(unsigned flags, unsigned reason) override {
         const char* log = std::getenv("CORVANE_EXITWIN_LOG");
         if (log == nullptr) return;

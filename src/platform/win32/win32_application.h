@@ -14,7 +14,7 @@ struct HICON__;
 namespace corvane {
 
 class Win32Application : public UserInterface {
-  public:
+public:
     explicit Win32Application(const std::string& title);
     ~Win32Application() override;
     Win32Application(const Win32Application&) = delete;
@@ -43,7 +43,7 @@ class Win32Application : public UserInterface {
         }
     }
 
-  private:
+private:
     void ReportUnexpectedError() noexcept;
 
     HWND__* window_ = nullptr;

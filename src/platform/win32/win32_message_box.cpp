@@ -10,7 +10,7 @@ namespace {
 // Disables the visible and enabled top-level windows of this thread but one for its
 // lifetime, and enables them again afterwards.
 class ThreadWindowsDisabled {
-  public:
+public:
     explicit ThreadWindowsDisabled(HWND spared) : spared_(spared) {
         EnumThreadWindows(GetCurrentThreadId(), &ThreadWindowsDisabled::Collect,
                           reinterpret_cast<LPARAM>(this));
@@ -24,7 +24,7 @@ class ThreadWindowsDisabled {
     ThreadWindowsDisabled(const ThreadWindowsDisabled&) = delete;
     ThreadWindowsDisabled& operator=(const ThreadWindowsDisabled&) = delete;
 
-  private:
+private:
     static BOOL CALLBACK Collect(HWND window, LPARAM self) {
         auto* disabler = reinterpret_cast<ThreadWindowsDisabled*>(self);
         if (window == disabler->spared_ || !IsWindowVisible(window) || !IsWindowEnabled(window)) {

@@ -7,7 +7,7 @@
 namespace corvane {
 
 class MessagePump {
-  public:
+public:
     MessagePump();
 
     // Dispatches every waiting message when the last pass is at least the pump interval
@@ -21,7 +21,7 @@ class MessagePump {
     // True once the request to quit has been taken from the queue.
     bool QuitReceived() const { return quitReceived_; }
 
-  private:
+private:
     long long ticksPerInterval_ = 0;
     long long lastPass_ = 0;
     bool quitReceived_ = false;

@@ -5,7 +5,7 @@ namespace corvane {
 
 // The help engine and the end of the Windows session.
 class Win32Processes : public Processes {
-  public:
+public:
     bool RunHelpMacro(const std::string& helpFile, const std::string& macro) override;
     // Enables the shut-down privilege of the process first: Windows refuses to shut down,
     // power off or restart for a process without it.
