@@ -133,6 +133,24 @@ class NativeTarget:
         return [str(executable)] + args
 
 
+class WineTarget(NativeTarget):
+    """Runs Windows programs (the runtime, cvpack.exe and the packed programs) through Wine;
+    paths are seen by them as Wine's Z: drive shows them."""
+
+    def __init__(self, runtime):
+        super().__init__(runtime)
+        self.windows = True
+
+    def visible_path(self, path):
+        return "Z:" + str(path).replace("/", "\\")
+
+    def visible_dir(self, directory):
+        return self.visible_path(directory) + "\\"
+
+    def command(self, executable, args):
+        return ["wine", str(executable)] + args
+
+
 # ---------------------------------------------------------------------------------------
 # Running one case
 
@@ -162,9 +180,11 @@ def pack(cvpack, target, script_lines, program_path, work_dir):
     script_file = work_dir / SCRIPT_FILE_NAME
     script_file.write_bytes(b"".join(line + b"\n" for line in script_lines))
     program_path.parent.mkdir(parents=True, exist_ok=True)
+    tool = target if cvpack.suffix.lower() == ".exe" else NativeTarget(cvpack)
     result = subprocess.run(
-        [str(cvpack), "build", str(script_file), "-o", str(program_path),
-         "--runtime", str(target.runtime)],
+        tool.command(cvpack, ["build", tool.visible_path(script_file), "-o",
+                              tool.visible_path(program_path), "--runtime",
+                              tool.visible_path(target.runtime)]),
         capture_output=True, timeout=TIMEOUT_SECONDS)
     if result.returncode != 0:
         raise CaseError("cvpack failed: " + result.stderr.decode("latin-1").strip())
@@ -287,12 +307,14 @@ def main():
     parser = argparse.ArgumentParser(description="Runs Corvane script cases.")
     parser.add_argument("--cvpack", required=True, help="the packaging tool")
     parser.add_argument("--runtime", required=True, help="the console runtime zorerc")
+    parser.add_argument("--wine", action="store_true",
+                        help="run the Windows runtime (and cvpack.exe) through Wine")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     parser.add_argument("--filter", help="run only cases whose path contains this text")
     parser.add_argument("directories", nargs="+", metavar="DIR")
     options = parser.parse_args()
 
-    target = NativeTarget(options.runtime)
+    target = (WineTarget if options.wine else NativeTarget)(options.runtime)
     cvpack = Path(options.cvpack).resolve()
     cases = find_cases(options.directories, options.filter)
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
