@@ -2,8 +2,8 @@
 """Runs script cases against the console runtime and compares their transcripts.
 
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
-"---- stderr", "---- exit", "---- program", "---- invoke"); docs/testing-scripts.md
-describes the format. Each case is packed with cvpack into a fresh temporary directory,
+"---- stdout windows", "---- stderr", "---- exit", "---- program", "---- invoke",
+"---- platform"); docs/testing-scripts.md describes the format. Each case is packed with cvpack into a fresh temporary directory,
 run there, and its standard output, standard error and exit status are compared with the
 expectation.
 """
@@ -17,14 +17,15 @@ import subprocess
 import sys
 import tempfile
 from dataclasses import dataclass, field
-from pathlib import Path
+from pathlib import Path, PurePath
 
 TIMEOUT_SECONDS = 30
 # Cases run in the C locale, so that number formats do not follow the developer's settings.
 CASE_ENVIRONMENT = {**os.environ, "LC_ALL": "C"}
 SECTION_PREFIX = b"---- "
-ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke"}
-MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr"}
+ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform"}
+MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows"}
+PLATFORMS = ("linux", "windows")
 
 
 class CaseError(Exception):
@@ -43,6 +44,8 @@ class Case:
     exit_status: int = 0
     program: str = ""
     invoke: str = "compiled"
+    platform: str = ""  # the only platform the case runs on; empty for every platform
+    windows_stdout: bytes = None  # the expected standard output on Windows, when it differs
 
 
 # ---------------------------------------------------------------------------------------
@@ -94,6 +97,10 @@ def apply_section(case, name, body):
                 raise CaseError(f"exit status '{value}' is not a number") from None
         elif name == "program":
             case.program = value.strip()
+        elif name == "platform":
+            if value.strip() not in PLATFORMS:
+                raise CaseError(f"platform must be 'linux' or 'windows', not '{value}'")
+            case.platform = value.strip()
         else:
             if value.strip() not in ("compiled", "runtime"):
                 raise CaseError(f"invoke must be 'compiled' or 'runtime', not '{value}'")
@@ -103,6 +110,8 @@ def apply_section(case, name, body):
             case.stdin = b"".join(line + b"\n" for line in body)
         elif name == "stdout":
             case.stdout = b"".join(line + b"\n" for line in body)
+        elif name == "stdout windows":
+            case.windows_stdout = b"".join(line + b"\n" for line in body)
         else:
             case.stderr = [line for line in body if line]
     else:
@@ -120,8 +129,13 @@ class NativeTarget:
         self.runtime = Path(runtime).resolve()
         self.windows = self.runtime.suffix.lower() == ".exe"
 
-    def program_file_name(self, base_name):
-        return base_name + ".exe" if self.windows else base_name
+    @property
+    def platform(self):
+        return "windows" if self.windows else "linux"
+
+    def program_file_name(self, name):
+        """A Windows program needs its extension: a name without one gets ".exe"."""
+        return name + ".exe" if self.windows and not PurePath(name).suffix else name
 
     def visible_path(self, path):
         return str(path)
@@ -159,10 +173,11 @@ class WineTarget(NativeTarget):
 class Outcome:
     case: Case
     problems: list = field(default_factory=list)
+    skipped: bool = False
 
     @property
     def passed(self):
-        return not self.problems
+        return not self.problems and not self.skipped
 
 
 def substitute(text, placeholders):
@@ -192,9 +207,12 @@ def pack(cvpack, target, script_lines, program_path, work_dir):
 
 def run_case(case, cvpack, target):
     outcome = Outcome(case)
+    if case.platform and case.platform != target.platform:
+        outcome.skipped = True
+        return outcome
     with tempfile.TemporaryDirectory(prefix="corvane-case-") as temp:
         work_dir = Path(temp).resolve()
-        program_path = work_dir / (case.program or target.program_file_name(case.path.stem))
+        program_path = work_dir / target.program_file_name(case.program or case.path.stem)
         placeholders = {"{program}": target.visible_path(program_path),
                         "{dir}": target.visible_dir(program_path.parent)}
         try:
@@ -214,7 +232,7 @@ def run_case(case, cvpack, target):
         except (OSError, ValueError) as error:
             outcome.problems.append(f"could not run: {error}")
             return outcome
-    compare(outcome, result, placeholders)
+    compare(outcome, result, placeholders, target)
     return outcome
 
 
@@ -237,11 +255,13 @@ def escape_transcript(text):
     return "".join(out)
 
 
-def compare(outcome, result, placeholders):
+def compare(outcome, result, placeholders, target):
     """Checks one run; placeholders in stdout stand for the paths as the transcript escapes them."""
     case = outcome.case
     in_transcript = {key: escape_transcript(value) for key, value in placeholders.items()}
-    expected = substitute(case.stdout.decode("latin-1"), in_transcript).encode("latin-1")
+    stdout = case.windows_stdout if target.windows and case.windows_stdout is not None \
+        else case.stdout
+    expected = substitute(stdout.decode("latin-1"), in_transcript).encode("latin-1")
     if result.stdout != expected:
         outcome.problems.append("stdout differs (- expected, + actual):")
         outcome.problems.extend(stdout_diff(expected, result.stdout))
@@ -320,12 +340,14 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
         outcomes = list(pool.map(lambda c: run_one(c[0], c[1], cvpack, target), cases))
 
-    failed = [outcome for outcome in outcomes if not outcome.passed]
+    skipped = [outcome for outcome in outcomes if outcome.skipped]
+    failed = [outcome for outcome in outcomes if not outcome.passed and not outcome.skipped]
     for outcome in failed:
         print(f"FAIL {outcome.case.name}")
         for problem in outcome.problems:
             print("  " + problem)
-    print(f"{len(outcomes) - len(failed)} passed, {len(failed)} failed")
+    print(f"{len(outcomes) - len(failed) - len(skipped)} passed, {len(failed)} failed, "
+          f"{len(skipped)} skipped")
     if not cases:
         print("no cases found", file=sys.stderr)
         return 1
