@@ -1,0 +1,31 @@
+#include "extract.h"
+
+#include <vector>
+
+#include "host/container.h"
+
+namespace corvane::cvpack {
+
+int ExtractScript(const std::string& program, std::ostream& out, std::ostream& errors) {
+    std::vector<std::string> lines;
+    switch (ReadAttachedScript(program, lines)) {
+        case ContainerResult::Unreadable:
+            errors << "cvpack: cannot read " << program << '\n';
+            return 1;
+        case ContainerResult::Missing:
+            errors << "cvpack: " << program << " carries no script\n";
+            return 1;
+        case ContainerResult::Found:
+            break;
+    }
+    for (const std::string& line : lines)
+        out << line << '\n';
+    out.flush();
+    if (!out) {
+        errors << "cvpack: cannot write the script\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace corvane::cvpack

@@ -1,0 +1,13 @@
+#pragma once
+// Getting the script back out of a program.
+#include <ostream>
+#include <string>
+
+namespace corvane::cvpack {
+
+// Writes the script lines of program to out, each followed by "\n", and returns 0; when
+// the program cannot be read or carries no script, writes a message to errors and
+// returns 1.
+int ExtractScript(const std::string& program, std::ostream& out, std::ostream& errors);
+
+}  // namespace corvane::cvpack
