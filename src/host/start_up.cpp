@@ -82,6 +82,8 @@ void Interpreter::SetScriptPath(const std::string& path) {
 
 std::string Interpreter::ResolveScriptFile(const std::string& name) {
     if (ports.files.FileExists(name)) return ports.files.FullPath(name);
+    // An absolute name stays where it points even when no file is there yet.
+    if (IsAbsolutePath(name)) return name;
     return ScriptDir + name;
 }
 

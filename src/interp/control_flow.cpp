@@ -58,6 +58,9 @@ void SkipBlock(Interpreter& in, bool elseCloses) {
 
 bool ConditionHolds(Interpreter& in) { return !TrimControls(in.NextArg()).empty(); }
 
+// A condition whose expansion failed moves nothing, so the error is reported at its own line.
+bool ConditionFailed(const Interpreter& in) { return in.RunError != 0; }
+
 }  // namespace
 
 void Interpreter::BuildLabelIndex() {
@@ -120,7 +123,7 @@ void CommandExit(Interpreter& in) {
 }
 
 void CommandIf(Interpreter& in) {
-    if (!ConditionHolds(in)) SkipBlock(in, true);
+    if (!ConditionHolds(in) && !ConditionFailed(in)) SkipBlock(in, true);
 }
 
 void CommandElse(Interpreter& in) { SkipBlock(in, false); }
@@ -141,7 +144,7 @@ void CommandUntil(Interpreter& in) {
     }
     if (ConditionHolds(in)) {
         --in.RepeatDepth;
-    } else {
+    } else if (!ConditionFailed(in)) {
         in.CurrentLine = in.RepeatStack[static_cast<std::size_t>(in.RepeatDepth - 1)];
     }
 }
