@@ -12,7 +12,7 @@
 #include "extract.h"
 #include "host/container.h"
 #include "run_program.h"
-#include "windows_command_line.h"
+#include "host/command_line.h"
 
 namespace corvane::cvpack {
 namespace {

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "host/command_line.h"
 #include "platform/console_streams.h"
 
 namespace corvane {
@@ -41,14 +43,6 @@ std::string StartedProgram(const char* argv0) {
     return std::filesystem::read_symlink("/proc/self/exe", error).string();
 }
 
-// An argument the way Windows writes it into a command line.
-std::string QuotedArgument(std::string_view argument) {
-    if (argument.empty() || argument.find(' ') != std::string_view::npos) {
-        return "\"" + std::string(argument) + "\"";
-    }
-    return std::string(argument);
-}
-
 }  // namespace
 
 std::string PosixEnvironment::ProgramPath() {
@@ -56,9 +50,9 @@ std::string PosixEnvironment::ProgramPath() {
 }
 
 std::string PosixEnvironment::CommandLine() {
-    std::string line = QuotedArgument(ProgramPath());
-    for (int i = 1; i < argc_; ++i) line += " " + QuotedArgument(argv_[i]);
-    return line;
+    std::vector<std::string> arguments{ProgramPath()};
+    for (int i = 1; i < argc_; ++i) arguments.emplace_back(argv_[i]);
+    return WindowsCommandLine(arguments);
 }
 
 char PosixEnvironment::DecimalSeparator() {

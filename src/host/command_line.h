@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane::cvpack {
+namespace corvane {
 
 // The argument the way Windows writes it into a command line, and the runtime's splitting
 // reads it back: enclosed in double quotes when it is empty or holds a blank.
@@ -13,4 +13,4 @@ std::string QuoteWindowsArgument(std::string_view argument);
 // The arguments quoted and joined by blanks.
 std::string WindowsCommandLine(const std::vector<std::string>& arguments);
 
-}  // namespace corvane::cvpack
+}  // namespace corvane

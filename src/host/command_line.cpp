@@ -1,6 +1,6 @@
-#include "windows_command_line.h"
+#include "host/command_line.h"
 
-namespace corvane::cvpack {
+namespace corvane {
 
 std::string QuoteWindowsArgument(std::string_view argument) {
     if (argument.empty() || argument.find(' ') != std::string_view::npos) {
@@ -18,4 +18,4 @@ std::string WindowsCommandLine(const std::vector<std::string>& arguments) {
     return line;
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane
