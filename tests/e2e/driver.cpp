@@ -1,0 +1,278 @@
+// The end-to-end test driver: a Windows console program that starts a program, waits for
+// each message box that the program shows, reports what the box holds as read from the
+// real window, presses one of its buttons, and finally reports the program's exit status.
+//
+//   e2e_driver [--press BUTTON]... [--shots DIR] PROGRAM [ARGUMENTS...]
+//
+// Each box gives one line on standard output, the fields separated by tabs:
+//   box  CAPTION  TEXT  BUTTONS  ICON  APPLICATION-TITLE
+// TEXT has carriage returns and line feeds written as \r and \n, BUTTONS lists the button
+// texts (without their "&") joined by "|", ICON is "icon" or "no icon", and
+// APPLICATION-TITLE is the text of the program's application window (its task-bar text).
+// The n-th --press names the button (by its text, any case) that closes the n-th box; boxes
+// without one are closed with their first button. With --shots, each box is saved as
+// DIR\box-N.bmp before it is closed. The last line is "exit STATUS", or "gave up" when the
+// program neither showed a box nor ended in time; the driver then ends it.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kPollMilliseconds = 50;
+constexpr DWORD kGiveUpMilliseconds = 60000;
+constexpr char kApplicationClass[] = "CorvaneApplication";
+
+struct Options {
+    std::vector<std::string> presses;
+    std::string shotsDir;
+    std::string commandLine;
+};
+
+std::string ClassOf(HWND window) {
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::string TextOf(HWND window) {
+    const int length = GetWindowTextLengthA(window);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), length + 1)));
+    return text;
+}
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string WithoutAmpersands(std::string text) {
+    std::erase(text, '&');
+    return text;
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()),
+                          b.data(), static_cast<int>(b.size())) == CSTR_EQUAL;
+}
+
+// The quoted form of one argument on a Windows command line.
+std::string Quoted(const std::string& argument) {
+    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos) {
+        return argument;
+    }
+    std::string out = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        out.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+        backslashes = 0;
+        out += c;
+    }
+    out.append(backslashes * 2, '\\');
+    return out + "\"";
+}
+
+struct ProgramWindows {
+    DWORD processId;
+    std::vector<HWND> boxes;
+    HWND application = nullptr;
+};
+
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM found) {
+    auto* windows = reinterpret_cast<ProgramWindows*>(found);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (processId != windows->processId) return TRUE;
+    const std::string className = ClassOf(window);
+    if (className == "#32770" && IsWindowVisible(window)) windows->boxes.push_back(window);
+    if (className == kApplicationClass) windows->application = window;
+    return TRUE;
+}
+
+struct BoxContents {
+    std::string text;
+    std::vector<std::pair<std::string, HWND>> buttons;
+    bool icon = false;
+};
+
+BOOL CALLBACK CollectControl(HWND control, LPARAM found) {
+    auto* box = reinterpret_cast<BoxContents*>(found);
+    if (!IsWindowVisible(control)) return TRUE;
+    const std::string className = ClassOf(control);
+    if (SameText(className, "Button")) {
+        box->buttons.emplace_back(WithoutAmpersands(TextOf(control)), control);
+    } else if (SameText(className, "Static")) {
+        const LONG style = GetWindowLongA(control, GWL_STYLE);
+        if ((style & SS_TYPEMASK) == SS_ICON) {
+            box->icon = true;
+        } else if (box->text.empty()) {
+            box->text = TextOf(control);
+        }
+    }
+    return TRUE;
+}
+
+// Saves the box as it is on the screen as a 24-bit bitmap file.
+void SaveShot(HWND box, const std::string& path) {
+    RECT rect;
+    GetWindowRect(box, &rect);
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    const DWORD rowBytes = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+    std::vector<char> pixels(rowBytes * static_cast<DWORD>(height));
+    GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(),
+              reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+    if (std::FILE* out = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(&file, sizeof file, 1, out);
+        std::fwrite(&info, sizeof info, 1, out);
+        std::fwrite(pixels.data(), 1, pixels.size(), out);
+        std::fclose(out);
+    }
+}
+
+// Reads a box once its text and buttons are there; false while it is still being built.
+bool ReadBox(HWND box, BoxContents& contents) {
+    contents = {};
+    EnumChildWindows(box, &CollectControl, reinterpret_cast<LPARAM>(&contents));
+    return !contents.buttons.empty();
+}
+
+HWND ChosenButton(const BoxContents& contents, const std::string& press) {
+    for (const auto& [text, button] : contents.buttons) {
+        if (press.empty() || SameText(text, press)) return button;
+    }
+    return nullptr;
+}
+
+void HandleBox(HWND box, HWND application, std::size_t index, const Options& options) {
+    BoxContents contents;
+    while (!ReadBox(box, contents))
+        Sleep(kPollMilliseconds);
+    std::string buttons;
+    for (const auto& [text, button] : contents.buttons) {
+        buttons += (buttons.empty() ? "" : "|") + text;
+    }
+    std::printf("box\t%s\t%s\t%s\t%s\t%s\n", Escaped(TextOf(box)).c_str(),
+                Escaped(contents.text).c_str(), buttons.c_str(), contents.icon ? "icon" : "no icon",
+                application ? Escaped(TextOf(application)).c_str() : "");
+    std::fflush(stdout);
+    if (!options.shotsDir.empty()) {
+        // For people to look at: the box gets a moment to paint itself.
+        RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Sleep(500);
+        SaveShot(box, options.shotsDir + "\\box-" + std::to_string(index + 1) + ".bmp");
+    }
+    const std::string press = index < options.presses.size() ? options.presses[index] : "";
+    HWND button = ChosenButton(contents, press);
+    if (button == nullptr) {
+        std::printf("no button %s\n", press.c_str());
+        button = contents.buttons.front().second;
+    }
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    int i = 1;
+    for (; i + 1 < argc && argv[i][0] == '-' && argv[i][1] == '-'; i += 2) {
+        if (std::strcmp(argv[i], "--press") == 0) {
+            options.presses.emplace_back(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--shots") == 0) {
+            options.shotsDir = argv[i + 1];
+        } else {
+            return false;
+        }
+    }
+    if (i >= argc) return false;
+    for (; i < argc; ++i) {
+        options.commandLine += (options.commandLine.empty() ? "" : " ") + Quoted(argv[i]);
+    }
+    return true;
+}
+
+int Drive(const Options& options) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::string commandLine = options.commandLine;
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        std::printf("cannot start %s (error %lu)\n", options.commandLine.c_str(), GetLastError());
+        return 2;
+    }
+    std::set<HWND> handled;
+    DWORD idle = 0;
+    while (WaitForSingleObject(process.hProcess, kPollMilliseconds) == WAIT_TIMEOUT) {
+        ProgramWindows windows{process.dwProcessId, {}, nullptr};
+        EnumWindows(&CollectTopLevel, reinterpret_cast<LPARAM>(&windows));
+        idle += kPollMilliseconds;
+        for (HWND box : windows.boxes) {
+            if (!handled.insert(box).second) continue;
+            HandleBox(box, windows.application, handled.size() - 1, options);
+            idle = 0;
+        }
+        if (idle >= kGiveUpMilliseconds) {
+            std::printf("gave up\n");
+            TerminateProcess(process.hProcess, 1);
+            return 1;
+        }
+    }
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    std::printf("exit %lu\n", status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr,
+                     "usage: e2e_driver [--press BUTTON]... [--shots DIR] PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    return Drive(options);
+}

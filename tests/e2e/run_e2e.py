@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the Windows runtime zorer.exe under Wine.
+
+Each case makes a program with cvpack.exe from the runtime (or starts the runtime itself),
+runs it under the test driver e2e_driver.exe, which reads every message box from the real
+window and presses a button, and compares what the driver saw and the exit status with the
+expectation. The runtime is the test build zorer_test.exe, copied as ZORER.EXE so that it
+plays both roles; its EXITWIN writes a line to a log instead of ending the session.
+
+Run it inside a Wine prefix with an X display (scripts/test-wine does both). With
+--shots DIR, every box is also saved as DIR/CASE-N.png.
+"""
+
+import argparse
+import concurrent.futures
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+from pathlib import Path
+
+TIMEOUT_SECONDS = 120  # a guard against a hanging Wine, not a measurement
+BANNER = ("Corvane 2.10 (32-bit) Runtime\\rRuns the script attached to a compiled program."
+          "\\rStart it with the program file and its arguments.")
+
+
+def box(caption, text, app_title="Corvane", buttons="OK", icon="icon"):
+    return f"box\t{caption}\t{text}\t{buttons}\t{icon}\t{app_title}"
+
+
+# Each case: the script (None: no program is made), how the driver starts it ("compiled":
+# the program; "runtime": ZORER.EXE with the arguments), the arguments ({program} and {dir}
+# stand for the program's Windows path and directory), the lines the driver prints, and the
+# lines the EXITWIN log must hold.
+CASES = [
+    dict(name="info", script=["INFO Hello@CR()World"],
+         expect=[box("Corvane", "Hello\\rWorld"), "exit 0"]),
+    dict(name="warn", script=["WARN Careful, now"],
+         expect=[box("Corvane", "Careful"), "exit 0"]),
+    dict(name="run_time_error", script=["INFO first", "NOSUCH command"],
+         expect=[box("Corvane", "first"), box("Corvane", "Run time error   1\\rat line   2"),
+                 "exit 1"]),
+    dict(name="empty_info", script=["REM nothing", "INFO"],
+         expect=[box("Corvane", "Run time error   2\\rat line   2"), "exit 2"]),
+    dict(name="banner", script=None, invoke="runtime", args=[],
+         expect=[box("Corvane", BANNER), "exit 0"]),
+    dict(name="banner_for_other_extension", script=None, invoke="runtime",
+         args=["{dir}notes.txt"], expect=[box("Corvane", BANNER), "exit 0"]),
+    dict(name="cannot_open", script=None, invoke="runtime", args=["{dir}absent.exe"],
+         expect=[box("Corvane", "Cannot open EXE file."), "exit 0"]),
+    dict(name="exe_is_corrupt", script=None, invoke="runtime", args=["{dir}ZORER.EXE"],
+         expect=[box("Corvane", "Exe is corrupt."), "exit 0"]),
+    dict(name="title", script=["INFO before", "TITLE Backup tool", "WARN after", "NOSUCH"],
+         expect=[box("Corvane", "before"),
+                 box("Backup tool", "after", app_title="Backup tool"),
+                 box("Backup tool", "Run time error   1\\rat line   4",
+                     app_title="Backup tool"),
+                 "exit 1"]),
+    dict(name="compiled_arguments", script=["INFO [%1][%2][%3][%0]"],
+         args=["one", "two words", "three"],
+         expect=[box("Corvane", "[one][two words][three][{program}]"), "exit 0"]),
+    dict(name="runtime_role", script=["INFO [%1][%0]"], invoke="runtime",
+         args=["{program}", "first"],
+         expect=[box("Corvane", "[first][{program}]"), "exit 0"]),
+    dict(name="unexpected_error", script=["INFO start", "INFO " + "@LEN(" * 100000],
+         expect=[box("Corvane", "start"), box("Corvane", "Unexpected error\\rat line   1"),
+                 "exit 255"]),
+    dict(name="sounds_and_stop", script=["BEEP", "PLAY absent.wav, WAIT", "PLAY absent.wav",
+                                         "STOP", "INFO never"],
+         expect=["exit 0"]),
+    dict(name="exitwin", script=["EXITWIN", "EXITWIN poweroff", "EXITWIN RE", "EXITWIN BOOT",
+                                 "EXITWIN xyz"],
+         expect=["exit 0"],
+         exitwin=["exitwin\t1\t0", "exitwin\t9\t0", "exitwin\t2\t0", "exitwin\t1\t0"]),
+]
+
+
+def windows_path(path):
+    return "Z:" + str(path).replace("/", "\\")
+
+
+def wine(executable, args):
+    return ["wine", str(executable)] + [str(arg) for arg in args]
+
+
+def png_from_bmp(bmp):
+    """Turns the driver's 24-bit bottom-up bitmap into PNG bytes."""
+    offset, = struct.unpack_from("<I", bmp, 10)
+    width, height = struct.unpack_from("<ii", bmp, 18)
+    row_bytes = (width * 3 + 3) & ~3
+    raw = bytearray()
+    for row in reversed(range(height)):
+        start = offset + row * row_bytes
+        line = bmp[start:start + width * 3]
+        raw.append(0)
+        for x in range(0, len(line), 3):
+            raw += bytes((line[x + 2], line[x + 1], line[x]))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(bytes(raw))) + chunk(b"IEND", b""))
+
+
+class Tools:
+    def __init__(self, build):
+        build = Path(build).resolve()
+        self.runtime = build / "src" / "zorer_test.exe"
+        self.cvpack = build / "tools" / "cvpack" / "cvpack.exe"
+        self.driver = build / "tests" / "e2e" / "e2e_driver.exe"
+
+
+def run_case(case, tools, shots_dir):
+    problems = []
+    with tempfile.TemporaryDirectory(prefix="corvane-e2e-") as temp:
+        work = Path(temp).resolve()
+        runtime = work / "ZORER.EXE"
+        shutil.copyfile(tools.runtime, runtime)
+        program = work / "program.exe"
+        if case["script"] is not None:
+            source = work / "script.cvs"
+            source.write_bytes(b"".join(line.encode("latin-1") + b"\n"
+                                        for line in case["script"]))
+            made = subprocess.run(
+                wine(tools.cvpack, ["build", windows_path(source), "-o", windows_path(program),
+                                    "--runtime", windows_path(runtime)]),
+                capture_output=True, timeout=TIMEOUT_SECONDS)
+            if made.returncode != 0:
+                return [f"cvpack failed: {made.stderr.decode('latin-1').strip()}"]
+        places = {"{program}": windows_path(program), "{dir}": windows_path(work) + "\\"}
+
+        def placed(text):
+            for key, value in places.items():
+                text = text.replace(key, value)
+            return text
+
+        started = program if case.get("invoke", "compiled") == "compiled" else runtime
+        options = []
+        if shots_dir:
+            options += ["--shots", windows_path(work)]
+        log = work / "exitwin.log"
+        env_args = ["env", f"CORVANE_EXITWIN_LOG={windows_path(log)}"]
+        driven = subprocess.run(
+            env_args + wine(tools.driver, options + [windows_path(started)] +
+                            [placed(arg) for arg in case.get("args", [])]),
+            capture_output=True, timeout=TIMEOUT_SECONDS)
+        seen = driven.stdout.decode("latin-1").replace("\r\n", "\n").splitlines()
+        expected = [placed(line) for line in case["expect"]]
+        if seen != expected:
+            problems.append("the driver saw (- expected, + seen):")
+            problems += ["  - " + line.replace("\t", "<TAB>") for line in expected]
+            problems += ["  + " + line.replace("\t", "<TAB>") for line in seen]
+        logged = log.read_text().splitlines() if log.exists() else []
+        if logged != case.get("exitwin", []):
+            problems.append(f"EXITWIN log {logged}, expected {case.get('exitwin', [])}")
+        if shots_dir:
+            for index, shot in enumerate(sorted(work.glob("box-*.bmp")), start=1):
+                target = Path(shots_dir) / f"{case['name']}-{index}.png"
+                target.write_bytes(png_from_bmp(shot.read_bytes()))
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description="End-to-end tests of zorer.exe under Wine.")
+    parser.add_argument("--build", required=True, help="the Windows build directory")
+    parser.add_argument("--shots", help="save a PNG of every box into this directory")
+    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--filter", help="run only cases whose name contains this text")
+    options = parser.parse_args()
+    tools = Tools(options.build)
+    if options.shots:
+        Path(options.shots).mkdir(parents=True, exist_ok=True)
+    cases = [case for case in CASES if not options.filter or options.filter in case["name"]]
+
+    def attempt(case):
+        try:
+            return run_case(case, tools, options.shots)
+        except subprocess.TimeoutExpired:
+            return [f"no answer within {TIMEOUT_SECONDS} s"]
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
+        results = list(pool.map(attempt, cases))
+    failed = 0
+    for case, problems in zip(cases, results):
+        if problems:
+            failed += 1
+            print(f"FAIL {case['name']}")
+            for problem in problems:
+                print("  " + problem)
+    print(f"{len(cases) - failed} passed, {failed} failed")
+    return 0 if cases and failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
