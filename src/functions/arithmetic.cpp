@@ -31,7 +31,9 @@ bool ReadIntegers(Interpreter& in, std::int32_t& a, std::int32_t* b) {
     return false;
 }
 
-void SetInteger(Interpreter& in, std::int64_t value) { IntToText(Wrap(value), in.CallResult()); }
+void SetInteger(Interpreter& in, std::int64_t value) {
+    IntToText(Wrap(value), in.CallResult());
+}
 
 using IntegerOperation = std::int64_t (*)(std::int64_t, std::int64_t);
 
@@ -50,9 +52,12 @@ void UnaryInteger(Interpreter& in, std::int64_t step) {
 // the run as an unexpected error.
 bool ReadNumber(Interpreter& in, double& value) {
     switch (ToFloat(in.FuncArg(), value)) {
-        case FloatText::Valid: return true;
-        case FloatText::OutOfRange: throw UnexpectedError("number too large to store");
-        case FloatText::Invalid: break;
+        case FloatText::Valid:
+            return true;
+        case FloatText::OutOfRange:
+            throw UnexpectedError("number too large to store");
+        case FloatText::Invalid:
+            break;
     }
     return false;
 }
@@ -125,9 +130,13 @@ void FunctionDiv(Interpreter& in) {
     SetInteger(in, a / b);
 }
 
-void FunctionSucc(Interpreter& in) { UnaryInteger(in, 1); }
+void FunctionSucc(Interpreter& in) {
+    UnaryInteger(in, 1);
+}
 
-void FunctionPred(Interpreter& in) { UnaryInteger(in, -1); }
+void FunctionPred(Interpreter& in) {
+    UnaryInteger(in, -1);
+}
 
 void FunctionFadd(Interpreter& in) {
     BinaryFloat(in, [](double x, double y) -> std::optional<double> { return x + y; });

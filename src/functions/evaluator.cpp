@@ -7,14 +7,6 @@
 #include "interp/interpreter.h"
 
 namespace corvane {
-namespace {
-
-// Calls nested deeper than this end the run as an unexpected error instead of exhausting
-// the stack; no real script comes near it.
-constexpr int kMaxCallDepth = 1000;
-
-}  // namespace
-
 // Position of the "(" that opens the call whose "@" is at atPos; 0 when the line holds no
 // usable one. The character right behind the "@" always belongs to the name.
 int Interpreter::FindCallParenthesis(int atPos) const {
@@ -36,11 +28,11 @@ void Interpreter::EvaluateCall() {
     ++callDepth_;
     if (static_cast<int>(callResults_.size()) < callDepth_) callResults_.emplace_back();
     CallResult().clear();
-    UpperCaseInto(std::string_view(LineText).substr(static_cast<std::size_t>(atPos),
-                                                    static_cast<std::size_t>(open - atPos - 1)),
-                  functionName_);
+    const std::string_view name = std::string_view(LineText).substr(
+        static_cast<std::size_t>(atPos), static_cast<std::size_t>(open - atPos - 1));
+    const KeywordEntry* function = FindFunction(name, keywordScratch_);
     ScanPos = open;
-    if (const KeywordEntry* function = FindFunction(functionName_)) {
+    if (function != nullptr) {
         if (function->handler != nullptr) {
             function->handler(*this);
         } else {
@@ -51,30 +43,52 @@ void Interpreter::EvaluateCall() {
     }
     const std::string& result = CallResult();
     const int last = std::min(ScanPos, LineLength());
-    LineText.replace(static_cast<std::size_t>(atPos - 1), static_cast<std::size_t>(last - atPos + 1),
-                     result);
+    LineText.replace(static_cast<std::size_t>(atPos - 1),
+                     static_cast<std::size_t>(last - atPos + 1), result);
     ScanPos = atPos + static_cast<int>(result.size()) - 1;
     --callDepth_;
 }
 
-std::string Interpreter::FuncArg() {
+ArgSpan Interpreter::FuncArgSpan() {
     if (ScanPos <= LineLength() && At(ScanPos) != ')') ++ScanPos;
-    while (ScanPos < LineLength() && At(ScanPos) == ' ') ++ScanPos;
+    while (ScanPos < LineLength() && At(ScanPos) == ' ')
+        ++ScanPos;
     const int start = ScanPos;
     int lastTypedBlank = 0;
     // The line's last character is examined too, so that a call left unclosed keeps all of
     // its last argument.
     while (ScanPos <= LineLength() && At(ScanPos) != ',' && At(ScanPos) != ')') {
         switch (At(ScanPos)) {
-            case ' ': lastTypedBlank = ScanPos; break;
-            case '"': SkipQuotedText(); break;
-            case '%': ExpandVariable(); break;
-            case '@': EvaluateCall(); break;
-            default: break;
+            case ' ':
+                lastTypedBlank = ScanPos;
+                break;
+            case '"':
+                SkipQuotedText();
+                break;
+            case '%':
+                ExpandVariable();
+                break;
+            case '@':
+                EvaluateCall();
+                break;
+            default:
+                break;
         }
         ++ScanPos;
     }
-    return Slice(start, ArgumentEnd(ScanPos, lastTypedBlank));
+    return {start, ArgumentEnd(ScanPos, lastTypedBlank)};
+}
+
+std::string_view Interpreter::ArgText(ArgSpan span) const {
+    const int first = std::max(span.start, 1);
+    const int end = std::min(span.end, LineLength() + 1);
+    if (end <= first) return {};
+    return std::string_view(LineText).substr(static_cast<std::size_t>(first - 1),
+                                             static_cast<std::size_t>(end - first));
+}
+
+std::string Interpreter::FuncArg() {
+    return std::string(ArgText(FuncArgSpan()));
 }
 
 std::string Interpreter::FuncArgOr(std::string_view fallback) {
@@ -84,7 +98,7 @@ std::string Interpreter::FuncArgOr(std::string_view fallback) {
 }
 
 std::int32_t Interpreter::FuncIntArg() {
-    const std::int32_t value = ToInt(FuncArg());
+    const std::int32_t value = ToInt(ArgText(FuncArgSpan()));
     NumberValid = value != kInvalidNumber;
     return value;
 }

@@ -9,27 +9,34 @@ namespace corvane {
 namespace {
 
 constexpr std::array kUpToC{
-    KeywordEntry{1, "ASC", FunctionAsc},     KeywordEntry{3, "CHR", FunctionChr},
-    KeywordEntry{6, "ASK", nullptr},         KeywordEntry{9, "CLICK", nullptr},
-    KeywordEntry{14, "COUNT", nullptr},      KeywordEntry{19, "CR", FunctionCr},
-    KeywordEntry{21, "CURDIR", nullptr},     KeywordEntry{27, "ALT", FunctionAlt},
+    KeywordEntry{1, "ASC", FunctionAsc},    KeywordEntry{3, "CHR", FunctionChr},
+    KeywordEntry{6, "ASK", nullptr},        KeywordEntry{9, "CLICK", nullptr},
+    KeywordEntry{14, "COUNT", nullptr},     KeywordEntry{19, "CR", FunctionCr},
+    KeywordEntry{21, "CURDIR", nullptr},    KeywordEntry{27, "ALT", FunctionAlt},
     KeywordEntry{30, "CTRL", FunctionCtrl},
 };
 
 constexpr std::array kD{
-    KeywordEntry{1, "DIV", FunctionDiv},       KeywordEntry{4, "DDEITEM", nullptr},
-    KeywordEntry{11, "DIFF", FunctionDiff},    KeywordEntry{15, "DLGTEXT", nullptr},
-    KeywordEntry{22, "DATETIME", nullptr},     KeywordEntry{30, "DIRDLG", nullptr},
+    KeywordEntry{1, "DIV", FunctionDiv},    KeywordEntry{4, "DDEITEM", nullptr},
+    KeywordEntry{11, "DIFF", FunctionDiff}, KeywordEntry{15, "DLGTEXT", nullptr},
+    KeywordEntry{22, "DATETIME", nullptr},  KeywordEntry{30, "DIRDLG", nullptr},
 };
 
 constexpr std::array kEToG{
-    KeywordEntry{1, "EQUAL", FunctionEqual},     KeywordEntry{6, "FILE", nullptr},
-    KeywordEntry{9, "ENV", nullptr},             KeywordEntry{12, "EVENT", nullptr},
-    KeywordEntry{17, "EXT", nullptr},            KeywordEntry{20, "GREATER", FunctionGreater},
-    KeywordEntry{27, "FADD", FunctionFadd},      KeywordEntry{31, "FSUB", FunctionFsub},
-    KeywordEntry{35, "FMUL", FunctionFmul},      KeywordEntry{39, "FDIV", FunctionFdiv},
-    KeywordEntry{43, "FLN", FunctionFln},        KeywordEntry{46, "FEXP", FunctionFexp},
-    KeywordEntry{50, "FORMAT", FunctionFormat},  KeywordEntry{56, "FILEDLG", nullptr},
+    KeywordEntry{1, "EQUAL", FunctionEqual},
+    KeywordEntry{6, "FILE", nullptr},
+    KeywordEntry{9, "ENV", nullptr},
+    KeywordEntry{12, "EVENT", nullptr},
+    KeywordEntry{17, "EXT", nullptr},
+    KeywordEntry{20, "GREATER", FunctionGreater},
+    KeywordEntry{27, "FADD", FunctionFadd},
+    KeywordEntry{31, "FSUB", FunctionFsub},
+    KeywordEntry{35, "FMUL", FunctionFmul},
+    KeywordEntry{39, "FDIV", FunctionFdiv},
+    KeywordEntry{43, "FLN", FunctionFln},
+    KeywordEntry{46, "FEXP", FunctionFexp},
+    KeywordEntry{50, "FORMAT", FunctionFormat},
+    KeywordEntry{56, "FILEDLG", nullptr},
     KeywordEntry{63, "ESC", FunctionEsc},
 };
 
@@ -43,23 +50,23 @@ constexpr std::array kHToM{
 };
 
 constexpr std::array kNToO{
-    KeywordEntry{1, "OK", FunctionOk},       KeywordEntry{3, "NAME", nullptr},
-    KeywordEntry{7, "NEXT", nullptr},        KeywordEntry{11, "NOT", FunctionNot},
-    KeywordEntry{14, "NULL", FunctionNot},   KeywordEntry{18, "NUMERIC", FunctionNumeric},
+    KeywordEntry{1, "OK", FunctionOk},     KeywordEntry{3, "NAME", nullptr},
+    KeywordEntry{7, "NEXT", nullptr},      KeywordEntry{11, "NOT", FunctionNot},
+    KeywordEntry{14, "NULL", FunctionNot}, KeywordEntry{18, "NUMERIC", FunctionNumeric},
 };
 
 constexpr std::array kPToR{
-    KeywordEntry{1, "PRED", FunctionPred},         KeywordEntry{5, "POS", FunctionPos},
-    KeywordEntry{8, "PROD", FunctionProd},         KeywordEntry{12, "QUERY", nullptr},
-    KeywordEntry{17, "REGREAD", nullptr},          KeywordEntry{24, "RETCODE", FunctionRetcode},
+    KeywordEntry{1, "PRED", FunctionPred}, KeywordEntry{5, "POS", FunctionPos},
+    KeywordEntry{8, "PROD", FunctionProd}, KeywordEntry{12, "QUERY", nullptr},
+    KeywordEntry{17, "REGREAD", nullptr},  KeywordEntry{24, "RETCODE", FunctionRetcode},
     KeywordEntry{31, "PATH", nullptr},
 };
 
 constexpr std::array kSToT{
-    KeywordEntry{1, "SUM", FunctionSum},         KeywordEntry{4, "SUCC", FunctionSucc},
-    KeywordEntry{8, "SUBSTR", FunctionSubstr},   KeywordEntry{14, "SYSINFO", nullptr},
-    KeywordEntry{21, "SHIFT", FunctionShift},    KeywordEntry{25, "TAB", FunctionTab},
-    KeywordEntry{28, "SHORTNAME", nullptr},      KeywordEntry{37, "TRIM", FunctionTrim},
+    KeywordEntry{1, "SUM", FunctionSum},       KeywordEntry{4, "SUCC", FunctionSucc},
+    KeywordEntry{8, "SUBSTR", FunctionSubstr}, KeywordEntry{14, "SYSINFO", nullptr},
+    KeywordEntry{21, "SHIFT", FunctionShift},  KeywordEntry{25, "TAB", FunctionTab},
+    KeywordEntry{28, "SHORTNAME", nullptr},    KeywordEntry{37, "TRIM", FunctionTrim},
 };
 
 constexpr std::array kAboveT{
@@ -96,8 +103,12 @@ const KeywordGroup& GroupFor(char first) {
 
 }  // namespace
 
-const KeywordEntry* FindFunction(std::string_view name) {
-    return SelectKeyword(GroupFor(name.front()), name);
+const KeywordEntry* FindFunction(std::string_view name, std::string& scratch) {
+    return SelectKeyword(GroupFor(UpperCase(name.front())), name, scratch);
+}
+
+std::span<const KeywordGroup> FunctionGroups() {
+    return kGroups;
 }
 
 }  // namespace corvane

@@ -9,14 +9,18 @@ namespace {
 
 constexpr std::string_view kYes = "1";
 
-void SetYesNo(Interpreter& in, bool yes) { in.CallResult().assign(yes ? kYes : std::string_view{}); }
+void SetYesNo(Interpreter& in, bool yes) {
+    in.CallResult().assign(yes ? kYes : std::string_view{});
+}
 
 void SetCharacter(Interpreter& in, int code) {
     in.CallResult().assign(1, static_cast<char>(static_cast<unsigned char>(code)));
 }
 
 // Reads one argument that the function does not use.
-void SkipArgument(Interpreter& in) { in.FuncArg(); }
+void SkipArgument(Interpreter& in) {
+    in.FuncArg();
+}
 
 // Reads a number that goes into a float comparison; a value too large to store ends the
 // run as an unexpected error.
@@ -56,7 +60,9 @@ void FunctionUpper(Interpreter& in) {
     UpperCase(in.CallResult());
 }
 
-void FunctionTrim(Interpreter& in) { in.CallResult().assign(TrimControls(in.FuncArg())); }
+void FunctionTrim(Interpreter& in) {
+    in.CallResult().assign(TrimControls(in.FuncArg()));
+}
 
 void FunctionPos(Interpreter& in) {
     std::string needle = in.FuncArg();
@@ -90,7 +96,9 @@ void FunctionAsc(Interpreter& in) {
     IntToText(static_cast<unsigned char>(text.front()), in.CallResult());
 }
 
-void FunctionChr(Interpreter& in) { SetCharacter(in, in.FuncIntArg() & 0xFF); }
+void FunctionChr(Interpreter& in) {
+    SetCharacter(in, in.FuncIntArg() & 0xFF);
+}
 
 void FunctionHex(Interpreter& in) {
     const auto value = static_cast<std::uint32_t>(in.FuncIntArg());
@@ -104,7 +112,8 @@ void FunctionHex(Interpreter& in) {
         rest >>= 4;
     } while (rest != 0);
     std::string& result = in.CallResult();
-    if (digits >= 0 && digits <= 15 && digits > count) result.assign(static_cast<std::size_t>(digits - count), '0');
+    if (digits >= 0 && digits <= 15 && digits > count)
+        result.assign(static_cast<std::size_t>(digits - count), '0');
     result.append(text + 8 - count, static_cast<std::size_t>(count));
 }
 
@@ -123,14 +132,18 @@ void FunctionTab(Interpreter& in) {
     in.CallResult() += '\t';
 }
 
-void FunctionNot(Interpreter& in) { SetYesNo(in, in.FuncArg().empty()); }
+void FunctionNot(Interpreter& in) {
+    SetYesNo(in, in.FuncArg().empty());
+}
 
-void FunctionZero(Interpreter& in) { SetYesNo(in, in.FuncIntArg() == 0); }
+void FunctionZero(Interpreter& in) {
+    SetYesNo(in, in.FuncIntArg() == 0);
+}
 
 void FunctionEqual(Interpreter& in) {
-    const std::string a = in.FuncArg();
-    const std::string b = in.FuncArg();
-    SetYesNo(in, EqualsIgnoringCase(a, b));
+    const ArgSpan a = in.FuncArgSpan();
+    const ArgSpan b = in.FuncArgSpan();
+    SetYesNo(in, EqualsIgnoringCase(in.ArgText(a), in.ArgText(b)));
 }
 
 void FunctionGreater(Interpreter& in) {
@@ -159,11 +172,17 @@ void FunctionRetcode(Interpreter& in) {
     IntToText(in.LastExitCode, in.CallResult());
 }
 
-void FunctionShift(Interpreter& in) { SetBetween(in, 250, 251); }
+void FunctionShift(Interpreter& in) {
+    SetBetween(in, 250, 251);
+}
 
-void FunctionCtrl(Interpreter& in) { SetBetween(in, 252, 253); }
+void FunctionCtrl(Interpreter& in) {
+    SetBetween(in, 252, 253);
+}
 
-void FunctionAlt(Interpreter& in) { SetBetween(in, 254, 255); }
+void FunctionAlt(Interpreter& in) {
+    SetBetween(in, 254, 255);
+}
 
 void FunctionKey(Interpreter& in) {
     static constexpr std::string_view kKeyNames =

@@ -36,7 +36,8 @@ void Interpreter::AppException() {
     if (unexpected_ || terminated_) return;
     unexpected_ = true;
     char text[64];
-    std::snprintf(text, sizeof text, "Unexpected error\rat line %3d", static_cast<int>(CurrentLine));
+    std::snprintf(text, sizeof text, "Unexpected error\rat line %3d",
+                  static_cast<int>(CurrentLine));
     ScriptMessageBox(ApplicationTitle, text, kErrorFlags);
     StopFlag = true;
     Terminate();
@@ -49,8 +50,7 @@ void Interpreter::Terminate() {
     ports.ui.RequestTerminate();
 }
 
-int Interpreter::ScriptMessageBox(const std::string& caption, const std::string& text,
-                                  int flags) {
+int Interpreter::ScriptMessageBox(const std::string& caption, const std::string& text, int flags) {
     if (text.empty()) {
         RunError = 2;
         return 0;

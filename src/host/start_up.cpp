@@ -63,11 +63,15 @@ void LoadScript(Interpreter& in, const StartupRules& rules) {
         return;
     }
     switch (ReadAttachedScript(in.ScriptPath, in.ScriptLines)) {
-        case ContainerResult::Found: in.ports.ui.SetApplicationIcon(in.ScriptPath); break;
+        case ContainerResult::Found:
+            in.ports.ui.SetApplicationIcon(in.ScriptPath);
+            break;
         case ContainerResult::Unreadable:
             in.ScriptLines.assign(1, "WARN Cannot open EXE file.");
             break;
-        case ContainerResult::Missing: in.ScriptLines.assign(1, "WARN Exe is corrupt."); break;
+        case ContainerResult::Missing:
+            in.ScriptLines.assign(1, "WARN Exe is corrupt.");
+            break;
     }
 }
 
@@ -89,9 +93,10 @@ std::string Interpreter::ResolveScriptFile(const std::string& name) {
 
 void Interpreter::InitRunState(const std::string& commandLine, RunMode mode) {
     Mode = mode;
-    for (std::string& variable : Variables) variable.clear();
-    const std::string targets = std::string(";;%1;%2;%3;%4;%5;%6;%7;%8;%9")
-                                    .substr(static_cast<std::size_t>(mode) - 1);
+    for (std::string& variable : Variables)
+        variable.clear();
+    const std::string targets =
+        std::string(";;%1;%2;%3;%4;%5;%6;%7;%8;%9").substr(static_cast<std::size_t>(mode) - 1);
     ParseFields(commandLine, targets, ' ');
     NumberValid = true;
     CurrentLine = 0;

@@ -14,9 +14,9 @@ constexpr std::array kBelowD{
 };
 
 constexpr std::array kDToE{
-    KeywordEntry{1, "DIALOG", nullptr},       KeywordEntry{7, "ELSE", CommandElse},
-    KeywordEntry{10, "END", CommandNothing},  KeywordEntry{12, "DDE", nullptr},
-    KeywordEntry{14, "EXIT", CommandExit},    KeywordEntry{18, "DIRECTORY", nullptr},
+    KeywordEntry{1, "DIALOG", nullptr},          KeywordEntry{7, "ELSE", CommandElse},
+    KeywordEntry{10, "END", CommandNothing},     KeywordEntry{12, "DDE", nullptr},
+    KeywordEntry{14, "EXIT", CommandExit},       KeywordEntry{18, "DIRECTORY", nullptr},
     KeywordEntry{27, "EXITWIN", CommandExitWin}, KeywordEntry{34, "EXTERNAL", nullptr},
 };
 
@@ -36,10 +36,10 @@ constexpr std::array kNToR{
 };
 
 constexpr std::array kSAndAbove{
-    KeywordEntry{1, "SHIFT", CommandShift},  KeywordEntry{5, "TITLE", CommandTitle},
-    KeywordEntry{10, "UNTIL", CommandUntil}, KeywordEntry{15, "WAIT", nullptr},
-    KeywordEntry{19, "WINDOW", nullptr},     KeywordEntry{24, "WARN", CommandWarn},
-    KeywordEntry{28, "SHELL", nullptr},      KeywordEntry{33, "STOP", CommandStop},
+    KeywordEntry{1, "SHIFT", CommandShift},      KeywordEntry{5, "TITLE", CommandTitle},
+    KeywordEntry{10, "UNTIL", CommandUntil},     KeywordEntry{15, "WAIT", nullptr},
+    KeywordEntry{19, "WINDOW", nullptr},         KeywordEntry{24, "WARN", CommandWarn},
+    KeywordEntry{28, "SHELL", nullptr},          KeywordEntry{33, "STOP", CommandStop},
     KeywordEntry{37, "WINHELP", CommandWinHelp},
 };
 
@@ -62,8 +62,12 @@ const KeywordGroup& GroupFor(char first) {
 
 }  // namespace
 
-const KeywordEntry* FindCommand(std::string_view word) {
-    return SelectKeyword(GroupFor(word.front()), word);
+const KeywordEntry* FindCommand(std::string_view word, std::string& scratch) {
+    return SelectKeyword(GroupFor(UpperCase(word.front())), word, scratch);
+}
+
+std::span<const KeywordGroup> CommandGroups() {
+    return kGroups;
 }
 
 }  // namespace corvane

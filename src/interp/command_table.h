@@ -1,12 +1,17 @@
 #pragma once
 // The command words: five packed keyword strings, one for each range of first characters.
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "interp/keyword_table.h"
 
 namespace corvane {
 
-// The command that the upper-cased word selects, or none.
-const KeywordEntry* FindCommand(std::string_view word);
+// The command that a word (in any case) selects, or none; scratch is working space.
+const KeywordEntry* FindCommand(std::string_view word, std::string& scratch);
+
+// All groups, for checking the tables.
+std::span<const KeywordGroup> CommandGroups();
 
 }  // namespace corvane

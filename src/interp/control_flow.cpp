@@ -16,7 +16,8 @@ BlockLine ClassifyBlockLine(std::string_view line) {
     const auto length = line.size();
     if (length == 0) return BlockLine::Other;
     std::size_t pos = 0;  // 0-based here: the rule looks at the line, not at the scan state
-    while (pos + 1 < length && line[pos] == ' ') ++pos;
+    while (pos + 1 < length && line[pos] == ' ')
+        ++pos;
     if (pos + 1 == length) return BlockLine::Other;
     const std::size_t blank = line.find(' ', pos);
     // Without a blank the word stops one short of the line's last character.
@@ -27,10 +28,14 @@ BlockLine ClassifyBlockLine(std::string_view line) {
     std::string upper(word);
     UpperCase(upper);
     switch (std::string_view("IFELSEND").find(upper)) {
-        case 0: return BlockLine::If;
-        case 2: return BlockLine::Else;
-        case 5: return BlockLine::End;
-        default: return BlockLine::Other;
+        case 0:
+            return BlockLine::If;
+        case 2:
+            return BlockLine::Else;
+        case 5:
+            return BlockLine::End;
+        default:
+            return BlockLine::Other;
     }
 }
 
@@ -41,12 +46,17 @@ void SkipBlock(Interpreter& in, bool elseCloses) {
     int depth = 1;
     for (std::int32_t i = in.CurrentLine + 1; i < lineCount; ++i) {
         switch (ClassifyBlockLine(in.ScriptLines[static_cast<std::size_t>(i)])) {
-            case BlockLine::If: ++depth; break;
+            case BlockLine::If:
+                ++depth;
+                break;
             case BlockLine::Else:
                 if (elseCloses && depth == 1) depth = 0;
                 break;
-            case BlockLine::End: --depth; break;
-            case BlockLine::Other: break;
+            case BlockLine::End:
+                --depth;
+                break;
+            case BlockLine::Other:
+                break;
         }
         if (depth < 1) {
             in.CurrentLine = i;
@@ -56,10 +66,14 @@ void SkipBlock(Interpreter& in, bool elseCloses) {
     in.RunError = 9;
 }
 
-bool ConditionHolds(Interpreter& in) { return !TrimControls(in.NextArg()).empty(); }
+bool ConditionHolds(Interpreter& in) {
+    return !TrimControls(in.NextArg()).empty();
+}
 
 // A condition whose expansion failed moves nothing, so the error is reported at its own line.
-bool ConditionFailed(const Interpreter& in) { return in.RunError != 0; }
+bool ConditionFailed(const Interpreter& in) {
+    return in.RunError != 0;
+}
 
 }  // namespace
 
@@ -81,10 +95,9 @@ int Interpreter::FindLabel(std::string_view name) {
     if (!labelsBuilt_) BuildLabelIndex();
     std::string key(name.substr(0, kLabelSignificant));
     UpperCase(key);
-    const auto found = std::lower_bound(labels_.begin(), labels_.end(), key,
-                                        [](const auto& entry, const std::string& k) {
-                                            return entry.first < k;
-                                        });
+    const auto found =
+        std::lower_bound(labels_.begin(), labels_.end(), key,
+                         [](const auto& entry, const std::string& k) { return entry.first < k; });
     return (found != labels_.end() && found->first == key) ? found->second : -1;
 }
 
@@ -99,7 +112,9 @@ void Interpreter::JumpToLabel() {
     CurrentLine = target;
 }
 
-void CommandGoto(Interpreter& in) { in.JumpToLabel(); }
+void CommandGoto(Interpreter& in) {
+    in.JumpToLabel();
+}
 
 void CommandGosub(Interpreter& in) {
     ++in.GosubDepth;
@@ -126,7 +141,9 @@ void CommandIf(Interpreter& in) {
     if (!ConditionHolds(in) && !ConditionFailed(in)) SkipBlock(in, true);
 }
 
-void CommandElse(Interpreter& in) { SkipBlock(in, false); }
+void CommandElse(Interpreter& in) {
+    SkipBlock(in, false);
+}
 
 void CommandRepeat(Interpreter& in) {
     ++in.RepeatDepth;

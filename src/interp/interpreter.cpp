@@ -4,14 +4,10 @@
 
 namespace corvane {
 
-Interpreter::Interpreter(Ports& portSet) : ports(portSet) {}
-
-std::string Interpreter::Slice(int first, int end) const {
-    first = std::max(first, 1);
-    end = std::min(end, LineLength() + 1);
-    if (end <= first) return {};
-    return LineText.substr(static_cast<std::size_t>(first - 1),
-                           static_cast<std::size_t>(end - first));
+Interpreter::Interpreter(Ports& portSet) : ports(portSet) {
+    // Reserved once, so that a function's CallResult stays where it is while calls nested in
+    // its arguments are evaluated.
+    callResults_.reserve(kMaxCallDepth);
 }
 
 void Interpreter::DeleteText(int pos, int count) {

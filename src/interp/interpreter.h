@@ -4,7 +4,6 @@
 // accessors below are the only place that turns them into string indexes.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +18,9 @@ namespace corvane {
 inline constexpr std::string_view kRuntimeVersion = "2.10 (32-bit)";
 inline constexpr std::string_view kApplicationTitle = "Corvane";
 inline constexpr int kMaxNestedBlocks = 7;  // GOSUB calls and REPEAT loops each
+// Calls nested deeper than this end the run as an unexpected error instead of exhausting
+// the stack; no real script comes near it.
+inline constexpr int kMaxCallDepth = 1000;
 
 // How the program was started: as the runtime (script of the program named by the first
 // argument) or as a compiled program (script of its own file).
@@ -28,6 +30,24 @@ enum class RunMode { Runtime = 1, Compiled = 2 };
 // ends with the unexpected-error box.
 struct UnexpectedError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+struct KeywordEntry;
+
+// What the command word of one script line selects; worked out once, the first time the
+// line runs, since the script never changes while it runs.
+struct LineDispatch {
+    enum class Kind : unsigned char { Unresolved, Nothing, Assignment, Command, Unknown };
+    Kind kind = Kind::Unresolved;
+    int wordEnd = 1;  // ScanPos on the blank behind the word
+    const KeywordEntry* command = nullptr;
+    std::string word;  // the upper-cased word of an assignment or an unknown command
+};
+
+// An argument read from the line: positions start up to, not including, end.
+struct ArgSpan {
+    int start;
+    int end;
 };
 
 struct GosubEntry {
@@ -78,8 +98,6 @@ public:
     int LineLength() const { return static_cast<int>(LineText.size()); }
     char At(int pos) const { return LineText[static_cast<std::size_t>(pos - 1)]; }
     unsigned char ByteAt(int pos) const { return static_cast<unsigned char>(At(pos)); }
-    // The text from position first up to, not including, position end (clipped to the line).
-    std::string Slice(int first, int end) const;
     void DeleteText(int pos, int count);
     void InsertText(int pos, std::string_view text);
     void LoadLine(std::int32_t index);
@@ -97,7 +115,7 @@ public:
     std::string* VariableSlot(char name);
     // The value a "%" reference reads: a slot, or ScriptPath for %0.
     const std::string* VariableFor(char name);
-    void AssignValue(std::string_view name, const std::string& value);
+    void AssignValue(std::string_view name, std::string value);
     void ParseFields(const std::string& text, std::string targets, char separator);
 
     // Control flow.
@@ -110,6 +128,10 @@ public:
     // Function calls.
     void EvaluateCall();
     std::string FuncArg();
+    // Reads the next argument like FuncArg and tells where it stands in the line; the text
+    // stays in place until the call is replaced, since later reads only edit behind it.
+    ArgSpan FuncArgSpan();
+    std::string_view ArgText(ArgSpan span) const;
     std::string FuncArgOr(std::string_view fallback);
     std::int32_t FuncIntArg();
     void AppendField(std::string_view value);
@@ -138,23 +160,22 @@ public:
 
 private:
     void RunOneLine();
+    void ResolveLine(LineDispatch& line);
     void SkipQuotedText();
     int ArgumentEnd(int stop, int lastTypedBlank) const;
     int FindCallParenthesis(int atPos) const;
-    void RunCommandWord(std::string_view word);
     void RunAssignment(std::string_view word);
     int FindLabel(std::string_view name);
     void BuildLabelIndex();
 
     bool terminated_ = false;
     bool unexpected_ = false;
-    std::string commandWord_;   // the upper-cased command word of the line
-    std::string functionName_;  // the upper-cased name of the call being selected
-    std::deque<std::string> callResults_;  // CallResult of each nested evaluation
+    std::string keywordScratch_;            // working space of keyword selection
+    std::vector<std::string> callResults_;  // CallResult of each nested evaluation
+    std::vector<LineDispatch> dispatch_;    // one for each script line
     int callDepth_ = 0;
     std::vector<std::pair<std::string, std::int32_t>> labels_;  // sorted upper-cased names
     bool labelsBuilt_ = false;
-
 };
 
 }  // namespace corvane

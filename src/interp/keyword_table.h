@@ -3,6 +3,7 @@
 // its group's packed string, and the 1-based position of its first occurrence selects the
 // keyword that begins there; every other position selects nothing.
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "interp/text.h"
@@ -23,8 +24,16 @@ struct KeywordGroup {
     std::span<const KeywordEntry> entries;
 };
 
-inline const KeywordEntry* SelectKeyword(const KeywordGroup& group, std::string_view word) {
-    const int position = FirstPosition(group.packed, word);
+// Selects the keyword of the group that a word (in any case) selects, or none. A whole
+// keyword always occurs first at its own start, so a word that equals one selects it
+// without the search; scratch receives the upper-cased word otherwise.
+inline const KeywordEntry* SelectKeyword(const KeywordGroup& group, std::string_view word,
+                                         std::string& scratch) {
+    for (const KeywordEntry& entry : group.entries) {
+        if (EqualsIgnoringCase(entry.keyword, word)) return &entry;
+    }
+    UpperCaseInto(word, scratch);
+    const int position = FirstPosition(group.packed, scratch);
     for (const KeywordEntry& entry : group.entries) {
         if (entry.position == position) return &entry;
     }

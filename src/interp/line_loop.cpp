@@ -11,6 +11,7 @@ void Interpreter::RunLines() {
     StopFlag = false;
     const auto lineCount = static_cast<std::int32_t>(ScriptLines.size());
     if (lineCount == 0) return;
+    dispatch_.assign(ScriptLines.size(), {});
     do {
         ports.ui.ProcessMessages();
         if (terminated_) return;
@@ -21,34 +22,56 @@ void Interpreter::RunLines() {
 }
 
 void Interpreter::RunOneLine() {
+    LineDispatch& line = dispatch_[static_cast<std::size_t>(CurrentLine)];
+    if (line.kind == LineDispatch::Kind::Unresolved) ResolveLine(line);
+    if (line.kind == LineDispatch::Kind::Nothing) return;
     LoadLine(CurrentLine);
-    const int length = LineLength();
-    if (length == 0 || At(1) == ':') return;
-    while (ScanPos < length && At(ScanPos) == ' ') ++ScanPos;
-    if (ScanPos == length) return;
-    const int wordStart = ScanPos;
-    while (ScanPos <= length && At(ScanPos) != ' ') ++ScanPos;
-    UpperCaseInto(std::string_view(LineText).substr(static_cast<std::size_t>(wordStart - 1),
-                                                    static_cast<std::size_t>(ScanPos - wordStart)),
-                  commandWord_);
-    if (commandWord_.front() == '\r') return;
-    if (commandWord_.front() == '%') {
-        RunAssignment(commandWord_);
-        return;
+    ScanPos = line.wordEnd;
+    switch (line.kind) {
+        case LineDispatch::Kind::Assignment:
+            RunAssignment(line.word);
+            break;
+        case LineDispatch::Kind::Command:
+            if (line.command->handler != nullptr) {
+                line.command->handler(*this);
+            } else {
+                ReportNotBuilt("command", line.command->keyword, 1);
+            }
+            break;
+        case LineDispatch::Kind::Unknown:
+            RunError = 1;
+            break;
+        default:
+            break;
     }
-    RunCommandWord(commandWord_);
 }
 
-void Interpreter::RunCommandWord(std::string_view word) {
-    if (const KeywordEntry* command = FindCommand(word)) {
-        if (command->handler != nullptr) {
-            command->handler(*this);
-        } else {
-            ReportNotBuilt("command", command->keyword, 1);
-        }
+// Finds the command word of the current line: it starts behind the leading blanks and runs
+// up to the next blank. Empty lines, labels and lines that end where their word starts do
+// nothing.
+void Interpreter::ResolveLine(LineDispatch& line) {
+    line.kind = LineDispatch::Kind::Nothing;
+    const std::string& text = ScriptLines[static_cast<std::size_t>(CurrentLine)];
+    const auto length = static_cast<int>(text.size());
+    if (length == 0 || text.front() == ':') return;
+    int pos = 1;
+    while (pos < length && text[static_cast<std::size_t>(pos - 1)] == ' ')
+        ++pos;
+    if (pos == length) return;
+    const std::size_t blank = text.find(' ', static_cast<std::size_t>(pos - 1));
+    const std::size_t wordEnd = blank == std::string::npos ? text.size() : blank;
+    const std::string_view word = std::string_view(text).substr(
+        static_cast<std::size_t>(pos - 1), wordEnd - static_cast<std::size_t>(pos - 1));
+    line.wordEnd = static_cast<int>(wordEnd) + 1;
+    if (word.front() == '\r') return;
+    if (word.front() == '%') {
+        line.kind = LineDispatch::Kind::Assignment;
+        UpperCaseInto(word, line.word);
         return;
     }
-    RunError = 1;
+    line.command = FindCommand(word, keywordScratch_);
+    line.kind = line.command != nullptr ? LineDispatch::Kind::Command : LineDispatch::Kind::Unknown;
+    if (line.command == nullptr) UpperCaseInto(word, line.word);
 }
 
 void Interpreter::ReportNotBuilt(std::string_view kind, std::string_view name, int code) {

@@ -13,7 +13,8 @@ constexpr char kQuote = '"';
 // character; nothing inside the quotes is expanded.
 void Interpreter::SkipQuotedText() {
     DeleteText(ScanPos, 1);
-    while (ScanPos < LineLength() && At(ScanPos) != kQuote) ++ScanPos;
+    while (ScanPos < LineLength() && At(ScanPos) != kQuote)
+        ++ScanPos;
     if (ScanPos <= LineLength() && At(ScanPos) == kQuote) {
         DeleteText(ScanPos, 1);
         --ScanPos;
@@ -28,7 +29,8 @@ int Interpreter::ArgumentEnd(int stop, int lastTypedBlank) const {
 
 std::string Interpreter::NextArg() {
     if (ScanPos > LineLength()) return {};
-    while (ScanPos < LineLength() && At(ScanPos) == kBlank) ++ScanPos;
+    while (ScanPos < LineLength() && At(ScanPos) == kBlank)
+        ++ScanPos;
     const int start = ScanPos;
     int lastTypedBlank = 0;
     char c = At(ScanPos);
@@ -46,7 +48,7 @@ std::string Interpreter::NextArg() {
         if (ScanPos <= LineLength()) c = At(ScanPos);
     }
     const int stop = ScanPos;
-    std::string argument = Slice(start, ArgumentEnd(stop, lastTypedBlank));
+    std::string argument(ArgText({start, ArgumentEnd(stop, lastTypedBlank)}));
     if (stop <= LineLength() && At(stop) == ',') ScanPos = stop + 1;
     return argument;
 }

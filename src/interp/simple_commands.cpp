@@ -17,16 +17,22 @@ void ShowArgument(Interpreter& in, int flags) {
 
 }  // namespace
 
-void CommandInfo(Interpreter& in) { ShowArgument(in, kInformationFlags); }
+void CommandInfo(Interpreter& in) {
+    ShowArgument(in, kInformationFlags);
+}
 
-void CommandWarn(Interpreter& in) { ShowArgument(in, kWarningFlags); }
+void CommandWarn(Interpreter& in) {
+    ShowArgument(in, kWarningFlags);
+}
 
 void CommandTitle(Interpreter& in) {
     const std::string text = in.RequireArg();
     if (in.RunError == 0) in.SetApplicationTitle(text);
 }
 
-void CommandBeep(Interpreter& in) { in.ports.sound.Beep(kMessageBeep); }
+void CommandBeep(Interpreter& in) {
+    in.ports.sound.Beep(kMessageBeep);
+}
 
 void CommandPlay(Interpreter& in) {
     const std::string file = in.RequireArg();
@@ -55,14 +61,23 @@ void CommandExitWin(Interpreter& in) {
     constexpr unsigned kShutDown = 1, kPowerOff = 9, kReboot = 2;
     switch (position) {
         case 0:
-        case 1: in.ports.processes.ExitSession(kShutDown, 0); break;
-        case 9: in.ports.processes.ExitSession(kPowerOff, 0); break;
-        case 17: in.ports.processes.ExitSession(kReboot, 0); break;
-        default: break;  // a word found only inside another option asks for nothing
+        case 1:
+            in.ports.processes.ExitSession(kShutDown, 0);
+            break;
+        case 9:
+            in.ports.processes.ExitSession(kPowerOff, 0);
+            break;
+        case 17:
+            in.ports.processes.ExitSession(kReboot, 0);
+            break;
+        default:
+            break;  // a word found only inside another option asks for nothing
     }
 }
 
-void CommandStop(Interpreter& in) { in.StopFlag = true; }
+void CommandStop(Interpreter& in) {
+    in.StopFlag = true;
+}
 
 void CommandNothing(Interpreter&) {}
 

@@ -3,31 +3,29 @@
 namespace corvane {
 
 void UpperCase(std::string& text) {
-    for (char& c : text) c = UpperCase(c);
+    for (char& c : text)
+        c = UpperCase(c);
 }
 
 void UpperCaseInto(std::string_view text, std::string& out) {
     out.resize(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) out[i] = UpperCase(text[i]);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (UpperCase(a[i]) != UpperCase(b[i])) return false;
-    }
-    return true;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = UpperCase(text[i]);
 }
 
 namespace {
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 }  // namespace
 
 std::string_view TrimControls(std::string_view text) {
     std::size_t first = 0;
     std::size_t end = text.size();
-    while (first < end && IsBlankOrControl(text[first])) ++first;
-    while (end > first && IsBlankOrControl(text[end - 1])) --end;
+    while (first < end && IsBlankOrControl(text[first]))
+        ++first;
+    while (end > first && IsBlankOrControl(text[end - 1]))
+        --end;
     return text.substr(first, end - first);
 }
 

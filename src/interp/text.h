@@ -14,7 +14,13 @@ inline char UpperCase(char c) {
 void UpperCase(std::string& text);
 // Copies a text into out, upper-cased, reusing out's storage.
 void UpperCaseInto(std::string_view text, std::string& out);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (UpperCase(a[i]) != UpperCase(b[i])) return false;
+    }
+    return true;
+}
 // The 1-based position of the first occurrence of part in text, 0 when it does not occur.
 inline int FirstPosition(std::string_view text, std::string_view part) {
     const std::size_t found = text.find(part);

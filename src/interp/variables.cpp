@@ -20,18 +20,17 @@ void Interpreter::RunAssignment(std::string_view word) {
         return;
     }
     ScanPos = pos;
-    const std::string target(word);  // the scan below may reuse the word's buffer
-    AssignValue(target, NextArg());
+    AssignValue(word, NextArg());
 }
 
-void Interpreter::AssignValue(std::string_view name, const std::string& value) {
+void Interpreter::AssignValue(std::string_view name, std::string value) {
     if (!name.empty() && name.front() == '%') {
         std::string* slot = name.size() > 1 ? VariableSlot(name[1]) : nullptr;
         if (slot == nullptr) {
             RunError = 5;
             return;
         }
-        *slot = value;
+        *slot = std::move(value);
         return;
     }
     if (DialogExists) RunError = 5;  // controls take values once dialogs are built
@@ -41,7 +40,8 @@ void ForEachField(std::string text, char separator,
                   const std::function<bool(std::string_view)>& take) {
     std::size_t front = 0;  // the rest of the text begins here
     do {
-        while (front < text.size() && text[front] == ' ') ++front;
+        while (front < text.size() && text[front] == ' ')
+            ++front;
         if (front >= text.size()) return;
         std::size_t end = front;  // index of the character that ends the field
         if (text[front] == '"') {
@@ -54,7 +54,8 @@ void ForEachField(std::string text, char separator,
                 end = close;
             }
         }
-        while (end < text.size() && text[end] != separator) ++end;
+        while (end < text.size() && text[end] != separator)
+            ++end;
         if (!take(std::string_view(text).substr(front, end - front))) return;
         front = end + 1;
     } while (front < text.size());
@@ -82,7 +83,8 @@ void CommandParse(Interpreter& in) {
 }
 
 void CommandShift(Interpreter& in) {
-    for (std::size_t i = 0; i + 1 < 9; ++i) in.Variables[i] = std::move(in.Variables[i + 1]);
+    for (std::size_t i = 0; i + 1 < 9; ++i)
+        in.Variables[i] = std::move(in.Variables[i + 1]);
     in.Variables[8].clear();
 }
 

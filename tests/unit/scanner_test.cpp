@@ -20,7 +20,8 @@ std::vector<std::string> ScanAll(Interpreter& in, const std::string& text, std::
     in.LineText = text;
     in.ScanPos = 1;
     std::vector<std::string> found;
-    for (std::size_t i = 0; i < count; ++i) found.push_back(in.NextArg());
+    for (std::size_t i = 0; i < count; ++i)
+        found.push_back(in.NextArg());
     return found;
 }
 

@@ -6,7 +6,9 @@
 
 namespace corvane {
 
-void ConsoleMachine::Beep(int type) { WriteTranscriptLine(stdout, {"beep", std::to_string(type)}); }
+void ConsoleMachine::Beep(int type) {
+    WriteTranscriptLine(stdout, {"beep", std::to_string(type)});
+}
 
 void ConsoleMachine::PlayWave(const std::string& path, bool synchronous) {
     WriteTranscriptLine(stdout, {"play", path, synchronous ? "sync" : "async"});

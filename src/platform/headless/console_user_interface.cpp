@@ -25,21 +25,33 @@ std::span<const int> ButtonsOf(int flags) {
     static constexpr std::array<int, 2> kRetryCancel{kRetry, kCancel};
     static constexpr std::array<int, 3> kCancelTryContinue{kCancel, kTryAgain, kContinue};
     switch (flags & 0xF) {
-        case 1: return kOkCancel;
-        case 2: return kAbortRetryIgnore;
-        case 3: return kYesNoCancel;
-        case 4: return kYesNo;
-        case 5: return kRetryCancel;
-        case 6: return kCancelTryContinue;
-        default: return kOkOnly;
+        case 1:
+            return kOkCancel;
+        case 2:
+            return kAbortRetryIgnore;
+        case 3:
+            return kYesNoCancel;
+        case 4:
+            return kYesNo;
+        case 5:
+            return kRetryCancel;
+        case 6:
+            return kCancelTryContinue;
+        default:
+            return kOkOnly;
     }
 }
 
 // The button code an answer names: a number or a button word; 0 when it names none.
 int ParseAnswer(std::string_view answer) {
     static constexpr std::array<std::pair<std::string_view, int>, 7> kWords{{
-        {"ok", kOk}, {"cancel", kCancel}, {"abort", kAbort}, {"retry", kRetry},
-        {"ignore", kIgnore}, {"yes", kYes}, {"no", kNo},
+        {"ok", kOk},
+        {"cancel", kCancel},
+        {"abort", kAbort},
+        {"retry", kRetry},
+        {"ignore", kIgnore},
+        {"yes", kYes},
+        {"no", kNo},
     }};
     for (const auto& [word, code] : kWords) {
         if (EqualsIgnoringCase(answer, word)) return code;
@@ -71,7 +83,8 @@ int ConsoleUserInterface::ReadAnswer(int flags) {
 int ConsoleUserInterface::ShowMessageBox(const std::string& caption, const std::string& text,
                                          int flags) {
     const int code = ReadAnswer(flags);
-    WriteTranscriptLine(stdout, {"box", std::to_string(flags), caption, text, std::to_string(code)});
+    WriteTranscriptLine(stdout,
+                        {"box", std::to_string(flags), caption, text, std::to_string(code)});
     return code;
 }
 

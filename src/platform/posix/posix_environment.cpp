@@ -51,7 +51,8 @@ std::string PosixEnvironment::ProgramPath() {
 
 std::string PosixEnvironment::CommandLine() {
     std::vector<std::string> arguments{ProgramPath()};
-    for (int i = 1; i < argc_; ++i) arguments.emplace_back(argv_[i]);
+    for (int i = 1; i < argc_; ++i)
+        arguments.emplace_back(argv_[i]);
     return WindowsCommandLine(arguments);
 }
 
