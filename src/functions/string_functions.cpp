@@ -65,26 +65,25 @@ void FunctionTrim(Interpreter& in) {
 }
 
 void FunctionPos(Interpreter& in) {
-    std::string needle = in.FuncArg();
-    std::string haystack = in.FuncArg();
-    UpperCase(needle);
-    UpperCase(haystack);
-    const int position = needle.empty() ? 0 : FirstPosition(haystack, needle);
-    IntToText(position, in.CallResult());
+    const ArgSpan needle = in.FuncArgSpan();
+    const ArgSpan haystack = in.FuncArgSpan();
+    IntToText(FirstPositionIgnoringCase(in.ArgText(haystack), in.ArgText(needle)), in.CallResult());
 }
 
 void FunctionSubstr(Interpreter& in) {
-    const std::string text = in.FuncArg();
+    const ArgSpan textSpan = in.FuncArgSpan();
     const std::int64_t first = ToInt(in.FuncArgOr("1"));
     std::int64_t last = ToInt(in.FuncArgOr("0"));
+    const std::string_view text = in.ArgText(textSpan);
     const auto length = static_cast<std::int64_t>(text.size());
     if (last == 0) last = first;
     if (last < 0) last += length;
     const std::int64_t count = last - first + 1;
     const std::int64_t from = std::max<std::int64_t>(first, 1);
     if (first > last || from > length || count <= 0) return;
-    in.CallResult().assign(text, static_cast<std::size_t>(from - 1),
-                           static_cast<std::size_t>(std::min(count, length - from + 1)));
+    in.CallResult().assign(
+        text.substr(static_cast<std::size_t>(from - 1),
+                    static_cast<std::size_t>(std::min(count, length - from + 1))));
 }
 
 void FunctionAsc(Interpreter& in) {

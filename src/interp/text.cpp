@@ -13,6 +13,17 @@ void UpperCaseInto(std::string_view text, std::string& out) {
         out[i] = UpperCase(text[i]);
 }
 
+int FirstPositionIgnoringCase(std::string_view text, std::string_view part) {
+    if (part.empty() || part.size() > text.size()) return 0;
+    const char first = UpperCase(part.front());
+    for (std::size_t i = 0; i + part.size() <= text.size(); ++i) {
+        if (UpperCase(text[i]) == first && EqualsIgnoringCase(text.substr(i, part.size()), part)) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
 namespace {
 bool IsBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= 32;

@@ -27,6 +27,9 @@ inline int FirstPosition(std::string_view text, std::string_view part) {
     return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
 }
 
+// The same, comparing without case; 0 also when part is empty.
+int FirstPositionIgnoringCase(std::string_view text, std::string_view part);
+
 // The text without its leading and trailing characters of code 32 or less.
 std::string_view TrimControls(std::string_view text);
 
