@@ -44,29 +44,34 @@ void SetWindowIcon(HWND window, HICON icon) {
 
 }  // namespace
 
-Win32Application::Win32Application(const std::string& title) {
+Win32Application::Win32Application(const std::string& title) : title_(title) {}
+
+Win32Application::~Win32Application() {
+    if (window_ != nullptr) DestroyWindow(window_);
+    if (scriptIcon_ != nullptr) DestroyIcon(scriptIcon_);
+}
+
+HWND Win32Application::Window() {
+    if (window_ != nullptr) return window_;
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterWindowClass(instance);
     // A window of no size in the middle of the screen: it shows only as the task-bar
     // button, with the application's title and icon, and owns the boxes and the dialog.
     const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-    window_ = CreateWindowExA(0, kWindowClass, title.c_str(),
+    window_ = CreateWindowExA(0, kWindowClass, title_.c_str(),
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
                               nullptr, nullptr, instance, nullptr);
     if (window_ == nullptr) throw std::runtime_error("cannot create the application window");
     SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    if (scriptIcon_ != nullptr) SetWindowIcon(window_, scriptIcon_);
     ShowWindow(window_, SW_SHOWNOACTIVATE);
-}
-
-Win32Application::~Win32Application() {
-    DestroyWindow(window_);
-    if (scriptIcon_ != nullptr) DestroyIcon(scriptIcon_);
+    return window_;
 }
 
 int Win32Application::ShowMessageBox(const std::string& caption, const std::string& text,
                                      int flags) {
-    return ShowOwnedMessageBox(window_, caption, text, flags);
+    return ShowOwnedMessageBox(Window(), caption, text, flags);
 }
 
 void Win32Application::ProcessMessages() {
@@ -74,14 +79,15 @@ void Win32Application::ProcessMessages() {
 }
 
 void Win32Application::SetApplicationTitle(const std::string& title) {
-    SetWindowTextA(window_, title.c_str());
+    title_ = title;
+    if (window_ != nullptr) SetWindowTextA(window_, title_.c_str());
 }
 
 void Win32Application::SetApplicationIcon(const std::string& programPath) {
     const HICON icon = ExtractIconA(GetModuleHandleA(nullptr), programPath.c_str(), 0);
     // No icon gives a null handle, a file that is no program the handle 1.
     if (reinterpret_cast<UINT_PTR>(icon) <= 1) return;
-    SetWindowIcon(window_, icon);
+    if (window_ != nullptr) SetWindowIcon(window_, icon);
     if (scriptIcon_ != nullptr) DestroyIcon(scriptIcon_);
     scriptIcon_ = icon;
 }

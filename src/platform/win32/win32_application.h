@@ -1,7 +1,8 @@
 #pragma once
 // The application object of the Windows runtime: the application window that carries the
 // title and icon on the task bar and owns every other window, the message boxes, the
-// message step between lines and the end of the application.
+// message step between lines and the end of the application. The window is made when a
+// window first needs its owner: a script that shows nothing never pays for one.
 #include <functional>
 #include <string>
 
@@ -45,7 +46,9 @@ public:
 
 private:
     void ReportUnexpectedError() noexcept;
+    HWND__* Window();
 
+    std::string title_;
     HWND__* window_ = nullptr;
     HICON__* scriptIcon_ = nullptr;  // the icon of the script's program file, once set
     MessagePump pump_;

@@ -5,8 +5,10 @@
 namespace corvane {
 namespace {
 
-// Messages wait at most this long while a script computes.
-constexpr long long kPumpIntervalMilliseconds = 5;
+// Messages wait at most about this long while a script computes.
+constexpr long long kPumpIntervalMicroseconds = 5000;
+constexpr long long kLookIntervalMicroseconds = 500;
+constexpr int kMaxStride = 64;
 
 long long Now() {
     LARGE_INTEGER counter;
@@ -19,13 +21,27 @@ long long Now() {
 MessagePump::MessagePump() {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
-    ticksPerInterval_ = frequency.QuadPart * kPumpIntervalMilliseconds / 1000;
-    lastPass_ = Now() - ticksPerInterval_;
+    ticksPerInterval_ = frequency.QuadPart * kPumpIntervalMicroseconds / 1000000;
+    ticksPerLook_ = frequency.QuadPart * kLookIntervalMicroseconds / 1000000;
+    lastLook_ = Now();
+    lastPass_ = lastLook_ - ticksPerInterval_;
 }
 
 void MessagePump::PassIfDue() {
-    if (Now() - lastPass_ < ticksPerInterval_) return;
-    Pass();
+    if (--linesUntilLook_ > 0) return;
+    const long long now = Now();
+    AdaptStride(now - lastLook_);
+    lastLook_ = now;
+    linesUntilLook_ = stride_;
+    if (now - lastPass_ >= ticksPerInterval_) Pass();
+}
+
+void MessagePump::AdaptStride(long long sinceLastLook) {
+    if (sinceLastLook > ticksPerLook_) {
+        stride_ = stride_ > 1 ? stride_ / 2 : 1;
+    } else if (sinceLastLook * 4 < ticksPerLook_ && stride_ < kMaxStride) {
+        stride_ *= 2;
+    }
 }
 
 void MessagePump::Pass() {
