@@ -50,33 +50,10 @@ void Interpreter::EvaluateCall() {
 }
 
 ArgSpan Interpreter::FuncArgSpan() {
+    // Steps over the "(" or "," that ended the previous read; a ")" is never stepped over,
+    // so every read after the list is closed gives the empty text.
     if (ScanPos <= LineLength() && At(ScanPos) != ')') ++ScanPos;
-    while (ScanPos < LineLength() && At(ScanPos) == ' ')
-        ++ScanPos;
-    const int start = ScanPos;
-    int lastTypedBlank = 0;
-    // The line's last character is examined too, so that a call left unclosed keeps all of
-    // its last argument.
-    while (ScanPos <= LineLength() && At(ScanPos) != ',' && At(ScanPos) != ')') {
-        switch (At(ScanPos)) {
-            case ' ':
-                lastTypedBlank = ScanPos;
-                break;
-            case '"':
-                SkipQuotedText();
-                break;
-            case '%':
-                ExpandVariable();
-                break;
-            case '@':
-                EvaluateCall();
-                break;
-            default:
-                break;
-        }
-        ++ScanPos;
-    }
-    return {start, ArgumentEnd(ScanPos, lastTypedBlank)};
+    return ScanArgument(true);
 }
 
 std::string_view Interpreter::ArgText(ArgSpan span) const {

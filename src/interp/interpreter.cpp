@@ -1,6 +1,7 @@
 #include "interp/interpreter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace corvane {
 
@@ -15,8 +16,8 @@ void Interpreter::DeleteText(int pos, int count) {
     LineText.erase(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(count));
 }
 
-void Interpreter::InsertText(int pos, std::string_view text) {
-    LineText.insert(static_cast<std::size_t>(pos - 1), text);
+void Interpreter::ReplaceText(int pos, int count, std::string_view text) {
+    LineText.replace(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(count), text);
 }
 
 void Interpreter::LoadLine(std::int32_t index) {

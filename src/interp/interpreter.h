@@ -99,7 +99,8 @@ public:
     char At(int pos) const { return LineText[static_cast<std::size_t>(pos - 1)]; }
     unsigned char ByteAt(int pos) const { return static_cast<unsigned char>(At(pos)); }
     void DeleteText(int pos, int count);
-    void InsertText(int pos, std::string_view text);
+    // Replaces count characters from pos by a text that does not lie inside the line.
+    void ReplaceText(int pos, int count, std::string_view text);
     void LoadLine(std::int32_t index);
 
     // Argument scanning.
@@ -162,6 +163,7 @@ private:
     void RunOneLine();
     void ResolveLine(LineDispatch& line);
     void SkipQuotedText();
+    ArgSpan ScanArgument(bool parenthesisEnds);
     int ArgumentEnd(int stop, int lastTypedBlank) const;
     int FindCallParenthesis(int atPos) const;
     void RunAssignment(std::string_view word);

@@ -26,9 +26,13 @@ struct KeywordGroup {
 
 // Selects the keyword of the group that a word (in any case) selects, or none. A whole
 // keyword always occurs first at its own start, so a word that equals one selects it
-// without the search; scratch receives the upper-cased word otherwise.
+// without the search (written in upper case, as scripts mostly are, it is found fastest);
+// scratch receives the upper-cased word otherwise.
 inline const KeywordEntry* SelectKeyword(const KeywordGroup& group, std::string_view word,
                                          std::string& scratch) {
+    for (const KeywordEntry& entry : group.entries) {
+        if (entry.keyword == word) return &entry;
+    }
     for (const KeywordEntry& entry : group.entries) {
         if (EqualsIgnoringCase(entry.keyword, word)) return &entry;
     }

@@ -2,6 +2,8 @@
 // variables and function calls expanded in place in the working copy of the line.
 #include "interp/interpreter.h"
 
+#include <array>
+
 namespace corvane {
 
 namespace {
@@ -27,29 +29,62 @@ int Interpreter::ArgumentEnd(int stop, int lastTypedBlank) const {
     return (lastTypedBlank != 0 && lastTypedBlank == stop - 1) ? lastTypedBlank : stop;
 }
 
-std::string Interpreter::NextArg() {
-    if (ScanPos > LineLength()) return {};
+namespace {
+
+// The characters an argument scan stops at: blank, quote, "%", "@" and ",", and for
+// function arguments also ")". Every other character is plain text and is stepped over.
+enum : unsigned char { kStopsArgument = 1, kStopsFunctionArgument = 2 };
+
+constexpr std::array<unsigned char, 256> MakeStopTable() {
+    std::array<unsigned char, 256> table{};
+    for (const char c : {' ', '"', '%', '@', ','}) {
+        table[static_cast<unsigned char>(c)] = kStopsArgument | kStopsFunctionArgument;
+    }
+    table[static_cast<unsigned char>(')')] = kStopsFunctionArgument;
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> kStopTable = MakeStopTable();
+
+}  // namespace
+
+ArgSpan Interpreter::ScanArgument(bool parenthesisEnds) {
     while (ScanPos < LineLength() && At(ScanPos) == kBlank)
         ++ScanPos;
     const int start = ScanPos;
     int lastTypedBlank = 0;
-    char c = At(ScanPos);
-    while (ScanPos <= LineLength() && c != ',') {
-        if (c == kBlank) {
-            lastTypedBlank = ScanPos;
-        } else if (c == kQuote) {
-            SkipQuotedText();
-        } else if (c == '%') {
-            ExpandVariable();
-        } else if (c == '@') {
-            EvaluateCall();
+    const unsigned char stops = parenthesisEnds ? kStopsFunctionArgument : kStopsArgument;
+    for (;;) {
+        while (ScanPos <= LineLength() && (kStopTable[ByteAt(ScanPos)] & stops) == 0)
+            ++ScanPos;
+        // The line's last character is examined too, so that a call left unclosed keeps
+        // all of its last argument.
+        if (ScanPos > LineLength()) break;
+        const char c = At(ScanPos);
+        if (c == ',' || c == ')') break;
+        switch (c) {
+            case kBlank:
+                lastTypedBlank = ScanPos;
+                break;
+            case kQuote:
+                SkipQuotedText();
+                break;
+            case '%':
+                ExpandVariable();
+                break;
+            default:
+                EvaluateCall();
+                break;
         }
         ++ScanPos;
-        if (ScanPos <= LineLength()) c = At(ScanPos);
     }
-    const int stop = ScanPos;
-    std::string argument(ArgText({start, ArgumentEnd(stop, lastTypedBlank)}));
-    if (stop <= LineLength() && At(stop) == ',') ScanPos = stop + 1;
+    return {start, ArgumentEnd(ScanPos, lastTypedBlank)};
+}
+
+std::string Interpreter::NextArg() {
+    if (ScanPos > LineLength()) return {};
+    std::string argument(ArgText(ScanArgument(false)));
+    if (ScanPos <= LineLength() && At(ScanPos) == ',') ++ScanPos;
     return argument;
 }
 
@@ -90,7 +125,7 @@ void Interpreter::ExpandVariable() {
     if (ScanPos >= LineLength()) return;
     const std::string* value = VariableFor(At(ScanPos + 1));
     if (value == nullptr) return;
-    LineText.replace(static_cast<std::size_t>(ScanPos - 1), 2, *value);
+    ReplaceText(ScanPos, 2, *value);
     ScanPos += static_cast<int>(value->size()) - 1;
 }
 
