@@ -38,6 +38,8 @@ void Interpreter::EvaluateCall() {
         } else {
             ReportNotBuilt("function", function->keyword, 7);
         }
+    } else if (EqualsIgnoringCase(name, ExternalName)) {
+        External.CallExternalFunction(*this);
     } else {
         RunError = 7;
     }

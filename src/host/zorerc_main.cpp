@@ -9,9 +9,13 @@
 #ifdef _WIN32
 #include "platform/win32/win32_environment.h"
 #include "platform/win32/win32_files.h"
+#include "platform/win32/win32_launcher.h"
+#include "platform/win32/win32_libraries.h"
 #else
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/posix_launcher.h"
+#include "platform/posix/posix_libraries.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -25,12 +29,16 @@ int main(int argc, char** argv) {
     (void)argv;
     Win32Environment environment;
     Win32Files files;
+    Win32Launcher launcher;
+    Win32Libraries libraries;
     const StartupRules rules{{"ZORERC.EXE"}, false};
 #else
     PosixEnvironment environment(argc, argv);
     PosixFiles files;
+    PosixLauncher launcher;
+    PosixLibraries libraries(environment.ProgramPath());
     const StartupRules rules{{"ZORERC.EXE", "ZORERC"}, true};
 #endif
-    Ports ports{ui, machine, machine, environment, files};
+    Ports ports{ui, machine, machine, environment, files, launcher, libraries};
     return RunScript(ports, rules);
 }

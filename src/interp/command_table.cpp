@@ -3,6 +3,8 @@
 #include <array>
 
 #include "interp/commands.h"
+#include "interp/external_library.h"
+#include "system/launching.h"
 
 namespace corvane {
 namespace {
@@ -17,7 +19,7 @@ constexpr std::array kDToE{
     KeywordEntry{1, "DIALOG", nullptr},          KeywordEntry{7, "ELSE", CommandElse},
     KeywordEntry{10, "END", CommandNothing},     KeywordEntry{12, "DDE", nullptr},
     KeywordEntry{14, "EXIT", CommandExit},       KeywordEntry{18, "DIRECTORY", nullptr},
-    KeywordEntry{27, "EXITWIN", CommandExitWin}, KeywordEntry{34, "EXTERNAL", nullptr},
+    KeywordEntry{27, "EXITWIN", CommandExitWin}, KeywordEntry{34, "EXTERNAL", CommandExternal},
 };
 
 constexpr std::array kFToM{
@@ -28,18 +30,18 @@ constexpr std::array kFToM{
 };
 
 constexpr std::array kNToR{
-    KeywordEntry{1, "REGISTRY", nullptr},      KeywordEntry{9, "REM", CommandNothing},
-    KeywordEntry{12, "REPEAT", CommandRepeat}, KeywordEntry{18, "RUN", nullptr},
-    KeywordEntry{21, "RUNH", nullptr},         KeywordEntry{25, "RUNM", nullptr},
-    KeywordEntry{29, "RUNZ", nullptr},         KeywordEntry{33, "PLAY", CommandPlay},
-    KeywordEntry{37, "OPTION", nullptr},       KeywordEntry{43, "PARSE", CommandParse},
+    KeywordEntry{1, "REGISTRY", nullptr},          KeywordEntry{9, "REM", CommandNothing},
+    KeywordEntry{12, "REPEAT", CommandRepeat},     KeywordEntry{18, "RUN", CommandRun},
+    KeywordEntry{21, "RUNH", CommandRunHidden},    KeywordEntry{25, "RUNM", CommandRunMaximized},
+    KeywordEntry{29, "RUNZ", CommandRunMinimized}, KeywordEntry{33, "PLAY", CommandPlay},
+    KeywordEntry{37, "OPTION", nullptr},           KeywordEntry{43, "PARSE", CommandParse},
 };
 
 constexpr std::array kSAndAbove{
     KeywordEntry{1, "SHIFT", CommandShift},      KeywordEntry{5, "TITLE", CommandTitle},
     KeywordEntry{10, "UNTIL", CommandUntil},     KeywordEntry{15, "WAIT", nullptr},
     KeywordEntry{19, "WINDOW", nullptr},         KeywordEntry{24, "WARN", CommandWarn},
-    KeywordEntry{28, "SHELL", nullptr},          KeywordEntry{33, "STOP", CommandStop},
+    KeywordEntry{28, "SHELL", CommandShell},     KeywordEntry{33, "STOP", CommandStop},
     KeywordEntry{37, "WINHELP", CommandWinHelp},
 };
 

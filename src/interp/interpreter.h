@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interp/external_library.h"
 #include "interp/text.h"
 #include "platform/ports.h"
 
@@ -155,6 +156,7 @@ public:
     std::string IniFileName, IniSectionPrefix;
     bool DefaultIniInUse = true;
     std::string ExternalName;
+    ExternalLibrary External;  // the library that EXTERNAL loaded last
 
     // Stops the run for a command or function that this build does not have yet.
     void ReportNotBuilt(std::string_view kind, std::string_view name, int code);

@@ -39,7 +39,11 @@ void Interpreter::RunOneLine() {
             }
             break;
         case LineDispatch::Kind::Unknown:
-            RunError = 1;
+            if (EqualsIgnoringCase(line.word, ExternalName)) {
+                External.RunExternalCommand(*this);
+            } else {
+                RunError = 1;
+            }
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 // implementation of each into this record and hands it to the interpreter.
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "platform/libraries.h"
 #include "platform/processes.h"
 #include "platform/sound.h"
 #include "platform/user_interface.h"
@@ -15,6 +16,8 @@ struct Ports {
     Processes& processes;
     Environment& environment;
     Files& files;
+    ProgramLauncher& launcher;
+    Libraries& libraries;
 };
 
 }  // namespace corvane

@@ -44,7 +44,22 @@ public:
     bool FileExists(const std::string&) override { return false; }
     std::string FullPath(const std::string& name) override { return name; }
 
-    Ports ports{*this, *this, *this, *this, *this};
+    // No program is started and no library is found in-process.
+    struct : ProgramLauncher {
+        LaunchOutcome Launch(const LaunchRequest&) override { return {}; }
+        void SetOwnPriority(PriorityClass) override {}
+    } launcher;
+    struct : Libraries {
+        void* Load(const std::string&) override { return nullptr; }
+        void* FindEntry(void*, const char*) override { return nullptr; }
+        bool CallGuarded(void (*call)(void*), void* context) override {
+            call(context);
+            return true;
+        }
+        void* ApplicationWindow() override { return nullptr; }
+    } libraries;
+
+    Ports ports{*this, *this, *this, *this, *this, launcher, libraries};
 };
 
 }  // namespace corvane::testing

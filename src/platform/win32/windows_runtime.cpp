@@ -7,6 +7,8 @@
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_environment.h"
 #include "platform/win32/win32_files.h"
+#include "platform/win32/win32_launcher.h"
+#include "platform/win32/win32_libraries.h"
 #include "platform/win32/win32_sound.h"
 
 namespace corvane {
@@ -16,7 +18,9 @@ int RunWindowsRuntime(Processes& processes) {
     Win32Sound sound;
     Win32Environment environment;
     Win32Files files;
-    Ports ports{application, sound, processes, environment, files};
+    Win32Launcher launcher;
+    Win32Libraries libraries;
+    Ports ports{application, sound, processes, environment, files, launcher, libraries};
     const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false});
     application.RunUntilTerminated();
     return status;

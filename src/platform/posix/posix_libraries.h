@@ -1,0 +1,26 @@
+#pragma once
+// External libraries on Linux: shared objects loaded with dlopen; faults inside a call are
+// caught with signal handlers that jump back out of the library.
+#include <string>
+#include <vector>
+
+#include "platform/libraries.h"
+
+namespace corvane {
+
+class PosixLibraries : public Libraries {
+public:
+    // The program's own file: its directory is searched first, as Windows does.
+    explicit PosixLibraries(const std::string& programPath);
+
+    void* Load(const std::string& file) override;
+    void* FindEntry(void* library, const char* name) override;
+    bool CallGuarded(void (*call)(void* context), void* context) override;
+    void* ApplicationWindow() override { return nullptr; }
+
+private:
+    std::string programDirectory_;
+    std::vector<char> signalStack_;  // where the fault handler runs, so stack overflow is caught
+};
+
+}  // namespace corvane
