@@ -4,6 +4,8 @@
 
 #include "functions/arithmetic.h"
 #include "functions/string_functions.h"
+#include "lists/list_commands.h"
+#include "system/system_commands.h"
 
 namespace corvane {
 namespace {
@@ -11,7 +13,7 @@ namespace {
 constexpr std::array kUpToC{
     KeywordEntry{1, "ASC", FunctionAsc},    KeywordEntry{3, "CHR", FunctionChr},
     KeywordEntry{6, "ASK", nullptr},        KeywordEntry{9, "CLICK", nullptr},
-    KeywordEntry{14, "COUNT", nullptr},     KeywordEntry{19, "CR", FunctionCr},
+    KeywordEntry{14, "COUNT", FunctionCount},     KeywordEntry{19, "CR", FunctionCr},
     KeywordEntry{21, "CURDIR", nullptr},    KeywordEntry{27, "ALT", FunctionAlt},
     KeywordEntry{30, "CTRL", FunctionCtrl},
 };
@@ -41,17 +43,17 @@ constexpr std::array kEToG{
 };
 
 constexpr std::array kHToM{
-    KeywordEntry{1, "INIREAD", nullptr},  KeywordEntry{8, "INPUT", nullptr},
-    KeywordEntry{13, "ITEM", nullptr},    KeywordEntry{16, "MATCH", nullptr},
+    KeywordEntry{1, "INIREAD", FunctionIniRead},  KeywordEntry{8, "INPUT", nullptr},
+    KeywordEntry{13, "ITEM", FunctionItem},    KeywordEntry{16, "MATCH", FunctionMatch},
     KeywordEntry{21, "LEN", FunctionLen}, KeywordEntry{24, "MCI", nullptr},
-    KeywordEntry{26, "INDEX", nullptr},   KeywordEntry{31, "KEY", FunctionKey},
+    KeywordEntry{26, "INDEX", FunctionIndex},   KeywordEntry{31, "KEY", FunctionKey},
     KeywordEntry{34, "HEX", FunctionHex}, KeywordEntry{37, "MOUSEPOS", nullptr},
     KeywordEntry{45, "MSGBOX", nullptr},
 };
 
 constexpr std::array kNToO{
     KeywordEntry{1, "OK", FunctionOk},     KeywordEntry{3, "NAME", nullptr},
-    KeywordEntry{7, "NEXT", nullptr},      KeywordEntry{11, "NOT", FunctionNot},
+    KeywordEntry{7, "NEXT", FunctionNext},      KeywordEntry{11, "NOT", FunctionNot},
     KeywordEntry{14, "NULL", FunctionNot}, KeywordEntry{18, "NUMERIC", FunctionNumeric},
 };
 

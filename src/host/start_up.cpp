@@ -112,6 +112,7 @@ void Interpreter::InitRunState(const std::string& commandLine, RunMode mode) {
     FieldSep = '|';
     KeyDelay = 10;
     LastExitCode = 0;
+    Lists.Reset();
     IniFileName = ResolveScriptFile("CV16.INI");
     DefaultIniInUse = true;
     IniSectionPrefix = "Program\\" + std::string(BaseName(ScriptPath));

@@ -5,15 +5,21 @@
 #include "platform/headless/console_input.h"
 #include "platform/headless/console_machine.h"
 #include "platform/headless/console_user_interface.h"
+#include "platform/headless/private_clipboard.h"
 
 #ifdef _WIN32
+#include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_environment.h"
+#include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_files.h"
+#include "platform/win32/win32_profile_files.h"
 #include "platform/win32/win32_launcher.h"
 #include "platform/win32/win32_libraries.h"
 #else
 #include "platform/posix/posix_environment.h"
+#include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/posix_profile_files.h"
 #include "platform/posix/posix_launcher.h"
 #include "platform/posix/posix_libraries.h"
 #endif
@@ -29,16 +35,22 @@ int main(int argc, char** argv) {
     (void)argv;
     Win32Environment environment;
     Win32Files files;
+    Win32FileSystem fileSystem;
+    Win32ProfileFiles profiles;
+    Win32Clipboard clipboard;
     Win32Launcher launcher;
     Win32Libraries libraries;
     const StartupRules rules{{"ZORERC.EXE"}, false};
 #else
     PosixEnvironment environment(argc, argv);
     PosixFiles files;
+    PosixFileSystem fileSystem;
+    PosixProfileFiles profiles;
+    PrivateClipboard clipboard;
     PosixLauncher launcher;
     PosixLibraries libraries(environment.ProgramPath());
     const StartupRules rules{{"ZORERC.EXE", "ZORERC"}, true};
 #endif
-    Ports ports{ui, machine, machine, environment, files, launcher, libraries};
+    Ports ports{ui, machine, machine, environment, files, fileSystem, profiles, clipboard, launcher, libraries};
     return RunScript(ports, rules);
 }

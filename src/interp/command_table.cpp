@@ -3,6 +3,8 @@
 #include <array>
 
 #include "interp/commands.h"
+#include "lists/list_commands.h"
+#include "system/system_commands.h"
 #include "interp/external_library.h"
 #include "system/launching.h"
 
@@ -11,22 +13,22 @@ namespace {
 
 constexpr std::array kBelowD{
     KeywordEntry{1, "BEEP", CommandBeep},
-    KeywordEntry{5, "CLIPBOARD", nullptr},
+    KeywordEntry{5, "CLIPBOARD", CommandClipboard},
     KeywordEntry{14, "BREAK", CommandNothing},
 };
 
 constexpr std::array kDToE{
     KeywordEntry{1, "DIALOG", nullptr},          KeywordEntry{7, "ELSE", CommandElse},
     KeywordEntry{10, "END", CommandNothing},     KeywordEntry{12, "DDE", nullptr},
-    KeywordEntry{14, "EXIT", CommandExit},       KeywordEntry{18, "DIRECTORY", nullptr},
+    KeywordEntry{14, "EXIT", CommandExit},       KeywordEntry{18, "DIRECTORY", CommandDirectory},
     KeywordEntry{27, "EXITWIN", CommandExitWin}, KeywordEntry{34, "EXTERNAL", CommandExternal},
 };
 
 constexpr std::array kFToM{
     KeywordEntry{1, "GOSUB", CommandGosub}, KeywordEntry{6, "GOTO", CommandGoto},
     KeywordEntry{10, "IF", CommandIf},      KeywordEntry{12, "INFO", CommandInfo},
-    KeywordEntry{16, "INIFILE", nullptr},   KeywordEntry{19, "FILE", nullptr},
-    KeywordEntry{23, "LIST", nullptr},
+    KeywordEntry{16, "INIFILE", CommandIniFile},   KeywordEntry{19, "FILE", CommandFile},
+    KeywordEntry{23, "LIST", CommandList},
 };
 
 constexpr std::array kNToR{
@@ -34,7 +36,7 @@ constexpr std::array kNToR{
     KeywordEntry{12, "REPEAT", CommandRepeat},     KeywordEntry{18, "RUN", CommandRun},
     KeywordEntry{21, "RUNH", CommandRunHidden},    KeywordEntry{25, "RUNM", CommandRunMaximized},
     KeywordEntry{29, "RUNZ", CommandRunMinimized}, KeywordEntry{33, "PLAY", CommandPlay},
-    KeywordEntry{37, "OPTION", nullptr},           KeywordEntry{43, "PARSE", CommandParse},
+    KeywordEntry{37, "OPTION", CommandOption},           KeywordEntry{43, "PARSE", CommandParse},
 };
 
 constexpr std::array kSAndAbove{

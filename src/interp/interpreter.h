@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "interp/external_library.h"
+#include "functions/date_reader.h"
 #include "interp/text.h"
+#include "lists/list_store.h"
 #include "platform/ports.h"
 
 namespace corvane {
@@ -157,6 +159,11 @@ public:
     bool DefaultIniInUse = true;
     std::string ExternalName;
     ExternalLibrary External;  // the library that EXTERNAL loaded last
+
+    // The nine script lists and the finder of the dialog's list controls.
+    ListStore Lists;
+    // The date and time conventions of the user, read at start-up.
+    LocaleSettings Locale;
 
     // Stops the run for a command or function that this build does not have yet.
     void ReportNotBuilt(std::string_view kind, std::string_view name, int code);

@@ -1,10 +1,13 @@
 #pragma once
 // The set of outside services one interpreter runs against. An executable wires one
 // implementation of each into this record and hands it to the interpreter.
+#include "platform/clipboard.h"
 #include "platform/environment.h"
+#include "platform/file_system.h"
 #include "platform/files.h"
 #include "platform/libraries.h"
 #include "platform/processes.h"
+#include "platform/profile_files.h"
 #include "platform/sound.h"
 #include "platform/user_interface.h"
 
@@ -16,6 +19,9 @@ struct Ports {
     Processes& processes;
     Environment& environment;
     Files& files;
+    FileSystem& fileSystem;
+    ProfileFiles& profiles;
+    Clipboard& clipboard;
     ProgramLauncher& launcher;
     Libraries& libraries;
 };

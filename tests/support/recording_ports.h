@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/private_clipboard.h"
 #include "platform/ports.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_profile_files.h"
 
 namespace corvane::testing {
 
@@ -59,7 +62,10 @@ public:
         void* ApplicationWindow() override { return nullptr; }
     } libraries;
 
-    Ports ports{*this, *this, *this, *this, *this, launcher, libraries};
+    PosixFileSystem fileSystem;
+    PosixProfileFiles profiles;
+    PrivateClipboard clipboard;
+    Ports ports{*this, *this, *this, *this, *this, fileSystem, profiles, clipboard, launcher, libraries};
 };
 
 }  // namespace corvane::testing

@@ -5,8 +5,11 @@
 #include "host/start_up.h"
 #include "interp/interpreter.h"
 #include "platform/win32/win32_application.h"
+#include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_environment.h"
+#include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_files.h"
+#include "platform/win32/win32_profile_files.h"
 #include "platform/win32/win32_launcher.h"
 #include "platform/win32/win32_libraries.h"
 #include "platform/win32/win32_sound.h"
@@ -18,9 +21,12 @@ int RunWindowsRuntime(Processes& processes) {
     Win32Sound sound;
     Win32Environment environment;
     Win32Files files;
+    Win32FileSystem fileSystem;
+    Win32ProfileFiles profiles;
+    Win32Clipboard clipboard;
     Win32Launcher launcher;
     Win32Libraries libraries;
-    Ports ports{application, sound, processes, environment, files, launcher, libraries};
+    Ports ports{application, sound, processes, environment, files, fileSystem, profiles, clipboard, launcher, libraries};
     const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false});
     application.RunUntilTerminated();
     return status;

@@ -1,0 +1,36 @@
+#pragma once
+// Reading dates and times written as text, in the order and with the separators of the
+// locale: a date of three numbers (or two, then the year is the current one), an optional
+// time of hours, minutes and seconds with an optional AM/PM designator.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace corvane {
+
+// The date and time conventions of the user's locale.
+struct LocaleSettings {
+    char dateSeparator = '/';
+    char timeSeparator = ':';
+    std::string shortDateFormat = "m/d/yy";
+    std::string amDesignator = "AM", pmDesignator = "PM";
+};
+
+struct CalendarDate {
+    int year, month, day;
+};
+struct TimeOfDay {
+    int hour, minute, second;
+};
+
+// A date alone; the current year fills in a missing year, the current century a two-digit one.
+std::optional<CalendarDate> ReadDate(std::string_view text, const LocaleSettings& locale,
+                                     int currentYear = 0);
+std::optional<TimeOfDay> ReadTimeOfDay(std::string_view text, const LocaleSettings& locale);
+// A date followed by an optional time.
+std::optional<LocalTime> ReadDateTime(std::string_view text, const LocaleSettings& locale,
+                                      int currentYear);
+
+}  // namespace corvane

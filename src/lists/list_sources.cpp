@@ -1,0 +1,69 @@
+#include "lists/list_sources.h"
+
+#include "functions/file_entries.h"
+#include "interp/interpreter.h"
+#include "lists/list_store.h"
+#include "platform/path_rules.h"
+
+namespace corvane {
+namespace {
+
+constexpr char kSeparator = kPathSeparators.front();
+
+struct DirectoryScan {
+    Interpreter& in;
+    ListItems& list;
+    const FileSelection& selection;
+
+    // Adds the entries a pattern finds; with the directories-only flag, each directory is
+    // followed by its own tree, depth first.
+    void Scan(const std::string& pattern, const std::string& prefix) {
+        for (const FileEntry& entry : in.ports.fileSystem.Search(pattern, selection.mask)) {
+            std::string text = FormatFileEntry(selection, prefix, entry, in.FieldSep);
+            if (text.empty() || entry.name.front() == '.') continue;
+            list.Add(std::move(text));
+            if (selection.directoriesOnly && (entry.attributes & attribute::kDirectory) != 0) {
+                const std::string below = prefix + entry.name + kSeparator;
+                Scan(below + "*.*", below);
+            }
+        }
+    }
+};
+
+std::string DirectoryPrefix(const std::string& pattern) {
+    for (std::size_t i = pattern.size(); i > 0; --i) {
+        if (IsPathSeparator(pattern[i - 1])) return pattern.substr(0, i);
+    }
+    return {};
+}
+
+}  // namespace
+
+void FileList(Interpreter& in, ListTarget& target) {
+    const std::string path = in.RequireArg();
+    const FileSelection selection = ParseFileAttributes(in.NextArg());
+    if (in.RunError != 0) return;
+    DirectoryScan scan{in, *target.items, selection};
+    if (path.find('.') == std::string::npos) {
+        const std::string prefix = path + kSeparator;
+        scan.Scan(prefix + "*.*", prefix);
+    } else {
+        scan.Scan(path, DirectoryPrefix(path));
+    }
+    target.items->SetPointer(0);
+}
+
+// Dropped files arrive with the dialog; until a drop exists there is nothing to add.
+void DropFiles(Interpreter&, ListTarget& target) {
+    target.items->SetPointer(0);
+}
+
+void RegistryKeys(Interpreter& in, ListTarget&) {
+    in.ReportNotBuilt("operation", "LIST REGKEYS", 1);
+}
+
+void RegistryValues(Interpreter& in, ListTarget&) {
+    in.ReportNotBuilt("operation", "LIST REGVALS", 1);
+}
+
+}  // namespace corvane

@@ -1,0 +1,44 @@
+#pragma once
+// One of the nine script lists: its items, its pointer and whether it keeps them sorted.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lists/list_items.h"
+
+namespace corvane {
+
+// The order of a sorted list: the bytes of the texts with the ASCII letters upper-cased.
+struct TextLessIgnoringCase {
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
+class ScriptList : public ListItems {
+public:
+    explicit ScriptList(bool sorted) : sorted_(sorted) {}
+    bool Sorted() const { return sorted_; }
+
+    std::int32_t Count() override;
+    std::int32_t Pointer() override { return pointer_; }
+    void SetPointer(std::int32_t index) override { pointer_ = index; }
+    const std::string& ItemAt(std::int32_t index) override;
+    void Advance() override { ++pointer_; }
+    void RemoveAt(std::int32_t index) override;
+    void ReplaceAt(std::int32_t index, std::string text) override;
+    void Add(std::string text) override;
+    void InsertAt(std::int32_t index, std::string text) override;
+    void Clear() override;
+
+private:
+    // Sorted additions collect in pending_ (which drops duplicates itself) and are merged
+    // into items_ when an item is read by index, so that filling a sorted list costs
+    // n log n, not the n squared of inserting each item in place.
+    void MergePending();
+
+    bool sorted_;
+    std::int32_t pointer_ = 0;
+    std::vector<std::string> items_;
+    std::set<std::string, TextLessIgnoringCase> pending_;
+};
+
+}  // namespace corvane

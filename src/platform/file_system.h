@@ -1,0 +1,76 @@
+#pragma once
+// Files and directories as the script commands and functions need them: copying, moving,
+// deleting, dates and attributes, directories, searches and whole-file reads and writes.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+// File attribute bits as scripts name them.
+namespace attribute {
+inline constexpr std::uint32_t kReadOnly = 1;
+inline constexpr std::uint32_t kHidden = 2;
+inline constexpr std::uint32_t kSystem = 4;
+inline constexpr std::uint32_t kVolumeLabel = 8;
+inline constexpr std::uint32_t kDirectory = 16;
+inline constexpr std::uint32_t kArchive = 32;
+}  // namespace attribute
+
+// Whether a directory search with this attribute filter finds an entry: hidden, system,
+// volume-label and directory entries only when the filter has those of their attributes.
+inline bool PassesSearchFilter(std::uint32_t attributes, std::uint32_t filter) {
+    constexpr std::uint32_t kFilterable =
+        attribute::kHidden | attribute::kSystem | attribute::kVolumeLabel | attribute::kDirectory;
+    return (attributes & ~filter & kFilterable) == 0;
+}
+
+// A local date and time, month and day counted from 1.
+struct LocalTime {
+    int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    bool operator==(const LocalTime&) const = default;
+};
+
+// One match of a directory search.
+struct FileEntry {
+    std::string name;  // without its directory
+    std::uint32_t attributes = 0;
+    std::uint64_t size = 0;
+    LocalTime lastWrite;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Copies a file; with failIfExists an existing destination makes it fail.
+    virtual bool CopyOneFile(const std::string& from, const std::string& to, bool failIfExists) = 0;
+    // Renames or moves a file; fails when the new name exists.
+    virtual bool MoveOneFile(const std::string& from, const std::string& to) = 0;
+    virtual bool DeleteOneFile(const std::string& name) = 0;
+    // The last-write time of a file that can be opened for writing; nothing otherwise.
+    virtual std::optional<LocalTime> WritableFileTime(const std::string& name) = 0;
+    virtual bool SetFileTime(const std::string& name, const LocalTime& time) = 0;
+    virtual std::optional<std::uint32_t> Attributes(const std::string& name) = 0;
+    virtual bool SetAttributes(const std::string& name, std::uint32_t attributes) = 0;
+
+    // Creates one directory; its parent must exist.
+    virtual bool MakeDirectory(const std::string& path) = 0;
+    virtual bool ChangeDirectory(const std::string& path) = 0;
+    // Removes an empty directory.
+    virtual bool RemoveEmptyDirectory(const std::string& path) = 0;
+    virtual std::string CurrentDirectory() = 0;
+
+    // The entries matching a pattern (wildcards * and ? in its last part) in directory order.
+    // Entries that are hidden, system, volume labels or directories are found only when the
+    // filter has those of their attributes; read-only and archive entries always are.
+    virtual std::vector<FileEntry> Search(const std::string& pattern, std::uint32_t filter) = 0;
+
+    // The whole content of a file, or nothing when it cannot be read.
+    virtual std::optional<std::string> ReadWholeFile(const std::string& name) = 0;
+    // Replaces a file with the data as one step: a failed write leaves the old file whole.
+    virtual bool ReplaceWholeFile(const std::string& name, const std::string& data) = 0;
+};
+
+}  // namespace corvane

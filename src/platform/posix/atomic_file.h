@@ -1,0 +1,11 @@
+#pragma once
+// Replacing a whole file so that a crash at any moment leaves either the old or the new
+// content, never a mixture: the data goes to a temporary file beside it, which is flushed
+// to the disk and then renamed over the old name.
+#include <string>
+
+namespace corvane {
+
+bool ReplaceFileAtomically(const std::string& name, const std::string& data);
+
+}  // namespace corvane

@@ -1,0 +1,169 @@
+#include "platform/posix/posix_file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/posix/atomic_file.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+LocalTime ToLocalTime(std::time_t seconds) {
+    std::tm parts{};
+    localtime_r(&seconds, &parts);
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+            parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+}
+
+std::uint32_t AttributesOf(std::string_view name, const struct stat& info) {
+    std::uint32_t attributes = 0;
+    if ((info.st_mode & S_IWUSR) == 0) attributes |= attribute::kReadOnly;
+    if (!name.empty() && name.front() == '.') attributes |= attribute::kHidden;
+    if (S_ISDIR(info.st_mode)) attributes |= attribute::kDirectory;
+    if (S_ISREG(info.st_mode)) attributes |= attribute::kArchive;
+    return attributes;
+}
+
+std::string NamePart(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+bool PosixFileSystem::CopyOneFile(const std::string& from, const std::string& to,
+                                  bool failIfExists) {
+    std::error_code error;
+    const auto options =
+        failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
+    if (!fs::is_regular_file(from, error)) return false;
+    return fs::copy_file(from, to, options, error) && !error;
+}
+
+bool PosixFileSystem::MoveOneFile(const std::string& from, const std::string& to) {
+    return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+bool PosixFileSystem::DeleteOneFile(const std::string& name) {
+    struct stat info {};
+    if (lstat(name.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    return unlink(name.c_str()) == 0;
+}
+
+std::optional<LocalTime> PosixFileSystem::WritableFileTime(const std::string& name) {
+    const int fd = open(name.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    const bool known = fstat(fd, &info) == 0;
+    close(fd);
+    if (!known) return std::nullopt;
+    return ToLocalTime(info.st_mtime);
+}
+
+bool PosixFileSystem::SetFileTime(const std::string& name, const LocalTime& time) {
+    std::tm parts{};
+    parts.tm_year = time.year - 1900;
+    parts.tm_mon = time.month - 1;
+    parts.tm_mday = time.day;
+    parts.tm_hour = time.hour;
+    parts.tm_min = time.minute;
+    parts.tm_sec = time.second;
+    parts.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&parts);
+    if (seconds == static_cast<std::time_t>(-1)) return false;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {seconds, 0}};
+    return utimensat(AT_FDCWD, name.c_str(), times, 0) == 0;
+}
+
+std::optional<std::uint32_t> PosixFileSystem::Attributes(const std::string& name) {
+    struct stat info {};
+    if (stat(name.c_str(), &info) != 0) return std::nullopt;
+    return AttributesOf(NamePart(name), info);
+}
+
+bool PosixFileSystem::SetAttributes(const std::string& name, std::uint32_t attributes) {
+    struct stat info {};
+    if (stat(name.c_str(), &info) != 0) return false;
+    mode_t mode = info.st_mode & 07777;
+    if ((attributes & attribute::kReadOnly) != 0) {
+        mode &= static_cast<mode_t>(~(S_IWUSR | S_IWGRP | S_IWOTH));
+    } else {
+        mode |= S_IWUSR;
+    }
+    return chmod(name.c_str(), mode) == 0;
+}
+
+bool PosixFileSystem::MakeDirectory(const std::string& path) {
+    return !path.empty() && mkdir(path.c_str(), 0777) == 0;
+}
+
+bool PosixFileSystem::ChangeDirectory(const std::string& path) {
+    return chdir(path.c_str()) == 0;
+}
+
+bool PosixFileSystem::RemoveEmptyDirectory(const std::string& path) {
+    return rmdir(path.c_str()) == 0;
+}
+
+std::string PosixFileSystem::CurrentDirectory() {
+    std::error_code error;
+    return fs::current_path(error).string();
+}
+
+std::vector<FileEntry> PosixFileSystem::Search(const std::string& pattern, std::uint32_t filter) {
+    const std::size_t slash = pattern.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : pattern.substr(0, slash + 1);
+    const std::string namePattern =
+        slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+    std::vector<FileEntry> entries;
+    DIR* dir = opendir(directory.c_str());
+    if (dir == nullptr) return entries;
+    const int dirFd = dirfd(dir);
+    while (const dirent* found = readdir(dir)) {
+        const std::string name = found->d_name;
+        // "*.*" is the Windows way of saying every name, also those without a dot.
+        if (namePattern != "*.*" && fnmatch(namePattern.c_str(), name.c_str(), 0) != 0) continue;
+        struct stat info {};
+        if (fstatat(dirFd, name.c_str(), &info, 0) != 0) continue;
+        const std::uint32_t attributes = AttributesOf(name, info);
+        if (!PassesSearchFilter(attributes, filter)) continue;
+        entries.push_back({name, attributes, static_cast<std::uint64_t>(info.st_size),
+                           ToLocalTime(info.st_mtime)});
+    }
+    closedir(dir);
+    // Linux lists a directory in no particular order; names in byte order make runs repeatable.
+    std::sort(entries.begin(), entries.end(),
+              [](const FileEntry& a, const FileEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+std::optional<std::string> PosixFileSystem::ReadWholeFile(const std::string& name) {
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (file == nullptr) return std::nullopt;
+    std::string data;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        data.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return data;
+}
+
+bool PosixFileSystem::ReplaceWholeFile(const std::string& name, const std::string& data) {
+    return ReplaceFileAtomically(name, data);
+}
+
+}  // namespace corvane

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/profile_files.h"
+
+namespace corvane {
+
+// INI files on Linux, read and written by the runtime's own engine in the format of the
+// Windows profile services. A name without a directory refers to the runtime's
+// configuration directory, as on Windows it refers to the Windows directory. Every write
+// replaces the file as one step.
+class PosixProfileFiles : public ProfileFiles {
+public:
+    std::string ReadValue(const std::string& file, const std::string& section,
+                          const std::string& key, const std::string& fallback) override;
+    bool WriteValue(const std::string& file, const std::string& section, const std::string& key,
+                    const std::string& value) override;
+};
+
+}  // namespace corvane

@@ -1,0 +1,164 @@
+#include "platform/win32/win32_file_system.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace corvane {
+namespace {
+
+std::optional<LocalTime> ToLocalTime(const FILETIME& utc) {
+    FILETIME local{};
+    SYSTEMTIME parts{};
+    if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &parts))
+        return std::nullopt;
+    return LocalTime{parts.wYear, parts.wMonth,  parts.wDay,
+                     parts.wHour, parts.wMinute, parts.wSecond};
+}
+
+std::optional<FILETIME> ToFileTime(const LocalTime& time) {
+    SYSTEMTIME parts{};
+    parts.wYear = static_cast<WORD>(time.year);
+    parts.wMonth = static_cast<WORD>(time.month);
+    parts.wDay = static_cast<WORD>(time.day);
+    parts.wHour = static_cast<WORD>(time.hour);
+    parts.wMinute = static_cast<WORD>(time.minute);
+    parts.wSecond = static_cast<WORD>(time.second);
+    FILETIME local{}, utc{};
+    if (!SystemTimeToFileTime(&parts, &local) || !LocalFileTimeToFileTime(&local, &utc))
+        return std::nullopt;
+    return utc;
+}
+
+HANDLE OpenForWriting(const std::string& name) {
+    return CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+std::string DirectoryOf(const std::string& name) {
+    const std::size_t cut = name.find_last_of("\\/:");
+    return cut == std::string::npos ? std::string(".") : name.substr(0, cut + 1);
+}
+
+bool WriteAll(HANDLE file, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1u << 20));
+        DWORD wrote = 0;
+        if (!WriteFile(file, data.data() + done, chunk, &wrote, nullptr) || wrote == 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Win32FileSystem::CopyOneFile(const std::string& from, const std::string& to,
+                                  bool failIfExists) {
+    return ::CopyFileA(from.c_str(), to.c_str(), failIfExists ? TRUE : FALSE) != 0;
+}
+
+bool Win32FileSystem::MoveOneFile(const std::string& from, const std::string& to) {
+    return ::MoveFileA(from.c_str(), to.c_str()) != 0;
+}
+
+bool Win32FileSystem::DeleteOneFile(const std::string& name) {
+    return ::DeleteFileA(name.c_str()) != 0;
+}
+
+std::optional<LocalTime> Win32FileSystem::WritableFileTime(const std::string& name) {
+    const HANDLE file = OpenForWriting(name);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    FILETIME written{};
+    const bool known = GetFileTime(file, nullptr, nullptr, &written) != 0;
+    CloseHandle(file);
+    if (!known) return std::nullopt;
+    return ToLocalTime(written);
+}
+
+bool Win32FileSystem::SetFileTime(const std::string& name, const LocalTime& time) {
+    const auto utc = ToFileTime(time);
+    if (!utc) return false;
+    const HANDLE file = OpenForWriting(name);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool done = ::SetFileTime(file, nullptr, nullptr, &*utc) != 0;
+    CloseHandle(file);
+    return done;
+}
+
+std::optional<std::uint32_t> Win32FileSystem::Attributes(const std::string& name) {
+    const DWORD attributes = GetFileAttributesA(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    return attributes;
+}
+
+bool Win32FileSystem::SetAttributes(const std::string& name, std::uint32_t attributes) {
+    return SetFileAttributesA(name.c_str(), attributes) != 0;
+}
+
+bool Win32FileSystem::MakeDirectory(const std::string& path) {
+    return CreateDirectoryA(path.c_str(), nullptr) != 0;
+}
+
+bool Win32FileSystem::ChangeDirectory(const std::string& path) {
+    return SetCurrentDirectoryA(path.c_str()) != 0;
+}
+
+bool Win32FileSystem::RemoveEmptyDirectory(const std::string& path) {
+    return RemoveDirectoryA(path.c_str()) != 0;
+}
+
+std::string Win32FileSystem::CurrentDirectory() {
+    char buffer[MAX_PATH + 1];
+    const DWORD length = GetCurrentDirectoryA(sizeof buffer, buffer);
+    return length > 0 && length < sizeof buffer ? std::string(buffer, length) : std::string();
+}
+
+std::vector<FileEntry> Win32FileSystem::Search(const std::string& pattern, std::uint32_t filter) {
+    std::vector<FileEntry> entries;
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return entries;
+    do {
+        if (!PassesSearchFilter(found.dwFileAttributes, filter)) continue;
+        FileEntry entry;
+        entry.name = found.cFileName;
+        entry.attributes = found.dwFileAttributes;
+        entry.size = (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+        entry.lastWrite = ToLocalTime(found.ftLastWriteTime).value_or(LocalTime{});
+        entries.push_back(std::move(entry));
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return entries;
+}
+
+std::optional<std::string> Win32FileSystem::ReadWholeFile(const std::string& name) {
+    const HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::string data;
+    char buffer[65536];
+    DWORD got = 0;
+    bool ok = true;
+    while ((ok = ReadFile(file, buffer, sizeof buffer, &got, nullptr) != 0) && got > 0)
+        data.append(buffer, got);
+    CloseHandle(file);
+    if (!ok) return std::nullopt;
+    return data;
+}
+
+bool Win32FileSystem::ReplaceWholeFile(const std::string& name, const std::string& data) {
+    char temporary[MAX_PATH + 1];
+    if (GetTempFileNameA(DirectoryOf(name).c_str(), "cvt", 0, temporary) == 0) return false;
+    const HANDLE file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool ok = file != INVALID_HANDLE_VALUE && WriteAll(file, data) && FlushFileBuffers(file);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    ok = ok && MoveFileExA(temporary, name.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!ok) ::DeleteFileA(temporary);
+    return ok;
+}
+
+}  // namespace corvane

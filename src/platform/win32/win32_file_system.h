@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/file_system.h"
+
+namespace corvane {
+
+// Files and directories through the Windows file services.
+class Win32FileSystem : public FileSystem {
+public:
+    bool CopyOneFile(const std::string& from, const std::string& to, bool failIfExists) override;
+    bool MoveOneFile(const std::string& from, const std::string& to) override;
+    bool DeleteOneFile(const std::string& name) override;
+    std::optional<LocalTime> WritableFileTime(const std::string& name) override;
+    bool SetFileTime(const std::string& name, const LocalTime& time) override;
+    std::optional<std::uint32_t> Attributes(const std::string& name) override;
+    bool SetAttributes(const std::string& name, std::uint32_t attributes) override;
+    bool MakeDirectory(const std::string& path) override;
+    bool ChangeDirectory(const std::string& path) override;
+    bool RemoveEmptyDirectory(const std::string& path) override;
+    std::string CurrentDirectory() override;
+    std::vector<FileEntry> Search(const std::string& pattern, std::uint32_t filter) override;
+    std::optional<std::string> ReadWholeFile(const std::string& name) override;
+    bool ReplaceWholeFile(const std::string& name, const std::string& data) override;
+};
+
+}  // namespace corvane

@@ -1,0 +1,158 @@
+// FILE operation, file [, arguments] and DIRECTORY operation, path.
+#include "functions/conversions.h"
+#include "functions/date_reader.h"
+#include "interp/interpreter.h"
+#include "platform/path_rules.h"
+#include "system/system_commands.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::int32_t kUnknownOperation = 14;
+constexpr std::int32_t kBadAttribute = 13;
+
+void Copy(Interpreter& in, const std::string& file) {
+    const std::string destination = in.RequireArg();
+    const bool warn = EqualsIgnoringCase(in.NextArg(), "WARNOVERWRITE");
+    if (in.RunError != 0) return;
+    in.NumberValid = in.ports.fileSystem.CopyOneFile(file, destination, warn);
+}
+
+void Rename(Interpreter& in, const std::string& file) {
+    const std::string destination = in.RequireArg();
+    if (in.RunError != 0) return;
+    in.NumberValid = in.ports.fileSystem.MoveOneFile(file, destination);
+}
+
+void Delete(Interpreter& in, const std::string& file) {
+    in.NumberValid = in.ports.fileSystem.DeleteOneFile(file);
+}
+
+// An empty or invalid date keeps the file's date, an empty or invalid time its time of day.
+void SetDate(Interpreter& in, const std::string& file) {
+    const std::string dateText = in.NextArg();
+    const std::string timeText = in.NextArg();
+    const auto current = in.ports.fileSystem.WritableFileTime(file);
+    in.NumberValid = current.has_value();
+    if (!current) return;
+    LocalTime time = *current;
+    if (const auto date = ReadDate(dateText, in.Locale)) {
+        time.year = date->year;
+        time.month = date->month;
+        time.day = date->day;
+    }
+    if (const auto clock = ReadTimeOfDay(timeText, in.Locale)) {
+        time.hour = clock->hour;
+        time.minute = clock->minute;
+        time.second = clock->second;
+    }
+    time.second -= time.second % 2;  // the packed file date keeps two-second steps
+    in.NumberValid = in.ports.fileSystem.SetFileTime(file, time);
+}
+
+void SetAttributes(Interpreter& in, const std::string& file) {
+    const std::string letters = in.NextArg();
+    const auto read = in.ports.fileSystem.Attributes(file);
+    if (!read) {
+        in.NumberValid = false;
+        return;
+    }
+    std::uint32_t attributes = *read;
+    bool adding = true;
+    for (const char letter : letters) {
+        std::uint32_t bit = 0;
+        switch (UpperCase(letter)) {
+            case '+':
+                adding = true;
+                continue;
+            case '-':
+                adding = false;
+                continue;
+            case 'A':
+                bit = attribute::kArchive;
+                break;
+            case 'H':
+                bit = attribute::kHidden;
+                break;
+            case 'R':
+                bit = attribute::kReadOnly;
+                break;
+            case 'S':
+                bit = attribute::kSystem;
+                break;
+            default:
+                in.RunError = kBadAttribute;
+                continue;
+        }
+        attributes = adding ? (attributes | bit) : (attributes & ~bit);
+    }
+    in.NumberValid = in.ports.fileSystem.SetAttributes(file, attributes);
+}
+
+// Creates the directory, and when that fails its parent chain first, then tries again.
+bool CreateChain(Interpreter& in, const std::string& path) {
+    if (in.ports.fileSystem.MakeDirectory(path)) return true;
+    std::size_t cut = std::string::npos;
+    for (std::size_t i = path.size(); i > 0; --i) {
+        if (IsPathSeparator(path[i - 1]) && path[i - 1] != ':') {
+            cut = i - 1;
+            break;
+        }
+    }
+    if (cut == std::string::npos || cut == 0) return false;
+    CreateChain(in, path.substr(0, cut));
+    return in.ports.fileSystem.MakeDirectory(path);
+}
+
+}  // namespace
+
+void CommandFile(Interpreter& in) {
+    const int position = in.MatchKeyword(in.RequireArg(), "COPYRENAMEDELETESETDATESETATTR");
+    const std::string file = in.RequireArg();
+    if (in.RunError != 0) return;
+    switch (position) {
+        case 1:
+            Copy(in, file);
+            break;
+        case 5:
+            Rename(in, file);
+            break;
+        case 11:
+            Delete(in, file);
+            break;
+        case 17:
+            SetDate(in, file);
+            break;
+        case 24:
+            SetAttributes(in, file);
+            break;
+        default:
+            in.RunError = kUnknownOperation;
+            break;
+    }
+}
+
+void CommandDirectory(Interpreter& in) {
+    const int position = in.MatchKeyword(in.RequireArg(), "CREATECHANGEDELETE");
+    const std::string path = in.RequireArg();
+    bool succeeded = true;
+    if (in.RunError == 0) {
+        switch (position) {
+            case 1:
+                succeeded = CreateChain(in, path);
+                break;
+            case 7:
+                succeeded = in.ports.fileSystem.ChangeDirectory(path);
+                break;
+            case 13:
+                succeeded = in.ports.fileSystem.RemoveEmptyDirectory(path);
+                break;
+            default:
+                in.RunError = kUnknownOperation;
+                break;
+        }
+    }
+    in.NumberValid = succeeded;
+}
+
+}  // namespace corvane

@@ -1,0 +1,15 @@
+#pragma once
+// Commands and functions for files, directories, INI files, the clipboard and run options.
+
+namespace corvane {
+
+class Interpreter;
+
+void CommandFile(Interpreter& in);
+void CommandDirectory(Interpreter& in);
+void CommandIniFile(Interpreter& in);
+void FunctionIniRead(Interpreter& in);
+void CommandClipboard(Interpreter& in);
+void CommandOption(Interpreter& in);
+
+}  // namespace corvane
