@@ -65,6 +65,17 @@ typedef const char*(CORVANE_CALL* CorvaneFunctionEntry)(const char* block);
 /* "StatProc": the status of the last "FuncProc" call. */
 typedef int32_t(CORVANE_CALL* CorvaneStatusEntry)(void);
 
+/* The library's own entries, declared here so that the compiler checks their types. The
+ * runtime, which only calls them through the types above, leaves them out. */
+#ifndef CORVANE_RUNTIME
+CORVANE_EXPORT const char* CORVANE_CALL Init(void* window, CorvaneEventCallback callback,
+                                             const char* parameter, int32_t* maxArgs,
+                                             int32_t* bufSize);
+CORVANE_EXPORT int32_t CORVANE_CALL CommandProc(const char* block);
+CORVANE_EXPORT const char* CORVANE_CALL FuncProc(const char* block);
+CORVANE_EXPORT int32_t CORVANE_CALL StatProc(void);
+#endif
+
 #ifdef __cplusplus
 }
 #endif

@@ -3,6 +3,7 @@
 // the sizes its "Init" asked for, and the calls of its command and function.
 #include <cstdint>
 
+#define CORVANE_RUNTIME  // the runtime calls the entries, it does not declare them
 #include "corvane/external.h"
 
 namespace corvane {
