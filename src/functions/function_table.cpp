@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "dialog/dialog_commands.h"
 #include "functions/arithmetic.h"
 #include "functions/string_functions.h"
+#include "functions/user_interaction.h"
 #include "lists/list_commands.h"
 #include "system/system_commands.h"
 
@@ -12,7 +14,7 @@ namespace {
 
 constexpr std::array kUpToC{
     KeywordEntry{1, "ASC", FunctionAsc},    KeywordEntry{3, "CHR", FunctionChr},
-    KeywordEntry{6, "ASK", nullptr},        KeywordEntry{9, "CLICK", nullptr},
+    KeywordEntry{6, "ASK", FunctionAsk},        KeywordEntry{9, "CLICK", FunctionClick},
     KeywordEntry{14, "COUNT", FunctionCount},     KeywordEntry{19, "CR", FunctionCr},
     KeywordEntry{21, "CURDIR", nullptr},    KeywordEntry{27, "ALT", FunctionAlt},
     KeywordEntry{30, "CTRL", FunctionCtrl},
@@ -20,15 +22,15 @@ constexpr std::array kUpToC{
 
 constexpr std::array kD{
     KeywordEntry{1, "DIV", FunctionDiv},    KeywordEntry{4, "DDEITEM", nullptr},
-    KeywordEntry{11, "DIFF", FunctionDiff}, KeywordEntry{15, "DLGTEXT", nullptr},
-    KeywordEntry{22, "DATETIME", nullptr},  KeywordEntry{30, "DIRDLG", nullptr},
+    KeywordEntry{11, "DIFF", FunctionDiff}, KeywordEntry{15, "DLGTEXT", FunctionDlgtext},
+    KeywordEntry{22, "DATETIME", nullptr},  KeywordEntry{30, "DIRDLG", FunctionDirdlg},
 };
 
 constexpr std::array kEToG{
     KeywordEntry{1, "EQUAL", FunctionEqual},
     KeywordEntry{6, "FILE", nullptr},
     KeywordEntry{9, "ENV", nullptr},
-    KeywordEntry{12, "EVENT", nullptr},
+    KeywordEntry{12, "EVENT", FunctionEvent},
     KeywordEntry{17, "EXT", nullptr},
     KeywordEntry{20, "GREATER", FunctionGreater},
     KeywordEntry{27, "FADD", FunctionFadd},
@@ -38,17 +40,17 @@ constexpr std::array kEToG{
     KeywordEntry{43, "FLN", FunctionFln},
     KeywordEntry{46, "FEXP", FunctionFexp},
     KeywordEntry{50, "FORMAT", FunctionFormat},
-    KeywordEntry{56, "FILEDLG", nullptr},
+    KeywordEntry{56, "FILEDLG", FunctionFiledlg},
     KeywordEntry{63, "ESC", FunctionEsc},
 };
 
 constexpr std::array kHToM{
-    KeywordEntry{1, "INIREAD", FunctionIniRead},  KeywordEntry{8, "INPUT", nullptr},
+    KeywordEntry{1, "INIREAD", FunctionIniRead},  KeywordEntry{8, "INPUT", FunctionInput},
     KeywordEntry{13, "ITEM", FunctionItem},    KeywordEntry{16, "MATCH", FunctionMatch},
     KeywordEntry{21, "LEN", FunctionLen}, KeywordEntry{24, "MCI", nullptr},
     KeywordEntry{26, "INDEX", FunctionIndex},   KeywordEntry{31, "KEY", FunctionKey},
     KeywordEntry{34, "HEX", FunctionHex}, KeywordEntry{37, "MOUSEPOS", nullptr},
-    KeywordEntry{45, "MSGBOX", nullptr},
+    KeywordEntry{45, "MSGBOX", FunctionMsgbox},
 };
 
 constexpr std::array kNToO{
@@ -59,7 +61,7 @@ constexpr std::array kNToO{
 
 constexpr std::array kPToR{
     KeywordEntry{1, "PRED", FunctionPred}, KeywordEntry{5, "POS", FunctionPos},
-    KeywordEntry{8, "PROD", FunctionProd}, KeywordEntry{12, "QUERY", nullptr},
+    KeywordEntry{8, "PROD", FunctionProd}, KeywordEntry{12, "QUERY", FunctionQuery},
     KeywordEntry{17, "REGREAD", nullptr},  KeywordEntry{24, "RETCODE", FunctionRetcode},
     KeywordEntry{31, "PATH", nullptr},
 };

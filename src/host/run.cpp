@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "dialog/dialog_commands.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
@@ -47,6 +48,7 @@ void Interpreter::Terminate() {
     if (terminated_) return;
     terminated_ = true;
     ScriptLines.clear();
+    CloseDialog(*this);
     ports.ui.RequestTerminate();
 }
 

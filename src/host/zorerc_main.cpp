@@ -2,9 +2,12 @@
 // transcript on standard output and the scripted user's answers on standard input.
 #include "host/start_up.h"
 #include "platform/console_streams.h"
+#include "platform/headless/console_clock.h"
 #include "platform/headless/console_input.h"
 #include "platform/headless/console_machine.h"
 #include "platform/headless/console_user_interface.h"
+#include "platform/headless/headless_dialog.h"
+#include "platform/headless/memory_settings.h"
 #include "platform/headless/private_clipboard.h"
 
 #ifdef _WIN32
@@ -12,16 +15,16 @@
 #include "platform/win32/win32_environment.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_files.h"
-#include "platform/win32/win32_profile_files.h"
 #include "platform/win32/win32_launcher.h"
 #include "platform/win32/win32_libraries.h"
+#include "platform/win32/win32_profile_files.h"
 #else
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_files.h"
-#include "platform/posix/posix_profile_files.h"
 #include "platform/posix/posix_launcher.h"
 #include "platform/posix/posix_libraries.h"
+#include "platform/posix/posix_profile_files.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -51,6 +54,10 @@ int main(int argc, char** argv) {
     PosixLibraries libraries(environment.ProgramPath());
     const StartupRules rules{{"ZORERC.EXE", "ZORERC"}, true};
 #endif
-    Ports ports{ui, machine, machine, environment, files, fileSystem, profiles, clipboard, launcher, libraries};
+    ConsoleClock clock(VirtualClockRequested());
+    HeadlessDialog dialog(input, clock, files);
+    MemorySettings settings;
+    Ports ports{ui,       machine,   machine, environment, files,   fileSystem, profiles,
+                clipboard, launcher, libraries, dialog,    clock,   settings};
     return RunScript(ports, rules);
 }

@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "dialog/dialog_commands.h"
 #include "interp/commands.h"
+#include "interp/external_library.h"
 #include "lists/list_commands.h"
 #include "system/system_commands.h"
-#include "interp/external_library.h"
 #include "system/launching.h"
 
 namespace corvane {
@@ -18,7 +19,7 @@ constexpr std::array kBelowD{
 };
 
 constexpr std::array kDToE{
-    KeywordEntry{1, "DIALOG", nullptr},          KeywordEntry{7, "ELSE", CommandElse},
+    KeywordEntry{1, "DIALOG", CommandDialog},          KeywordEntry{7, "ELSE", CommandElse},
     KeywordEntry{10, "END", CommandNothing},     KeywordEntry{12, "DDE", nullptr},
     KeywordEntry{14, "EXIT", CommandExit},       KeywordEntry{18, "DIRECTORY", CommandDirectory},
     KeywordEntry{27, "EXITWIN", CommandExitWin}, KeywordEntry{34, "EXTERNAL", CommandExternal},
@@ -41,7 +42,7 @@ constexpr std::array kNToR{
 
 constexpr std::array kSAndAbove{
     KeywordEntry{1, "SHIFT", CommandShift},      KeywordEntry{5, "TITLE", CommandTitle},
-    KeywordEntry{10, "UNTIL", CommandUntil},     KeywordEntry{15, "WAIT", nullptr},
+    KeywordEntry{10, "UNTIL", CommandUntil},     KeywordEntry{15, "WAIT", CommandWait},
     KeywordEntry{19, "WINDOW", nullptr},         KeywordEntry{24, "WARN", CommandWarn},
     KeywordEntry{28, "SHELL", CommandShell},     KeywordEntry{33, "STOP", CommandStop},
     KeywordEntry{37, "WINHELP", CommandWinHelp},

@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "dialog/dialog_form.h"
 #include "interp/external_library.h"
-#include "functions/date_reader.h"
 #include "interp/text.h"
+#include "functions/date_reader.h"
 #include "lists/list_store.h"
 #include "platform/ports.h"
 
@@ -155,6 +156,7 @@ public:
     bool OnTopEnabled = false;
     bool DialogExists = false;
     std::string PendingEvent;
+    DialogForm DlgForm{PendingEvent};  // the dialog, once DIALOG CREATE made it
     std::string IniFileName, IniSectionPrefix;
     bool DefaultIniInUse = true;
     std::string ExternalName;

@@ -1,6 +1,7 @@
 // Variables: the assignment statement, AssignValue, PARSE with ParseFields, and SHIFT.
 #include <functional>
 
+#include "dialog/dialog_commands.h"
 #include "interp/commands.h"
 #include "interp/interpreter.h"
 
@@ -33,7 +34,8 @@ void Interpreter::AssignValue(std::string_view name, std::string value) {
         *slot = std::move(value);
         return;
     }
-    if (DialogExists) RunError = 5;  // controls take values once dialogs are built
+    // Before the dialog exists other targets are skipped.
+    if (DialogExists && !SetControlValue(*this, name, value)) RunError = 5;
 }
 
 void ForEachField(std::string text, char separator,

@@ -2,12 +2,15 @@
 // The set of outside services one interpreter runs against. An executable wires one
 // implementation of each into this record and hands it to the interpreter.
 #include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/dialog_ui.h"
 #include "platform/environment.h"
 #include "platform/file_system.h"
 #include "platform/files.h"
 #include "platform/libraries.h"
 #include "platform/processes.h"
 #include "platform/profile_files.h"
+#include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/user_interface.h"
 
@@ -24,6 +27,9 @@ struct Ports {
     Clipboard& clipboard;
     ProgramLauncher& launcher;
     Libraries& libraries;
+    DialogUi& dialog;
+    Clock& clock;
+    Settings& settings;
 };
 
 }  // namespace corvane

@@ -21,7 +21,7 @@ from pathlib import Path, PurePath
 
 TIMEOUT_SECONDS = 30
 # Cases run in the C locale, so that number formats do not follow the developer's settings.
-CASE_ENVIRONMENT = {**os.environ, "LC_ALL": "C"}
+CASE_ENVIRONMENT = {**os.environ, "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
 ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform"}
 MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows"}
@@ -221,7 +221,8 @@ def run_case(case, cvpack, target):
             args = [substitute(arg, placeholders) for arg in shlex.split(case.args)]
             executable = program_path if case.invoke == "compiled" else target.runtime
             result = subprocess.run(target.command(executable, args), input=case.stdin,
-                                    capture_output=True, cwd=work_dir, env=CASE_ENVIRONMENT,
+                                    capture_output=True, cwd=work_dir,
+                                    env={**CASE_ENVIRONMENT, "XDG_CONFIG_HOME": str(work_dir / "config")},
                                     timeout=TIMEOUT_SECONDS)
         except CaseError as error:
             outcome.problems.append(str(error))

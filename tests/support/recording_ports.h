@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/console_clock.h"
+#include "platform/headless/headless_dialog.h"
+#include "platform/headless/memory_settings.h"
 #include "platform/headless/private_clipboard.h"
 #include "platform/ports.h"
 #include "platform/posix/posix_file_system.h"
@@ -47,6 +50,9 @@ public:
     bool FileExists(const std::string&) override { return false; }
     std::string FullPath(const std::string& name) override { return name; }
 
+    PosixFileSystem fileSystem;
+    PosixProfileFiles profiles;
+    PrivateClipboard clipboard;
     // No program is started and no library is found in-process.
     struct : ProgramLauncher {
         LaunchOutcome Launch(const LaunchRequest&) override { return {}; }
@@ -62,10 +68,14 @@ public:
         void* ApplicationWindow() override { return nullptr; }
     } libraries;
 
-    PosixFileSystem fileSystem;
-    PosixProfileFiles profiles;
-    PrivateClipboard clipboard;
-    Ports ports{*this, *this, *this, *this, *this, fileSystem, profiles, clipboard, launcher, libraries};
+    // The dialog runs headless on a virtual clock, with no user actions.
+    ConsoleInput noInput{nullptr};
+    ConsoleClock clock{true};
+    HeadlessDialog dialog{noInput, clock, *this};
+    MemorySettings settings;
+
+    Ports ports{*this,     *this,    *this,     *this,  *this, fileSystem, profiles,
+                clipboard, launcher, libraries, dialog, clock, settings};
 };
 
 }  // namespace corvane::testing

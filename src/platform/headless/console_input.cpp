@@ -3,6 +3,21 @@
 namespace corvane {
 
 std::optional<std::string> ConsoleInput::ReadLine() {
+    if (!hasPeeked_) return ReadFromStream();
+    hasPeeked_ = false;
+    return std::move(peeked_);
+}
+
+const std::optional<std::string>& ConsoleInput::PeekLine() {
+    if (!hasPeeked_) {
+        peeked_ = ReadFromStream();
+        hasPeeked_ = true;
+    }
+    return peeked_;
+}
+
+std::optional<std::string> ConsoleInput::ReadFromStream() {
+    if (in_ == nullptr) return std::nullopt;
     std::string line;
     int c = std::fgetc(in_);
     if (c == EOF) return std::nullopt;

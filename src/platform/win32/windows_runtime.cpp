@@ -6,12 +6,15 @@
 #include "interp/interpreter.h"
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_clipboard.h"
+#include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_dialog.h"
 #include "platform/win32/win32_environment.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_files.h"
-#include "platform/win32/win32_profile_files.h"
 #include "platform/win32/win32_launcher.h"
 #include "platform/win32/win32_libraries.h"
+#include "platform/win32/win32_profile_files.h"
+#include "platform/win32/win32_settings.h"
 #include "platform/win32/win32_sound.h"
 
 namespace corvane {
@@ -21,12 +24,15 @@ int RunWindowsRuntime(Processes& processes) {
     Win32Sound sound;
     Win32Environment environment;
     Win32Files files;
+    Win32Launcher launcher;
+    Win32Libraries libraries;
     Win32FileSystem fileSystem;
     Win32ProfileFiles profiles;
     Win32Clipboard clipboard;
-    Win32Launcher launcher;
-    Win32Libraries libraries;
-    Ports ports{application, sound, processes, environment, files, fileSystem, profiles, clipboard, launcher, libraries};
+    Win32Dialog dialog;
+    Win32Clock clock;
+    Win32Settings settings;
+    Ports ports{application, sound, processes, environment, files, fileSystem, profiles, clipboard, launcher, libraries, dialog, clock, settings};
     const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false});
     application.RunUntilTerminated();
     return status;

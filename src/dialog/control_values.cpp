@@ -1,0 +1,95 @@
+// Controls by name: SetControlValue, GetControlValue, ClearControl, ControlAction, the
+// function DLGTEXT and the first focus.
+#include "dialog/control_types.h"
+#include "dialog/dialog_commands.h"
+#include "interp/interpreter.h"
+
+namespace corvane {
+namespace {
+
+// The control of that name when the name is an identifier and names a control; -1 else.
+int FindControl(Interpreter& in, std::string_view name) {
+    if (!IsControlName(name)) return -1;
+    const int id = in.DlgForm.FindComponent(name);
+    if (id < 0) return -1;
+    return in.DlgForm.Components[static_cast<std::size_t>(id)].role == ComponentRole::Control ? id
+                                                                                              : -1;
+}
+
+ControlRef RefOf(Interpreter& in, int id) {
+    return {in, in.DlgForm.Ui(), id, in.DlgForm.Components[static_cast<std::size_t>(id)].spec};
+}
+
+}  // namespace
+
+bool SetControlValue(Interpreter& in, std::string_view name, const std::string& value) {
+    const int id = FindControl(in, name);
+    if (id < 0) return false;
+    const ControlRef control = RefOf(in, id);
+    TypeOf(control.spec.kind).set(control, value);
+    return true;
+}
+
+std::string GetControlValue(Interpreter& in, std::string_view name) {
+    std::string value;
+    const int id = FindControl(in, name);
+    if (id < 0 || !TypeOf(RefOf(in, id).spec.kind).get(RefOf(in, id), value)) {
+        in.RunError = 23;
+        value.clear();
+    }
+    return value;
+}
+
+void ClearControl(Interpreter& in, std::string_view name, bool selectedOnly) {
+    const int id = FindControl(in, name);
+    if (id < 0 || !TypeOf(RefOf(in, id).spec.kind).clear(RefOf(in, id), selectedOnly))
+        in.RunError = 23;
+}
+
+void ControlAction(Interpreter& in, std::string_view name, ControlActionKind action) {
+    if (!IsControlName(name)) return;
+    const int found = in.DlgForm.FindComponent(name);
+    if (found < 0) {
+        in.RunError = 23;
+        return;
+    }
+    const int id = FindControl(in, name);
+    if (id < 0) return;  // the file chooser and the DDE conversation have nothing to show
+    DialogUi& ui = in.DlgForm.Ui();
+    const ControlSpec& spec = RefOf(in, id).spec;
+    const bool icon = spec.kind == ControlKind::TaskIcon;
+    switch (action) {
+        case ControlActionKind::Focus:
+            if (TypeOf(spec.kind).windowed) ui.Focus(id);
+            break;
+        case ControlActionKind::Enable:
+        case ControlActionKind::Disable: {
+            const bool enable = action == ControlActionKind::Enable;
+            if (icon) {
+                ui.SetIconActive(id, enable);
+            } else {
+                ui.SetEnabled(id, enable);
+            }
+            break;
+        }
+        case ControlActionKind::Show:
+        case ControlActionKind::Hide:
+            ui.SetVisible(id, action == ControlActionKind::Show);
+            break;
+    }
+}
+
+void FocusFirstControl(Interpreter& in) {
+    if (in.DlgForm.FirstFocusIndex > 0) in.DlgForm.Ui().Focus(in.DlgForm.FirstFocusIndex);
+}
+
+void FunctionDlgtext(Interpreter& in) {
+    if (!in.DialogExists) {
+        in.RunError = 22;
+        return;
+    }
+    const std::string name = in.FuncArg();
+    in.CallResult() = GetControlValue(in, name);
+}
+
+}  // namespace corvane

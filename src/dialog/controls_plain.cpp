@@ -1,0 +1,113 @@
+// Labels, the status line, the progress bar, buttons and edit fields.
+#include <algorithm>
+
+#include "dialog/control_types.h"
+#include "dialog/item_params.h"
+#include "functions/conversions.h"
+#include "interp/interpreter.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kStatusHeight = 18;
+
+// The bar runs from 0 to 100 and takes its position as a 16-bit number; positions outside
+// that range show as an empty or a full bar.
+int ProgressPosition(std::int32_t value) {
+    return std::clamp<int>(static_cast<std::int16_t>(value), 0, 100);
+}
+
+void SetCaption(ControlRef control, const std::string& value) {
+    control.ui.SetText(control.id, value);
+}
+
+bool GetText(ControlRef control, std::string& value) {
+    value = control.ui.Text(control.id);
+    return true;
+}
+
+bool HasNoValue(ControlRef, std::string&) {
+    return false;
+}
+
+bool ClearText(ControlRef control, bool) {
+    control.ui.SetText(control.id, {});
+    return true;
+}
+
+bool CannotClear(ControlRef, bool) {
+    return false;
+}
+
+void BuildText(ControlBuild& control) {
+    if (!PlaceControl(control, 0, control.in.DlgForm.LineUnit)) return;
+    control.spec.text = control.params.NextParam();
+    ReadStyleParam(control, true, true, {{"TRANSPARENT", &ControlSpec::transparent}});
+}
+
+void BuildStatus(ControlBuild& control) {
+    DialogForm& form = control.in.DlgForm;
+    ControlSpec& spec = control.spec;
+    std::string name = control.params.NextParam();
+    UpperCase(name);
+    if (!name.empty() && (!IsControlName(name) || form.FindComponent(name) >= 0)) {
+        control.in.RunError = 21;
+        return;
+    }
+    spec.name = name;
+    spec.left = 0;
+    spec.width = form.Window.width;
+    spec.height = kStatusHeight;
+    spec.top = form.Window.height - form.CaptionHeight - kStatusHeight;
+    spec.text = control.params.NextParam();
+    ReadStyleParam(control, false, false, {});
+}
+
+void BuildProgress(ControlBuild& control) {
+    if (!PlaceControl(control, 180, 24)) return;
+    control.spec.state = ProgressPosition(control.params.NextIntParam(0));
+}
+
+void SetProgress(ControlRef control, const std::string& value) {
+    control.ui.SetProgress(control.id, ProgressPosition(ToInt(value)));
+}
+
+bool ClearProgress(ControlRef control, bool) {
+    control.ui.SetProgress(control.id, 0);
+    return true;
+}
+
+void BuildButton(ControlBuild& control) {
+    if (!PlaceControl(control, 64, 24)) return;
+    control.spec.text = control.params.NextParam();
+    if (control.spec.text.empty()) control.spec.text = control.spec.name;
+    ReadStyleParam(control, false, false, {});
+    DialogForm& form = control.in.DlgForm;
+    if (control.in.RunError == 0 && !form.DefaultButtonSet) {
+        control.spec.defaultButton = true;
+        form.DefaultButtonSet = true;
+    }
+}
+
+void BuildEdit(ControlBuild& control) {
+    if (!PlaceControl(control, 180, control.in.DlgForm.LineUnit)) return;
+    control.spec.text = control.params.NextParam();
+    ReadWords(control, true, false,
+              {{"PASSWORD", &ControlSpec::password}, {"EXIT", &ControlSpec::exit}});
+}
+
+}  // namespace
+
+const ControlType kTextType{ControlKind::Text, false,      false,      BuildText,
+                            nullptr,           SetCaption, HasNoValue, ClearText};
+const ControlType kStatusType{ControlKind::Status, false,      true,     BuildStatus, nullptr,
+                              SetCaption,          HasNoValue, ClearText};
+const ControlType kProgressType{
+    ControlKind::Progress, false,      true,         BuildProgress, nullptr,
+    SetProgress,           HasNoValue, ClearProgress};
+const ControlType kButtonType{ControlKind::Button, true,       true,       BuildButton, nullptr,
+                              SetCaption,          HasNoValue, CannotClear};
+const ControlType kEditType{ControlKind::Edit, true,       true,    BuildEdit,
+                            nullptr,           SetCaption, GetText, ClearText};
+
+}  // namespace corvane

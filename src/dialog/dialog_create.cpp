@@ -1,0 +1,190 @@
+// DIALOG CREATE: the window, its items over continuation lines, window styles and the popup
+// menu; the controls are made by their types.
+#include <array>
+
+#include "dialog/control_types.h"
+#include "dialog/dialog_commands.h"
+#include "dialog/item_params.h"
+#include "dialog/styles.h"
+#include "functions/conversions.h"
+#include "interp/interpreter.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kItemTypes =
+    "STYLEBUTTONEDITEXTDLGTYPECHECKPROGRESSTATUSLISTBITMAPOPUPRADIOCOMBOTASKICON";
+constexpr std::string_view kWindowStyles = "DRAGDROP;NOSYS;NOMIN;ONTOP;SAVEPOS;SMALLCAP;";
+// The form's design position, kept by a SAVEPOS window that asked for centring.
+constexpr int kDesignLeft = 27, kDesignTop = 154;
+
+void WindowStyleItem(Interpreter& in, ItemParams& params) {
+    DialogForm& form = in.DlgForm;
+    do {
+        std::string word = params.NextParam();
+        UpperCase(word);
+        switch (word.empty() ? 0 : FirstPosition(kWindowStyles, word)) {
+            case 1:
+                form.DragDropEnabled = true;
+                form.Window.acceptDrops = true;
+                break;
+            case 10:
+                form.Window.noSystemMenu = true;
+                break;
+            case 16:
+                form.Window.noMinimize = true;
+                break;
+            case 22:
+                form.Window.onTop = true;
+                in.OnTopEnabled = true;
+                break;
+            case 28:
+                form.SavePosEnabled = true;
+                break;
+            case 36:
+                form.Window.smallCaption = true;
+                break;
+            default:
+                in.RunError = 14;
+                return;
+        }
+    } while (!params.Empty());
+}
+
+void PopupItem(Interpreter& in, ItemParams& params) {
+    DialogForm& form = in.DlgForm;
+    Component menu;
+    menu.role = ComponentRole::PopupMenu;
+    const std::string captions = params.Rest();
+    std::size_t front = 0;
+    for (;;) {
+        const std::size_t bar = captions.find('|', front);
+        menu.spec.options.push_back(captions.substr(front, bar - front));
+        if (bar == std::string::npos) break;
+        front = bar + 1;
+    }
+    form.PopupMenuIndex = static_cast<std::int32_t>(form.Components.size());
+    form.Components.push_back(std::move(menu));
+    form.Ui().AddPopupMenu(form.PopupMenuIndex, form.Components.back().spec.options);
+}
+
+void ControlItem(Interpreter& in, ItemParams& params, ControlKind kind) {
+    DialogForm& form = in.DlgForm;
+    const ControlType& type = TypeOf(kind);
+    const auto id = static_cast<int>(form.Components.size());
+    if (type.takesFirstFocus && form.FirstFocusIndex == 0) form.FirstFocusIndex = id;
+    form.Components.emplace_back().spec.kind = kind;
+    ControlBuild build{in, params, form.Components.back().spec};
+    type.build(build);
+    if (in.RunError != 0) return;
+    const ControlSpec& spec = form.Components.back().spec;
+    form.Ui().AddControl(id, spec);
+    if (type.added != nullptr) type.added({in, form.Ui(), id, spec});
+}
+
+void RunItem(Interpreter& in, std::string_view item) {
+    const std::size_t open = item.find('(');
+    std::string word(item.substr(0, open));
+    std::string_view paramText;
+    if (open != std::string_view::npos) {
+        const std::size_t close = item.rfind(')');
+        if (close != std::string_view::npos && close > open)
+            paramText = item.substr(open + 1, close - open - 1);
+    }
+    ItemParams params(paramText);
+    UpperCase(word);
+    switch (word.empty() ? 0 : FirstPosition(kItemTypes, word)) {
+        case 1:
+            return StyleItem(in, params);
+        case 6:
+            return ControlItem(in, params, ControlKind::Button);
+        case 12:
+            return ControlItem(in, params, ControlKind::Edit);
+        case 15:
+            return ControlItem(in, params, ControlKind::Text);
+        case 19:
+            return WindowStyleItem(in, params);
+        case 26:
+            return ControlItem(in, params, ControlKind::Check);
+        case 31:
+            return ControlItem(in, params, ControlKind::Progress);
+        case 38:
+            return ControlItem(in, params, ControlKind::Status);
+        case 44:
+            return ControlItem(in, params, ControlKind::List);
+        case 48:
+            return ControlItem(in, params, ControlKind::Bitmap);
+        case 53:
+            return PopupItem(in, params);
+        case 58:
+            return ControlItem(in, params, ControlKind::Radio);
+        case 63:
+            return ControlItem(in, params, ControlKind::Combo);
+        case 68:
+            return ControlItem(in, params, ControlKind::TaskIcon);
+        default:
+            in.RunError = 14;
+    }
+}
+
+// An empty number is 0, one that is not a number -1.
+std::int32_t ReadDimension(Interpreter& in) {
+    const std::int32_t value = ToInt(in.NextArg());
+    return value == kInvalidNumber ? -1 : value;
+}
+
+// Reads items until an empty argument; a "-" argument continues on the next script line.
+// A continuation mark on the last line ends the items.
+void ReadItems(Interpreter& in) {
+    for (;;) {
+        const std::string argument = in.NextArg();
+        if (argument.empty() || in.RunError != 0) return;
+        if (argument.front() == '-') {
+            if (in.CurrentLine + 1 >= static_cast<std::int32_t>(in.ScriptLines.size())) return;
+            ++in.CurrentLine;
+            in.LoadLine(in.CurrentLine);
+            continue;
+        }
+        RunItem(in, argument);
+        if (in.RunError != 0) return;
+    }
+}
+
+}  // namespace
+
+void CreateDialog(Interpreter& in) {
+    if (in.DialogExists) {
+        in.RunError = 17;
+        return;
+    }
+    const std::string title = in.RequireArg();
+    std::array<std::int32_t, 4> numbers{};  // top, left, width, height
+    for (std::int32_t& number : numbers) {
+        if (in.RunError != 0) return;
+        number = ReadDimension(in);
+    }
+    if (in.RunError != 0) return;
+    DialogForm& form = in.DlgForm;
+    form.Create(in.ports.dialog);
+    form.Ui().MakeWindow(form);
+    const auto [top, left, width, height] = numbers;
+    form.Window.caption = title;
+    form.Window.centred = top < 0;
+    form.Window.top = form.Window.centred ? kDesignTop : top;
+    form.Window.left = form.Window.centred ? kDesignLeft : left;
+    form.Window.width = width;
+    form.Window.height = height + form.CaptionHeight;
+    ReadItems(in);
+    if (in.RunError != 0) return;
+    in.DialogExists = true;
+    in.Lists.controls = &form.ListControls;
+    in.PendingEvent.clear();
+    if (form.SavePosEnabled) {
+        form.Window.centred = false;
+        RestoreWindowPos(in);
+    }
+    form.Ui().ShowWindow(form.Window);
+    FocusFirstControl(in);
+}
+
+}  // namespace corvane

@@ -1,0 +1,123 @@
+#include "dialog/dialog_form.h"
+
+#include "interp/text.h"
+
+namespace corvane {
+namespace {
+
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+}  // namespace
+
+bool IsControlName(std::string_view name) {
+    if (name.empty() || !IsLetter(name.front())) return false;
+    for (const char c : name) {
+        if (!IsLetter(c) && !(c >= '0' && c <= '9')) return false;
+    }
+    return true;
+}
+
+void DialogForm::Create(DialogUi& ui) {
+    ui_ = &ui;
+    Components.clear();
+    Components.resize(2);
+    Components[0].role = ComponentRole::FileChooser;
+    Components[0].spec.name = "FileDlg";
+    Components[1].role = ComponentRole::DdeConversation;
+    Components[1].spec.name = "DdeClientConv";
+    StyleTable.clear();
+    CaptionHeight = ui.CaptionHeight();
+    LineUnit = ui.PixelsPerInch() / 6 + 2;
+    BitmapCursor = PictureCursor::Arrow;
+    FirstFocusIndex = 0;
+    PopupMenuIndex = 0;
+    DefaultButtonSet = false;
+    DragDropEnabled = false;
+    SavePosEnabled = false;
+    DroppedFiles.reset();
+    Window = {};
+}
+
+int DialogForm::FindComponent(std::string_view name) const {
+    for (std::size_t i = 0; i < Components.size(); ++i) {
+        if (!Components[i].spec.name.empty() && EqualsIgnoringCase(Components[i].spec.name, name))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const StyleRecord* DialogForm::FindStyle(std::string_view name) const {
+    const std::string_view key = name.substr(0, kStyleNameLength);
+    for (const StyleRecord& style : StyleTable) {
+        if (EqualsIgnoringCase(style.name, key)) return &style;
+    }
+    return nullptr;
+}
+
+const ControlSpec* DialogForm::ControlAt(int id) const {
+    if (id < 0 || id >= static_cast<int>(Components.size())) return nullptr;
+    const Component& component = Components[static_cast<std::size_t>(id)];
+    return component.role == ComponentRole::Control ? &component.spec : nullptr;
+}
+
+void DialogForm::RaiseNamed(std::string_view name, std::string_view suffix) {
+    pendingEvent_.assign(name);
+    UpperCase(pendingEvent_);
+    pendingEvent_ += suffix;
+}
+
+void DialogForm::ButtonPressed(int id) {
+    if (const ControlSpec* spec = ControlAt(id)) RaiseNamed(spec->name, "BUTTON");
+}
+
+void DialogForm::ControlClicked(int id) {
+    const ControlSpec* spec = ControlAt(id);
+    if (spec != nullptr && spec->click) RaiseNamed(spec->name, "CLICK");
+}
+
+void DialogForm::ControlLeft(int id) {
+    const ControlSpec* spec = ControlAt(id);
+    if (spec != nullptr && spec->exit) RaiseNamed(spec->name, "EXIT");
+}
+
+void DialogForm::PictureClicked(int id, MouseButton button, int x, int y) {
+    const ControlSpec* spec = ControlAt(id);
+    if (spec == nullptr || !spec->click) return;
+    RaiseNamed(spec->name, "CLICK");
+    static constexpr std::string_view kButtonWords[] = {"LEFT", "RIGHT", "CENTER"};
+    ClickButton = kButtonWords[static_cast<int>(button)];
+    ClickX = x;
+    ClickY = y;
+}
+
+void DialogForm::MenuChosen(int menuId, int item) {
+    if (menuId < 0 || menuId >= static_cast<int>(Components.size())) return;
+    const std::vector<std::string>& captions =
+        Components[static_cast<std::size_t>(menuId)].spec.options;
+    if (item < 0 || item >= static_cast<int>(captions.size())) return;
+    RaiseNamed(captions[static_cast<std::size_t>(item)], "MENU");
+}
+
+void DialogForm::IconClicked(int id) {
+    if (const ControlSpec* spec = ControlAt(id)) RaiseNamed(spec->name, "ICON");
+}
+
+void DialogForm::CloseRequested() {
+    // After the first close request the window takes no more files.
+    if (DragDropEnabled) {
+        DroppedFiles.reset();
+        if (ui_ != nullptr) ui_->StopAcceptingDrops();
+        DragDropEnabled = false;
+    }
+    pendingEvent_ = "CLOSE";
+}
+
+void DialogForm::FilesDropped(std::vector<std::string> files) {
+    if (!DragDropEnabled) return;
+    DroppedFiles = std::move(files);
+    pendingEvent_ = "DRAGDROP";
+}
+
+}  // namespace corvane

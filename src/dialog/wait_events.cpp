@@ -1,0 +1,71 @@
+// WAIT, and the functions EVENT and CLICK that read what the dialog recorded.
+#include "dialog/dialog_commands.h"
+#include "functions/conversions.h"
+#include "interp/interpreter.h"
+
+namespace corvane {
+
+void CommandWait(Interpreter& in) {
+    bool forEvent = false;
+    bool limited = false;
+    std::uint64_t limit = 0;
+    std::uint32_t start = 0;
+    do {
+        const std::string argument = in.NextArg();
+        if (EqualsIgnoringCase(argument, "EVENT")) {
+            forEvent = true;
+            continue;
+        }
+        std::int32_t seconds = ToInt(argument);
+        if (seconds < 1) seconds = 1;  // also the value of a text that is not a number
+        limit = static_cast<std::uint64_t>(seconds) * 1000;
+        start = in.ports.clock.Ticks();
+        limited = true;
+    } while (in.ScanPos <= in.LineLength() && in.RunError == 0);
+    bool ranOut = false;
+    for (;;) {
+        in.ports.clock.Sleep(in.SleepTime);
+        in.ports.ui.ProcessMessages();
+        in.ports.dialog.LetUserAct(forEvent && !limited);
+        ranOut = limited && static_cast<std::uint32_t>(in.ports.clock.Ticks() - start) >= limit;
+        if ((forEvent && !in.PendingEvent.empty()) || ranOut) break;
+    }
+    if (forEvent && ranOut && in.PendingEvent.empty()) in.PendingEvent = "TIMER";
+}
+
+void FunctionEvent(Interpreter& in) {
+    in.FuncArg();
+    in.CallResult() = std::move(in.PendingEvent);
+    in.PendingEvent.clear();
+}
+
+void FunctionClick(Interpreter& in) {
+    std::string letters = in.FuncArgOr("XY");
+    UpperCase(letters);
+    const DialogForm& form = in.DlgForm;
+    for (const char letter : letters) {
+        switch (letter) {
+            case 'B':
+                in.AppendField(form.ClickButton);
+                break;
+            case 'X':
+                in.AppendField(IntToText(form.ClickX));
+                break;
+            case 'Y':
+                in.AppendField(IntToText(form.ClickY));
+                break;
+            case 'R': {
+                const std::int32_t top = in.FuncIntArg(), left = in.FuncIntArg();
+                const std::int32_t bottom = in.FuncIntArg(), right = in.FuncIntArg();
+                if (form.ClickY >= top && form.ClickX >= left && bottom >= form.ClickY &&
+                    right >= form.ClickX)
+                    in.AppendField("1");
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,241 @@
+// The headless dialog's window model: controls by id and their values.
+#include "platform/headless/headless_dialog.h"
+
+#include <algorithm>
+
+#include "interp/text.h"
+
+namespace corvane {
+namespace {
+
+std::string_view ExtensionOf(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.find_last_of("/\\");
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && slash > dot))
+        return {};
+    return path.substr(dot);
+}
+
+bool HasExtension(std::string_view path, std::initializer_list<std::string_view> extensions) {
+    const std::string_view extension = ExtensionOf(path);
+    return std::any_of(extensions.begin(), extensions.end(), [&](std::string_view known) {
+        return EqualsIgnoringCase(extension, known);
+    });
+}
+
+// Sorted controls keep their items in alphabetical order, ignoring case.
+bool ComesBefore(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return UpperCase(x) < UpperCase(y); });
+}
+
+}  // namespace
+
+void HeadlessDialog::MakeWindow(DialogEvents& events) {
+    events_ = &events;
+    controls_.clear();
+    menus_.clear();
+    activeMenu_ = -1;
+    shown_ = false;
+    focus_ = -1;
+}
+
+void HeadlessDialog::AddControl(int id, const ControlSpec& spec) {
+    Control control;
+    control.spec = spec;
+    control.text = spec.text;
+    control.state = spec.state;
+    if (spec.kind == ControlKind::Progress) control.text = std::to_string(spec.state);
+    if (spec.kind == ControlKind::Radio) control.text = spec.frameCaption;
+    controls_[id] = std::move(control);
+}
+
+void HeadlessDialog::AddPopupMenu(int id, const std::vector<std::string>& captions) {
+    menus_[id] = captions;
+    activeMenu_ = id;
+}
+
+void HeadlessDialog::ShowWindow(const WindowSpec& spec) {
+    window_ = spec;
+    shown_ = true;
+}
+
+void HeadlessDialog::DestroyWindow() {
+    shown_ = false;
+    events_ = nullptr;
+    controls_.clear();
+    menus_.clear();
+}
+
+WindowPlacement HeadlessDialog::Placement() {
+    return {window_.state, window_.top, window_.left};
+}
+
+HeadlessDialog::Control* HeadlessDialog::Find(int id) {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : &found->second;
+}
+
+int HeadlessDialog::IdOf(const Control& control) const {
+    for (const auto& [id, entry] : controls_) {
+        if (&entry == &control) return id;
+    }
+    return -1;
+}
+
+void HeadlessDialog::SetText(int id, const std::string& text) {
+    if (Control* control = Find(id)) control->text = text;
+}
+
+std::string HeadlessDialog::Text(int id) {
+    const Control* control = Find(id);
+    return control != nullptr ? control->text : std::string();
+}
+
+void HeadlessDialog::SetCheckState(int id, int state) {
+    if (Control* control = Find(id)) control->state = state;
+}
+
+int HeadlessDialog::CheckState(int id) {
+    const Control* control = Find(id);
+    return control != nullptr ? control->state : 0;
+}
+
+void HeadlessDialog::SelectOption(int id, int index) {
+    if (Control* control = Find(id)) control->state = index;
+}
+
+int HeadlessDialog::SelectedOption(int id) {
+    const Control* control = Find(id);
+    return control != nullptr ? control->state : -1;
+}
+
+void HeadlessDialog::SetProgress(int id, int position) {
+    if (Control* control = Find(id)) control->text = std::to_string(position);
+}
+
+// The picture loader knows bitmaps, icons, metafiles and enhanced metafiles by their
+// extension; a program file gives its first icon. The console runtime checks no contents.
+bool HeadlessDialog::LoadPicture(int id, const std::string& path) {
+    Control* control = Find(id);
+    if (control == nullptr) return false;
+    const bool loaded =
+        files_.FileExists(path) && HasExtension(path, {".bmp", ".ico", ".wmf", ".emf", ".exe"});
+    control->picture = loaded ? path : std::string();
+    return loaded;
+}
+
+void HeadlessDialog::SetVisible(int id, bool visible) {
+    if (Control* control = Find(id)) control->visible = visible;
+}
+
+void HeadlessDialog::SetEnabled(int id, bool enabled) {
+    if (Control* control = Find(id)) control->enabled = enabled;
+}
+
+// A hidden or disabled control cannot take the focus: the request does nothing.
+void HeadlessDialog::Focus(int id) {
+    const Control* control = Find(id);
+    if (control != nullptr && control->visible && control->enabled) MoveFocus(id);
+}
+
+void HeadlessDialog::MoveFocus(int id) {
+    if (focus_ == id) return;
+    const int previous = focus_;
+    focus_ = id;
+    if (previous >= 0 && events_ != nullptr) events_->ControlLeft(previous);
+}
+
+void HeadlessDialog::SetIconTip(int id, const std::string& tip) {
+    SetText(id, tip);
+}
+
+// An empty path is the application's icon; a program file without icons gives it too.
+bool HeadlessDialog::LoadTrayIcon(int id, const std::string& path) {
+    Control* control = Find(id);
+    if (control == nullptr) return false;
+    const bool loaded =
+        path.empty() || (files_.FileExists(path) && HasExtension(path, {".ico", ".exe"}));
+    if (loaded) control->picture = path;
+    return loaded;
+}
+
+bool HeadlessDialog::SetIconActive(int id, bool active) {
+    Control* control = Find(id);
+    if (control == nullptr) return false;
+    control->iconActive = active;
+    return true;
+}
+
+int HeadlessDialog::ItemCount(int id) {
+    const Control* control = Find(id);
+    return control != nullptr ? static_cast<int>(control->items.size()) : 0;
+}
+
+std::string HeadlessDialog::ItemText(int id, int index) {
+    const Control* control = Find(id);
+    if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.size()))
+        return {};
+    return control->items[static_cast<std::size_t>(index)];
+}
+
+void HeadlessDialog::SetItemText(int id, int index, const std::string& text) {
+    Control* control = Find(id);
+    if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.size())) return;
+    control->items[static_cast<std::size_t>(index)] = text;
+}
+
+int HeadlessDialog::AddItem(int id, const std::string& text) {
+    Control* control = Find(id);
+    if (control == nullptr) return -1;
+    std::vector<std::string>& items = control->items;
+    auto place = items.end();
+    if (control->spec.sorted)
+        place = std::upper_bound(items.begin(), items.end(), text, ComesBefore);
+    const auto index = static_cast<int>(place - items.begin());
+    items.insert(place, text);
+    if (control->selected >= index) ++control->selected;
+    return index;
+}
+
+void HeadlessDialog::InsertItem(int id, int index, const std::string& text) {
+    Control* control = Find(id);
+    if (control == nullptr) return;
+    std::vector<std::string>& items = control->items;
+    index = std::clamp(index, 0, static_cast<int>(items.size()));
+    items.insert(items.begin() + index, text);
+    if (control->selected >= index) ++control->selected;
+}
+
+void HeadlessDialog::DeleteItem(int id, int index) {
+    Control* control = Find(id);
+    if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.size())) return;
+    control->items.erase(control->items.begin() + index);
+    if (control->selected == index) {
+        control->selected = -1;
+    } else if (control->selected > index) {
+        --control->selected;
+    }
+}
+
+void HeadlessDialog::ClearItems(int id) {
+    Control* control = Find(id);
+    if (control == nullptr) return;
+    control->items.clear();
+    control->selected = -1;
+}
+
+int HeadlessDialog::SelectedItem(int id) {
+    const Control* control = Find(id);
+    return control != nullptr ? control->selected : -1;
+}
+
+void HeadlessDialog::SelectItem(int id, int index) {
+    Control* control = Find(id);
+    if (control == nullptr) return;
+    control->selected = index >= 0 && index < static_cast<int>(control->items.size()) ? index : -1;
+    if (control->spec.kind == ControlKind::Combo && control->selected >= 0)
+        control->text = control->items[static_cast<std::size_t>(control->selected)];
+}
+
+}  // namespace corvane

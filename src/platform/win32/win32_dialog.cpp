@@ -1,0 +1,594 @@
+#include "platform/win32/win32_dialog.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace corvane {
+namespace {
+
+constexpr char kDialogClass[] = "CorvaneDialog";
+constexpr int kOptionSlots = 128;  // child ids: control id * slots, option buttons after it
+constexpr UINT kIconMessage = WM_USER;
+constexpr int kOptionHeight = 18;
+
+LRESULT CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* dialog = reinterpret_cast<Win32Dialog*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (dialog != nullptr && dialog->Handle(message, wParam, static_cast<long long>(lParam)))
+        return 0;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void RegisterDialogClass() {
+    static bool registered = false;
+    if (registered) return;
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_PROGRESS_CLASS;
+    InitCommonControlsEx(&controls);
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &DialogProcedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hIcon = LoadIconA(windowClass.hInstance, MAKEINTRESOURCEA(1));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kDialogClass;
+    if (RegisterClassExA(&windowClass) == 0)
+        throw std::runtime_error("cannot register the dialog window class");
+    registered = true;
+}
+
+bool EndsWith(const std::string& path, const char* extension) {
+    const std::size_t length = std::strlen(extension);
+    return path.size() >= length && lstrcmpiA(path.c_str() + path.size() - length, extension) == 0;
+}
+
+std::string WindowText(HWND window) {
+    const int length = GetWindowTextLengthA(window);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    GetWindowTextA(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+}  // namespace
+
+Win32Dialog::~Win32Dialog() {
+    DestroyWindow();
+}
+
+int Win32Dialog::CaptionHeight() {
+    return GetSystemMetrics(SM_CYCAPTION);
+}
+
+int Win32Dialog::PixelsPerInch() {
+    HDC screen = GetDC(nullptr);
+    const int pixels = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+int Win32Dialog::ScreenWidth() {
+    return GetSystemMetrics(SM_CXSCREEN);
+}
+
+int Win32Dialog::ScreenHeight() {
+    return GetSystemMetrics(SM_CYSCREEN);
+}
+
+void Win32Dialog::MakeWindow(DialogEvents& events) {
+    RegisterDialogClass();
+    events_ = &events;
+    window_ =
+        CreateWindowExA(0, kDialogClass, "",
+                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
+                        0, 0, 0, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (window_ == nullptr) throw std::runtime_error("cannot create the dialog window");
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+HWND Win32Dialog::Make(const char* windowClass, const std::string& text, unsigned long style,
+                       const ControlSpec& spec, int childId) {
+    HWND child = CreateWindowExA(0, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
+                                 spec.left, spec.top, spec.width, spec.height, window_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(childId)),
+                                 GetModuleHandleA(nullptr), nullptr);
+    HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    if (!spec.look.styleName.empty()) {
+        font = CreateFontA(-MulDiv(spec.look.size, PixelsPerInch(), 72), 0, 0, 0,
+                           spec.look.bold ? FW_BOLD : FW_NORMAL, spec.look.italic, 0, 0,
+                           DEFAULT_CHARSET, 0, 0, 0, 0, spec.look.font.c_str());
+        fonts_.push_back(font);
+    }
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    return child;
+}
+
+void Win32Dialog::AddControl(int id, const ControlSpec& spec) {
+    Control control;
+    control.spec = spec;
+    const int childId = id * kOptionSlots;
+    ControlSpec place = spec;
+    switch (spec.kind) {
+        case ControlKind::Button:
+            control.window =
+                Make("BUTTON", spec.text,
+                     WS_TABSTOP | (spec.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), place,
+                     childId);
+            break;
+        case ControlKind::Edit:
+            control.window =
+                Make("EDIT", spec.text,
+                     WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | (spec.password ? ES_PASSWORD : 0),
+                     place, childId);
+            break;
+        case ControlKind::Text:
+        case ControlKind::Status: {
+            if (place.width == 0) place.width = static_cast<int>(spec.text.size()) * 7 + 4;
+            const DWORD wrap = spec.height >= 30 ? SS_LEFT : SS_LEFTNOWORDWRAP;
+            control.window = Make("STATIC", spec.text,
+                                  spec.kind == ControlKind::Status ? (SS_SUNKEN | SS_LEFT) : wrap,
+                                  place, childId);
+            break;
+        }
+        case ControlKind::Check:
+            control.window = Make("BUTTON", spec.text, WS_TABSTOP | BS_3STATE, place, childId);
+            SendMessageA(control.window, BM_SETCHECK, static_cast<WPARAM>(spec.state), 0);
+            break;
+        case ControlKind::Radio: {
+            control.window = Make("BUTTON", spec.frameCaption, BS_GROUPBOX, place, childId);
+            for (std::size_t i = 0; i < spec.options.size(); ++i) {
+                ControlSpec option = spec;
+                option.left = spec.left + 8;
+                option.top = spec.top + kOptionHeight * static_cast<int>(i + 1);
+                option.width = std::max(spec.width - 16, 0);
+                option.height = kOptionHeight;
+                control.options.push_back(Make("BUTTON", spec.options[i],
+                                               WS_TABSTOP | BS_RADIOBUTTON, option,
+                                               childId + static_cast<int>(i) + 1));
+            }
+            break;
+        }
+        case ControlKind::List:
+            control.window = Make(
+                "LISTBOX", "",
+                WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | (spec.sorted ? LBS_SORT : 0),
+                place, childId);
+            break;
+        case ControlKind::Combo:
+            place.height = spec.height * 8;  // the height of the opened list
+            control.window = Make("COMBOBOX", "",
+                                  WS_TABSTOP | WS_VSCROLL |
+                                      (spec.dropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN) |
+                                      (spec.sorted ? CBS_SORT : 0),
+                                  place, childId);
+            SetWindowTextA(control.window, spec.text.c_str());
+            break;
+        case ControlKind::Progress:
+            control.window = Make(PROGRESS_CLASSA, "", 0, place, childId);
+            SendMessageA(control.window, PBM_SETPOS, static_cast<WPARAM>(spec.state), 0);
+            break;
+        case ControlKind::Bitmap:
+            control.window = Make("STATIC", "", SS_NOTIFY | (spec.stretch ? SS_REALSIZECONTROL : 0),
+                                  place, childId);
+            break;
+        case ControlKind::TaskIcon:
+            control.tip = spec.text;
+            break;
+    }
+    controls_[id] = std::move(control);
+    if (spec.kind == ControlKind::Radio) SelectOption(id, spec.state);
+}
+
+void Win32Dialog::AddPopupMenu(int id, const std::vector<std::string>& captions) {
+    HMENU menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        AppendMenuA(menu, MF_STRING, i + 1, captions[i].c_str());
+    menus_[id] = menu;
+    activeMenu_ = id;
+}
+
+void Win32Dialog::ShowWindow(const WindowSpec& spec) {
+    LONG_PTR style = GetWindowLongPtrA(window_, GWL_STYLE);
+    if (spec.noSystemMenu) style &= ~static_cast<LONG_PTR>(WS_SYSMENU);
+    if (spec.noMinimize) style &= ~static_cast<LONG_PTR>(WS_MINIMIZEBOX);
+    SetWindowLongPtrA(window_, GWL_STYLE, style);
+    if (spec.smallCaption) SetWindowLongPtrA(window_, GWL_EXSTYLE, WS_EX_TOOLWINDOW);
+    SetWindowTextA(window_, spec.caption.c_str());
+    int left = spec.left, top = spec.top;
+    if (spec.centred) {
+        left = (ScreenWidth() - spec.width) / 2;
+        top = (ScreenHeight() - spec.height) / 2;
+    }
+    SetWindowPos(window_, spec.onTop ? HWND_TOPMOST : HWND_TOP, left, top, spec.width, spec.height,
+                 SWP_FRAMECHANGED);
+    if (spec.acceptDrops) DragAcceptFiles(window_, TRUE);
+    ::ShowWindow(window_, spec.state == WindowState::Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    UpdateWindow(window_);
+}
+
+void Win32Dialog::DestroyWindow() {
+    for (auto& [id, control] : controls_) {
+        if (control.iconActive) NotifyIcon(id, control, NIM_DELETE);
+    }
+    controls_.clear();
+    if (window_ != nullptr) ::DestroyWindow(window_);
+    window_ = nullptr;
+    for (auto& [id, menu] : menus_)
+        DestroyMenu(menu);
+    menus_.clear();
+    for (HFONT font : fonts_)
+        DeleteObject(font);
+    fonts_.clear();
+}
+
+void Win32Dialog::SetTitle(const std::string& caption) {
+    SetWindowTextA(window_, caption.c_str());
+}
+
+WindowPlacement Win32Dialog::Placement() {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(window_, &placement);
+    WindowPlacement result;
+    if (placement.showCmd == SW_SHOWMINIMIZED) result.state = WindowState::Minimized;
+    if (placement.showCmd == SW_SHOWMAXIMIZED) result.state = WindowState::Maximized;
+    RECT rect{};
+    GetWindowRect(window_, &rect);
+    result.top = rect.top;
+    result.left = rect.left;
+    return result;
+}
+
+void Win32Dialog::StopAcceptingDrops() {
+    if (window_ != nullptr) DragAcceptFiles(window_, FALSE);
+}
+
+void Win32Dialog::SetWaitCursor(bool wait) {
+    waitCursor_ = wait;
+    SetCursor(LoadCursorA(nullptr, wait ? IDC_WAIT : IDC_ARROW));
+}
+
+bool Win32Dialog::ShowPopupMenu(int menuId) {
+    const auto menu = menus_.find(menuId);
+    POINT point{};
+    if (menu == menus_.end() || !GetCursorPos(&point)) return false;
+    const int chosen = TrackPopupMenu(menu->second, TPM_RETURNCMD | TPM_LEFTALIGN, point.x, point.y,
+                                      0, window_, nullptr);
+    if (chosen > 0) events_->MenuChosen(menuId, chosen - 1);
+    return true;
+}
+
+Win32Dialog::Control* Win32Dialog::Find(int id) {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : &found->second;
+}
+
+void Win32Dialog::Command(int childId, int code) {
+    const int id = childId / kOptionSlots;
+    const int option = childId % kOptionSlots - 1;
+    Control* control = Find(id);
+    if (control == nullptr || events_ == nullptr) return;
+    switch (control->spec.kind) {
+        case ControlKind::Button:
+            if (code == BN_CLICKED) events_->ButtonPressed(id);
+            break;
+        case ControlKind::Check:
+            if (code != BN_CLICKED) break;
+            SetCheckState(id, CheckState(id) == 1 ? 0 : 1);
+            events_->ControlClicked(id);
+            break;
+        case ControlKind::Radio:
+            if (code != BN_CLICKED || option < 0 || option == control->selected) break;
+            SelectOption(id, option);
+            events_->ControlClicked(id);
+            break;
+        case ControlKind::Edit:
+            if (code == EN_KILLFOCUS) events_->ControlLeft(id);
+            break;
+        case ControlKind::List:
+            if (code == LBN_SELCHANGE) events_->ControlClicked(id);
+            break;
+        case ControlKind::Combo:
+            if (code == CBN_SELCHANGE) events_->ControlClicked(id);
+            if (code == CBN_KILLFOCUS) events_->ControlLeft(id);
+            break;
+        default:
+            break;
+    }
+}
+
+bool Win32Dialog::Handle(unsigned message, unsigned long long wParam, long long lParam) {
+    switch (message) {
+        case WM_CLOSE:
+            if (events_ != nullptr) events_->CloseRequested();
+            return true;
+        case WM_COMMAND:
+            if (lParam != 0) Command(LOWORD(wParam), HIWORD(wParam));
+            return lParam != 0;
+        case WM_CONTEXTMENU:
+            return activeMenu_ >= 0 && ShowPopupMenu(activeMenu_);
+        case WM_SETCURSOR:
+            if (!waitCursor_) return false;
+            SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+            return true;
+        case WM_DROPFILES: {
+            HDROP drop = reinterpret_cast<HDROP>(wParam);
+            std::vector<std::string> files;
+            const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+            for (UINT i = 0; i < count; ++i) {
+                char name[MAX_PATH] = {};
+                DragQueryFileA(drop, i, name, MAX_PATH);
+                files.emplace_back(name);
+            }
+            DragFinish(drop);
+            if (events_ != nullptr) events_->FilesDropped(std::move(files));
+            return true;
+        }
+        case kIconMessage:
+            if (static_cast<UINT>(lParam) == WM_LBUTTONUP && events_ != nullptr)
+                events_->IconClicked(static_cast<int>(wParam));
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Win32Dialog::SetText(int id, const std::string& text) {
+    if (Control* control = Find(id); control != nullptr && control->window != nullptr)
+        SetWindowTextA(control->window, text.c_str());
+}
+
+std::string Win32Dialog::Text(int id) {
+    Control* control = Find(id);
+    return control != nullptr && control->window != nullptr ? WindowText(control->window)
+                                                            : std::string();
+}
+
+void Win32Dialog::SetCheckState(int id, int state) {
+    if (Control* control = Find(id))
+        SendMessageA(control->window, BM_SETCHECK, static_cast<WPARAM>(state), 0);
+}
+
+int Win32Dialog::CheckState(int id) {
+    Control* control = Find(id);
+    return control != nullptr ? static_cast<int>(SendMessageA(control->window, BM_GETCHECK, 0, 0))
+                              : 0;
+}
+
+void Win32Dialog::SelectOption(int id, int index) {
+    Control* control = Find(id);
+    if (control == nullptr) return;
+    control->selected = index;
+    for (std::size_t i = 0; i < control->options.size(); ++i) {
+        SendMessageA(control->options[i], BM_SETCHECK,
+                     static_cast<int>(i) == index ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+int Win32Dialog::SelectedOption(int id) {
+    const Control* control = Find(id);
+    return control != nullptr ? control->selected : -1;
+}
+
+void Win32Dialog::SetProgress(int id, int position) {
+    if (Control* control = Find(id))
+        SendMessageA(control->window, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+}
+
+bool Win32Dialog::LoadPicture(int id, const std::string& path) {
+    Control* control = Find(id);
+    if (control == nullptr) return false;
+    const bool icon = EndsWith(path, ".ico");
+    HANDLE picture = nullptr;
+    if (EndsWith(path, ".exe")) {
+        picture = ExtractIconA(GetModuleHandleA(nullptr), path.c_str(), 0);
+        if (reinterpret_cast<INT_PTR>(picture) <= 1) picture = nullptr;
+    } else if (icon || EndsWith(path, ".bmp")) {
+        picture = LoadImageA(nullptr, path.c_str(), icon ? IMAGE_ICON : IMAGE_BITMAP, 0, 0,
+                             LR_LOADFROMFILE);
+    }
+    if (picture == nullptr) return false;
+    const bool isIcon = icon || EndsWith(path, ".exe");
+    LONG_PTR style = GetWindowLongPtrA(control->window, GWL_STYLE);
+    style = (style & ~static_cast<LONG_PTR>(SS_TYPEMASK)) | (isIcon ? SS_ICON : SS_BITMAP);
+    SetWindowLongPtrA(control->window, GWL_STYLE, style);
+    SendMessageA(control->window, STM_SETIMAGE, isIcon ? IMAGE_ICON : IMAGE_BITMAP,
+                 reinterpret_cast<LPARAM>(picture));
+    control->picture = picture;
+    return true;
+}
+
+void Win32Dialog::SetVisible(int id, bool visible) {
+    Control* control = Find(id);
+    if (control == nullptr || control->window == nullptr) return;
+    ::ShowWindow(control->window, visible ? SW_SHOW : SW_HIDE);
+    for (HWND option : control->options)
+        ::ShowWindow(option, visible ? SW_SHOW : SW_HIDE);
+}
+
+void Win32Dialog::SetEnabled(int id, bool enabled) {
+    Control* control = Find(id);
+    if (control == nullptr || control->window == nullptr) return;
+    EnableWindow(control->window, enabled);
+    for (HWND option : control->options)
+        EnableWindow(option, enabled);
+}
+
+void Win32Dialog::Focus(int id) {
+    Control* control = Find(id);
+    if (control == nullptr || control->window == nullptr) return;
+    HWND target = control->options.empty() ? control->window : control->options.front();
+    if (IsWindowVisible(target) && IsWindowEnabled(target)) SetFocus(target);
+}
+
+bool Win32Dialog::NotifyIcon(int id, Control& control, unsigned long operation) {
+    NOTIFYICONDATAA data{};
+    data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    data.hWnd = window_;
+    data.uID = static_cast<UINT>(id);
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = kIconMessage;
+    data.hIcon = static_cast<HICON>(control.icon);
+    lstrcpynA(data.szTip, control.tip.c_str(), 64);
+    return Shell_NotifyIconA(operation, &data) != FALSE;
+}
+
+void Win32Dialog::SetIconTip(int id, const std::string& tip) {
+    Control* control = Find(id);
+    if (control == nullptr) return;
+    control->tip = tip;
+    if (control->iconActive) NotifyIcon(id, *control, NIM_MODIFY);
+}
+
+bool Win32Dialog::LoadTrayIcon(int id, const std::string& path) {
+    Control* control = Find(id);
+    if (control == nullptr) return false;
+    HICON icon = nullptr;
+    if (EndsWith(path, ".exe")) {
+        icon = ExtractIconA(GetModuleHandleA(nullptr), path.c_str(), 0);
+        if (reinterpret_cast<INT_PTR>(icon) <= 1) icon = nullptr;
+    } else if (!path.empty()) {
+        icon = static_cast<HICON>(
+            LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+        if (icon == nullptr) return false;
+    }
+    // The application's icon, also for a program file that holds none.
+    if (icon == nullptr) icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1));
+    control->icon = icon;
+    return true;
+}
+
+bool Win32Dialog::SetIconActive(int id, bool active) {
+    Control* control = Find(id);
+    if (control == nullptr || control->iconActive == active) return control != nullptr;
+    if (NotifyIcon(id, *control, active ? NIM_ADD : NIM_DELETE)) control->iconActive = active;
+    return control->iconActive == active;
+}
+
+namespace {
+
+bool IsCombo(const ControlSpec& spec) {
+    return spec.kind == ControlKind::Combo;
+}
+
+}  // namespace
+
+int Win32Dialog::ItemCount(int id) {
+    Control* control = Find(id);
+    if (control == nullptr) return 0;
+    return static_cast<int>(
+        SendMessageA(control->window, IsCombo(control->spec) ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
+}
+
+std::string Win32Dialog::ItemText(int id, int index) {
+    Control* control = Find(id);
+    if (control == nullptr || index < 0 || index >= ItemCount(id)) return {};
+    const bool combo = IsCombo(control->spec);
+    const auto length = SendMessageA(control->window, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN,
+                                     static_cast<WPARAM>(index), 0);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    SendMessageA(control->window, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+void Win32Dialog::SetItemText(int id, int index, const std::string& text) {
+    const int selected = SelectedItem(id);
+    DeleteItem(id, index);
+    InsertItem(id, index, text);
+    if (selected == index) SelectItem(id, index);
+}
+
+int Win32Dialog::AddItem(int id, const std::string& text) {
+    Control* control = Find(id);
+    if (control == nullptr) return -1;
+    return static_cast<int>(SendMessageA(control->window,
+                                         IsCombo(control->spec) ? CB_ADDSTRING : LB_ADDSTRING, 0,
+                                         reinterpret_cast<LPARAM>(text.c_str())));
+}
+
+void Win32Dialog::InsertItem(int id, int index, const std::string& text) {
+    if (Control* control = Find(id))
+        SendMessageA(control->window, IsCombo(control->spec) ? CB_INSERTSTRING : LB_INSERTSTRING,
+                     static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void Win32Dialog::DeleteItem(int id, int index) {
+    if (Control* control = Find(id))
+        SendMessageA(control->window, IsCombo(control->spec) ? CB_DELETESTRING : LB_DELETESTRING,
+                     static_cast<WPARAM>(index), 0);
+}
+
+void Win32Dialog::ClearItems(int id) {
+    if (Control* control = Find(id))
+        SendMessageA(control->window, IsCombo(control->spec) ? CB_RESETCONTENT : LB_RESETCONTENT, 0,
+                     0);
+}
+
+int Win32Dialog::SelectedItem(int id) {
+    Control* control = Find(id);
+    if (control == nullptr) return -1;
+    return static_cast<int>(
+        SendMessageA(control->window, IsCombo(control->spec) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0));
+}
+
+void Win32Dialog::SelectItem(int id, int index) {
+    if (Control* control = Find(id))
+        SendMessageA(control->window, IsCombo(control->spec) ? CB_SETCURSEL : LB_SETCURSEL,
+                     static_cast<WPARAM>(index), 0);
+}
+
+// The input box is not built for the window system yet: it answers as a cancelled box.
+std::optional<std::string> Win32Dialog::InputBox(const std::string&, const std::string&,
+                                                 const std::string&) {
+    return std::nullopt;
+}
+
+std::optional<std::string> Win32Dialog::ChooseFile(const std::string& filter,
+                                                   const std::string& title,
+                                                   const std::string& initial) {
+    std::string filters = filter;
+    std::replace(filters.begin(), filters.end(), '|', '\0');
+    filters.append(2, '\0');
+    char name[MAX_PATH] = {};
+    lstrcpynA(name, initial.c_str(), MAX_PATH);
+    OPENFILENAMEA open{};
+    open.lStructSize = sizeof open;
+    open.hwndOwner = window_;
+    open.lpstrFilter = filters.c_str();
+    open.lpstrFile = name;
+    open.nMaxFile = MAX_PATH;
+    open.lpstrTitle = title.c_str();
+    open.Flags = OFN_HIDEREADONLY | OFN_ENABLESIZING;
+    if (!GetOpenFileNameA(&open)) return std::nullopt;
+    return std::string(name);
+}
+
+std::optional<std::string> Win32Dialog::ChooseFolder(const std::string& title) {
+    LPITEMIDLIST root = nullptr;
+    if (SHGetSpecialFolderLocation(window_, CSIDL_DRIVES, &root) != S_OK) return std::nullopt;
+    char path[MAX_PATH] = {};
+    BROWSEINFOA browse{};
+    browse.hwndOwner = window_;
+    browse.pidlRoot = root;
+    browse.pszDisplayName = path;
+    browse.lpszTitle = title.c_str();
+    browse.ulFlags = BIF_RETURNONLYFSDIRS;
+    LPITEMIDLIST chosen = SHBrowseForFolderA(&browse);
+    std::optional<std::string> result;
+    if (chosen != nullptr && SHGetPathFromIDListA(chosen, path)) result = std::string(path);
+    if (chosen != nullptr) CoTaskMemFree(chosen);
+    CoTaskMemFree(root);
+    return result;
+}
+
+}  // namespace corvane

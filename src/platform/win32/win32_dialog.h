@@ -1,0 +1,100 @@
+#pragma once
+// The script's dialog as a real top-level window with standard controls.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dialog_ui.h"
+
+struct HWND__;
+struct HMENU__;
+struct HFONT__;
+
+namespace corvane {
+
+class Win32Dialog : public DialogUi {
+public:
+    Win32Dialog() = default;
+    ~Win32Dialog() override;
+    Win32Dialog(const Win32Dialog&) = delete;
+    Win32Dialog& operator=(const Win32Dialog&) = delete;
+
+    int CaptionHeight() override;
+    int PixelsPerInch() override;
+    int ScreenWidth() override;
+    int ScreenHeight() override;
+
+    void MakeWindow(DialogEvents& events) override;
+    void AddControl(int id, const ControlSpec& spec) override;
+    void AddPopupMenu(int id, const std::vector<std::string>& captions) override;
+    void ShowWindow(const WindowSpec& spec) override;
+    void DestroyWindow() override;
+    void SetTitle(const std::string& caption) override;
+    WindowPlacement Placement() override;
+    void StopAcceptingDrops() override;
+    void SetWaitCursor(bool wait) override;
+    bool ShowPopupMenu(int menuId) override;
+    void LetUserAct(bool) override {}
+
+    void SetText(int id, const std::string& text) override;
+    std::string Text(int id) override;
+    void SetCheckState(int id, int state) override;
+    int CheckState(int id) override;
+    void SelectOption(int id, int index) override;
+    int SelectedOption(int id) override;
+    void SetProgress(int id, int position) override;
+    bool LoadPicture(int id, const std::string& path) override;
+    void SetVisible(int id, bool visible) override;
+    void SetEnabled(int id, bool enabled) override;
+    void Focus(int id) override;
+    void SetIconTip(int id, const std::string& tip) override;
+    bool LoadTrayIcon(int id, const std::string& path) override;
+    bool SetIconActive(int id, bool active) override;
+
+    int ItemCount(int id) override;
+    std::string ItemText(int id, int index) override;
+    void SetItemText(int id, int index, const std::string& text) override;
+    int AddItem(int id, const std::string& text) override;
+    void InsertItem(int id, int index, const std::string& text) override;
+    void DeleteItem(int id, int index) override;
+    void ClearItems(int id) override;
+    int SelectedItem(int id) override;
+    void SelectItem(int id, int index) override;
+
+    std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                        const std::string& initial) override;
+    std::optional<std::string> ChooseFile(const std::string& filter, const std::string& title,
+                                          const std::string& initial) override;
+    std::optional<std::string> ChooseFolder(const std::string& title) override;
+
+    // The window procedure's work: true when the message was handled.
+    bool Handle(unsigned message, unsigned long long wParam, long long lParam);
+
+private:
+    struct Control {
+        ControlSpec spec;
+        HWND__* window = nullptr;
+        std::vector<HWND__*> options;  // the option buttons of a radio group
+        int selected = -1;
+        void* picture = nullptr;  // the bitmap or icon shown
+        void* icon = nullptr;     // the notification icon
+        std::string tip;
+        bool iconActive = false;
+    };
+
+    Control* Find(int id);
+    HWND__* Make(const char* windowClass, const std::string& text, unsigned long style,
+                 const ControlSpec& spec, int childId);
+    void Command(int childId, int code);
+    bool NotifyIcon(int id, Control& control, unsigned long operation);
+
+    HWND__* window_ = nullptr;
+    DialogEvents* events_ = nullptr;
+    std::map<int, Control> controls_;
+    std::map<int, HMENU__*> menus_;
+    std::vector<HFONT__*> fonts_;
+    int activeMenu_ = -1;
+    bool waitCursor_ = false;
+};
+
+}  // namespace corvane
