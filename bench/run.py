@@ -28,7 +28,7 @@ from peak_memory import TracingUnavailable, peak_memory_kib
 
 BENCH_DIR = Path(__file__).resolve().parent
 REPO_DIR = BENCH_DIR.parent
-BENCHMARKS = ("count", "text", "jumps", "run200", "startup")
+BENCHMARKS = ("count", "text", "jumps", "run200", "lists", "startup")
 STARTUP_BENCHMARK = "startup"
 RUN_TIMEOUT_SECONDS = 300
 CORVANE = "corvane"
