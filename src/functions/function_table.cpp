@@ -8,6 +8,7 @@
 #include "functions/user_interaction.h"
 #include "lists/list_commands.h"
 #include "system/system_commands.h"
+#include "system/window_control.h"
 
 namespace corvane {
 namespace {
@@ -75,11 +76,11 @@ constexpr std::array kSToT{
 
 constexpr std::array kAboveT{
     KeywordEntry{1, "ZERO", FunctionZero},   KeywordEntry{5, "UPPER", FunctionUpper},
-    KeywordEntry{10, "WINDIR", nullptr},     KeywordEntry{16, "WINEXISTS", nullptr},
-    KeywordEntry{25, "WINPOS", nullptr},     KeywordEntry{31, "VOLINFO", nullptr},
-    KeywordEntry{38, "WINACTIVE", nullptr},  KeywordEntry{45, "VERINFO", nullptr},
-    KeywordEntry{52, "WINTEXT", nullptr},    KeywordEntry{59, "WINCLASS", nullptr},
-    KeywordEntry{67, "WINATPOINT", nullptr},
+    KeywordEntry{10, "WINDIR", nullptr},     KeywordEntry{16, "WINEXISTS", FunctionWinexists},
+    KeywordEntry{25, "WINPOS", FunctionWinpos},     KeywordEntry{31, "VOLINFO", nullptr},
+    KeywordEntry{38, "WINACTIVE", FunctionWinactive},  KeywordEntry{45, "VERINFO", nullptr},
+    KeywordEntry{52, "WINTEXT", FunctionWintext},    KeywordEntry{59, "WINCLASS", FunctionWinclass},
+    KeywordEntry{67, "WINATPOINT", FunctionWinatpoint},
 };
 
 const std::array<KeywordGroup, 8> kGroups{{

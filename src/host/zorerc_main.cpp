@@ -3,6 +3,7 @@
 #include "host/start_up.h"
 #include "platform/console_streams.h"
 #include "platform/headless/console_clock.h"
+#include "platform/headless/console_desktop.h"
 #include "platform/headless/console_input.h"
 #include "platform/headless/console_machine.h"
 #include "platform/headless/console_user_interface.h"
@@ -12,6 +13,7 @@
 
 #ifdef _WIN32
 #include "platform/win32/win32_clipboard.h"
+#include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_environment.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_files.h"
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     Win32Clipboard clipboard;
     Win32Launcher launcher;
     Win32Libraries libraries;
+    Win32Desktop desktop;
     const StartupRules rules{{"ZORERC.EXE"}, false};
 #else
     PosixEnvironment environment(argc, argv);
@@ -52,12 +55,13 @@ int main(int argc, char** argv) {
     PrivateClipboard clipboard;
     PosixLauncher launcher;
     PosixLibraries libraries(environment.ProgramPath());
+    ConsoleDesktop desktop;
     const StartupRules rules{{"ZORERC.EXE", "ZORERC"}, true};
 #endif
     ConsoleClock clock(VirtualClockRequested());
     HeadlessDialog dialog(input, clock, files);
     MemorySettings settings;
     Ports ports{ui,       machine,   machine, environment, files,   fileSystem, profiles,
-                clipboard, launcher, libraries, dialog,    clock,   settings};
+                clipboard, launcher, libraries, dialog,    clock,   settings, desktop};
     return RunScript(ports, rules);
 }

@@ -8,6 +8,7 @@
 #include "lists/list_commands.h"
 #include "system/system_commands.h"
 #include "system/launching.h"
+#include "system/window_control.h"
 
 namespace corvane {
 namespace {
@@ -43,7 +44,7 @@ constexpr std::array kNToR{
 constexpr std::array kSAndAbove{
     KeywordEntry{1, "SHIFT", CommandShift},      KeywordEntry{5, "TITLE", CommandTitle},
     KeywordEntry{10, "UNTIL", CommandUntil},     KeywordEntry{15, "WAIT", CommandWait},
-    KeywordEntry{19, "WINDOW", nullptr},         KeywordEntry{24, "WARN", CommandWarn},
+    KeywordEntry{19, "WINDOW", CommandWindow},        KeywordEntry{24, "WARN", CommandWarn},
     KeywordEntry{28, "SHELL", CommandShell},     KeywordEntry{33, "STOP", CommandStop},
     KeywordEntry{37, "WINHELP", CommandWinHelp},
 };

@@ -3,6 +3,7 @@
 // implementation of each into this record and hands it to the interpreter.
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/desktop.h"
 #include "platform/dialog_ui.h"
 #include "platform/environment.h"
 #include "platform/file_system.h"
@@ -30,6 +31,7 @@ struct Ports {
     DialogUi& dialog;
     Clock& clock;
     Settings& settings;
+    Desktop& desktop;
 };
 
 }  // namespace corvane

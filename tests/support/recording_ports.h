@@ -9,6 +9,7 @@
 #include "platform/headless/memory_settings.h"
 #include "platform/headless/private_clipboard.h"
 #include "platform/ports.h"
+#include "support/fake_desktop.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_profile_files.h"
 
@@ -73,9 +74,10 @@ public:
     ConsoleClock clock{true};
     HeadlessDialog dialog{noInput, clock, *this};
     MemorySettings settings;
+    FakeDesktop desktop;
 
     Ports ports{*this,     *this,    *this,     *this,  *this, fileSystem, profiles,
-                clipboard, launcher, libraries, dialog, clock, settings};
+                clipboard, launcher, libraries, dialog, clock, settings, desktop};
 };
 
 }  // namespace corvane::testing

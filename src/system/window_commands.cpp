@@ -1,0 +1,171 @@
+// WINDOW operation, window [, arguments]: showing, placing, closing and retitling other
+// programs' windows, typing into them and clicking inside them.
+#include <array>
+#include <string>
+
+#include "functions/conversions.h"
+#include "interp/interpreter.h"
+#include "system/keystrokes.h"
+#include "system/window_control.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kOperations =
+    "ACTIVATEMAXIMIZEICONIZENORMALPOSITIONTOPCLOSENDHIDESETTEXTRCLICK";
+constexpr int kMoveToClickMilliseconds = 80, kButtonHeldMilliseconds = 40;
+constexpr int kAbsoluteScale = 65536;
+
+using WindowOperation = void (*)(Interpreter& in, const std::string& name, std::string_view word);
+
+struct OperationEntry {
+    int position;
+    std::string_view word;
+    WindowOperation run;
+};
+
+// The operations that only need the window: the request is recorded, the window found and
+// acted on; OK tells whether it was found.
+template <void (*Act)(Desktop&, WindowId)>
+void OnFoundWindow(Interpreter& in, const std::string& name, std::string_view word) {
+    Desktop& desktop = in.ports.desktop;
+    desktop.Record(DesktopRequest::Window, name, {word});
+    const WindowId window = FindScriptWindow(in, name);
+    in.NumberValid = window != kNoWindow;
+    if (in.NumberValid) Act(desktop, window);
+}
+
+void Activate(Desktop& desktop, WindowId window) {
+    ActivateWindow(desktop, window);
+}
+
+template <WindowShow How>
+void ShowAs(Desktop& desktop, WindowId window) {
+    desktop.Show(window, How);
+}
+
+void OnTop(Desktop& desktop, WindowId window) {
+    desktop.MakeTopmost(window);
+}
+
+void Close(Desktop& desktop, WindowId window) {
+    desktop.Close(window);
+}
+
+// A POSITION value: missing or empty 0, not a number -1 (both keep the current edge or size
+// where they do not count).
+std::int32_t PlacementValue(const std::string& text) {
+    if (text.empty()) return 0;
+    const std::int32_t value = ToInt(text);
+    return value == kInvalidNumber ? -1 : value;
+}
+
+void Position(Interpreter& in, const std::string& name, std::string_view word) {
+    std::array<std::int32_t, 4> values{};  // top, left, width, height
+    std::array<std::string, 4> texts;
+    for (std::size_t i = 0; i < values.size() && in.RunError == 0; ++i) {
+        values[i] = PlacementValue(in.NextArg());
+        texts[i] = IntToText(values[i]);
+    }
+    if (in.RunError != 0) return;
+    Desktop& desktop = in.ports.desktop;
+    desktop.Record(DesktopRequest::Window, name, {word, texts[0], texts[1], texts[2], texts[3]});
+    const WindowId window = FindScriptWindow(in, name);
+    in.NumberValid = window != kNoWindow;
+    if (!in.NumberValid) return;
+    const auto [top, left, width, height] = values;
+    ScreenRect rect = desktop.Rectangle(window);
+    const std::int32_t newWidth = width > 0 ? width : rect.right - rect.left;
+    const std::int32_t newHeight = height > 0 ? height : rect.bottom - rect.top;
+    if (top >= 0) rect.top = top;
+    if (left >= 0) rect.left = left;
+    rect.right = rect.left + newWidth;
+    rect.bottom = rect.top + newHeight;
+    desktop.Place(window, rect);
+}
+
+void Send(Interpreter& in, const std::string& name, std::string_view) {
+    const std::string text = in.RequireArg();
+    if (in.RunError != 0) return;
+    in.NumberValid = SendKeys(in, name, text);
+}
+
+void SetText(Interpreter& in, const std::string& name, std::string_view word) {
+    const std::string text = in.NextArg();
+    if (in.RunError != 0) return;
+    Desktop& desktop = in.ports.desktop;
+    desktop.Record(DesktopRequest::Window, name, {word, text});
+    const WindowId window = FindScriptWindow(in, name);
+    if (window != kNoWindow) desktop.SetText(window, text);
+}
+
+// Moves the mouse to the point, counted from the window's outer top-left corner, and
+// presses and releases the button there.
+void ClickAt(Interpreter& in, WindowId window, ScreenPoint point, PointerButton button) {
+    Desktop& desktop = in.ports.desktop;
+    const ScreenRect rect = desktop.Rectangle(window);
+    const ScreenPoint screen = desktop.ScreenSize();
+    if (screen.x <= 0 || screen.y <= 0) return;
+    desktop.MoveMouse({(kAbsoluteScale / screen.x) * (rect.left + point.x),
+                       (kAbsoluteScale / screen.y) * (rect.top + point.y)});
+    PauseProcessingMessages(in, kMoveToClickMilliseconds);
+    desktop.SendMouseButton(button, false);
+    PauseProcessingMessages(in, kButtonHeldMilliseconds);
+    desktop.SendMouseButton(button, true);
+}
+
+void Click(Interpreter& in, const std::string& name, PointerButton button) {
+    const std::string xText = in.RequireArg();
+    const std::string yText = in.RequireArg();
+    if (in.RunError != 0) return;
+    const ScreenPoint point{ToInt(xText), ToInt(yText)};
+    // A coordinate that is not a number names no point: nothing is clicked.
+    if (point.x == kInvalidNumber || point.y == kInvalidNumber) return;
+    Desktop& desktop = in.ports.desktop;
+    desktop.Record(
+        DesktopRequest::Click, name,
+        {button == PointerButton::Left ? "left" : "right", IntToText(point.x), IntToText(point.y)});
+    const WindowId window = FindScriptWindow(in, name);
+    if (ActivateWindow(desktop, window)) ClickAt(in, window, point, button);
+}
+
+void LeftClick(Interpreter& in, const std::string& name, std::string_view) {
+    Click(in, name, PointerButton::Left);
+}
+
+void RightClick(Interpreter& in, const std::string& name, std::string_view) {
+    Click(in, name, PointerButton::Right);
+}
+
+constexpr std::array<OperationEntry, 12> kOperationTable{{
+    {1, "ACTIVATE", OnFoundWindow<Activate>},
+    {9, "MAXIMIZE", OnFoundWindow<ShowAs<WindowShow::Maximized>>},
+    {17, "ICONIZE", OnFoundWindow<ShowAs<WindowShow::Minimized>>},
+    {24, "NORMAL", OnFoundWindow<ShowAs<WindowShow::Normal>>},
+    {30, "POSITION", Position},
+    {36, "ONTOP", OnFoundWindow<OnTop>},
+    {41, "CLOSE", OnFoundWindow<Close>},
+    {44, "SEND", Send},
+    {48, "HIDE", OnFoundWindow<ShowAs<WindowShow::Hide>>},
+    {52, "SETTEXT", SetText},
+    {59, "RCLICK", RightClick},
+    {60, "CLICK", LeftClick},
+}};
+
+}  // namespace
+
+void CommandWindow(Interpreter& in) {
+    const std::string word = in.RequireArg();
+    const std::string name = in.RequireArg();
+    if (in.RunError != 0) return;
+    const int position = in.MatchKeyword(word, kOperations);
+    for (const OperationEntry& entry : kOperationTable) {
+        if (entry.position == position) {
+            entry.run(in, name, entry.word);
+            return;
+        }
+    }
+    if (in.RunError == 0) in.RunError = 14;
+}
+
+}  // namespace corvane
