@@ -7,16 +7,9 @@
 #include <string_view>
 
 #include "platform/file_system.h"
+#include "platform/locale_settings.h"
 
 namespace corvane {
-
-// The date and time conventions of the user's locale.
-struct LocaleSettings {
-    char dateSeparator = '/';
-    char timeSeparator = ':';
-    std::string shortDateFormat = "m/d/yy";
-    std::string amDesignator = "AM", pmDesignator = "PM";
-};
 
 struct CalendarDate {
     int year, month, day;

@@ -131,6 +131,7 @@ int RunScript(Ports& ports, const StartupRules& rules) {
     }
     in.SetScriptPath(scriptPath);
     in.DecimalSeparator = ports.environment.DecimalSeparator();
+    in.Locale = ports.system.Locale();
     LoadScript(in, rules);
     in.InitRunState(commandLine, mode);
     in.StartScript();

@@ -20,6 +20,7 @@
 #include "platform/win32/win32_launcher.h"
 #include "platform/win32/win32_libraries.h"
 #include "platform/win32/win32_profile_files.h"
+#include "platform/win32/win32_system_information.h"
 #else
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
@@ -27,6 +28,7 @@
 #include "platform/posix/posix_launcher.h"
 #include "platform/posix/posix_libraries.h"
 #include "platform/posix/posix_profile_files.h"
+#include "platform/posix/posix_system_information.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     Win32FileSystem fileSystem;
     Win32ProfileFiles profiles;
     Win32Clipboard clipboard;
+    Win32SystemInformation system;
     Win32Launcher launcher;
     Win32Libraries libraries;
     Win32Desktop desktop;
@@ -53,6 +56,7 @@ int main(int argc, char** argv) {
     PosixFileSystem fileSystem;
     PosixProfileFiles profiles;
     PrivateClipboard clipboard;
+    PosixSystemInformation system;
     PosixLauncher launcher;
     PosixLibraries libraries(environment.ProgramPath());
     ConsoleDesktop desktop;
@@ -62,6 +66,6 @@ int main(int argc, char** argv) {
     HeadlessDialog dialog(input, clock, files);
     MemorySettings settings;
     Ports ports{ui,       machine,   machine, environment, files,   fileSystem, profiles,
-                clipboard, launcher, libraries, dialog,    clock,   settings, desktop};
+                clipboard, launcher, libraries, dialog,    clock,   settings, desktop, system};
     return RunScript(ports, rules);
 }

@@ -32,6 +32,28 @@ struct LocalTime {
     bool operator==(const LocalTime&) const = default;
 };
 
+// The size of a volume, in bytes.
+struct VolumeSpace {
+    std::uint64_t freeBytes = 0, totalBytes = 0;
+};
+
+// The kind of drive a root names, with the platform's codes.
+enum class DriveKind {
+    Unknown = 0,
+    NoRoot = 1,
+    Removable = 2,
+    Fixed = 3,
+    Network = 4,
+    CdRom = 5,
+    Ram = 6
+};
+
+// The texts of a program file's version resource, in its first translation.
+struct VersionStrings {
+    std::string companyName, originalFilename, fileVersion, productName, fileDescription,
+        productVersion, legalCopyright;
+};
+
 // One match of a directory search.
 struct FileEntry {
     std::string name;  // without its directory
@@ -71,6 +93,17 @@ public:
     virtual std::optional<std::string> ReadWholeFile(const std::string& name) = 0;
     // Replaces a file with the data as one step: a failed write leaves the old file whole.
     virtual bool ReplaceWholeFile(const std::string& name, const std::string& data) = 0;
+
+    // The short (8.3) form of an existing path, or nothing.
+    virtual std::optional<std::string> ShortPath(const std::string& path) = 0;
+    // The current directory of a drive (a letter), or nothing when there is no such drive.
+    virtual std::optional<std::string> DriveCurrentDirectory(char drive) = 0;
+    virtual std::optional<VolumeSpace> VolumeSize(const std::string& root) = 0;
+    virtual std::optional<std::string> VolumeLabel(const std::string& root) = 0;
+    virtual DriveKind DriveType(const std::string& root) = 0;
+    // The version texts of a program file; nothing when it has no version resource or no
+    // translation in it.
+    virtual std::optional<VersionStrings> ReadVersionStrings(const std::string& file) = 0;
 };
 
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include "platform/processes.h"
 #include "platform/profile_files.h"
 #include "platform/settings.h"
+#include "platform/system_information.h"
 #include "platform/sound.h"
 #include "platform/user_interface.h"
 
@@ -32,6 +33,7 @@ struct Ports {
     Clock& clock;
     Settings& settings;
     Desktop& desktop;
+    SystemInformation& system;
 };
 
 }  // namespace corvane

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <system_error>
 
 #include "platform/posix/atomic_file.h"
+#include "platform/posix/pe_version.h"
 
 namespace corvane {
 namespace {
@@ -164,6 +167,50 @@ std::optional<std::string> PosixFileSystem::ReadWholeFile(const std::string& nam
 
 bool PosixFileSystem::ReplaceWholeFile(const std::string& name, const std::string& data) {
     return ReplaceFileAtomically(name, data);
+}
+
+std::optional<std::string> PosixFileSystem::ShortPath(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || stat(path.c_str(), &info) != 0) return std::nullopt;
+    return path;
+}
+
+std::optional<std::string> PosixFileSystem::DriveCurrentDirectory(char) {
+    return std::nullopt;
+}
+
+std::optional<VolumeSpace> PosixFileSystem::VolumeSize(const std::string& root) {
+    struct statvfs info {};
+    if (statvfs(root.c_str(), &info) != 0) return std::nullopt;
+    const std::uint64_t unit = info.f_frsize;
+    return VolumeSpace{info.f_bavail * unit, info.f_blocks * unit};
+}
+
+// Linux volumes carry no label the runtime could read without privileges: a volume that
+// exists has the empty label.
+std::optional<std::string> PosixFileSystem::VolumeLabel(const std::string& root) {
+    struct statvfs info {};
+    if (statvfs(root.c_str(), &info) != 0) return std::nullopt;
+    return std::string();
+}
+
+DriveKind PosixFileSystem::DriveType(const std::string& root) {
+    struct statfs info {};
+    if (statfs(root.c_str(), &info) != 0) return DriveKind::NoRoot;
+    constexpr long kTmpfs = 0x01021994, kRamfs = 0x858458f6, kIso9660 = 0x9660, kNfs = 0x6969,
+                   kSmb = 0x517B, kCifs = static_cast<long>(0xFF534D42),
+                   kSmb2 = static_cast<long>(0xFE534D42);
+    const long type = static_cast<long>(info.f_type);
+    if (type == kTmpfs || type == kRamfs) return DriveKind::Ram;
+    if (type == kIso9660) return DriveKind::CdRom;
+    if (type == kNfs || type == kSmb || type == kCifs || type == kSmb2) return DriveKind::Network;
+    return DriveKind::Fixed;
+}
+
+std::optional<VersionStrings> PosixFileSystem::ReadVersionStrings(const std::string& file) {
+    const auto data = ReadWholeFile(file);
+    if (!data) return std::nullopt;
+    return ParseVersionResource(*data);
 }
 
 }  // namespace corvane

@@ -5,7 +5,8 @@ namespace corvane {
 
 // Files and directories of a Linux system. Attributes are mapped: read-only is a file
 // without its owner's write permission, hidden a name that begins with a dot, archive every
-// regular file; the system attribute does not exist.
+// regular file; the system attribute does not exist. Linux has no short names and no drives:
+// a short path is the path itself, and a volume is the file system that holds a path.
 class PosixFileSystem : public FileSystem {
 public:
     bool CopyOneFile(const std::string& from, const std::string& to, bool failIfExists) override;
@@ -22,6 +23,12 @@ public:
     std::vector<FileEntry> Search(const std::string& pattern, std::uint32_t filter) override;
     std::optional<std::string> ReadWholeFile(const std::string& name) override;
     bool ReplaceWholeFile(const std::string& name, const std::string& data) override;
+    std::optional<std::string> ShortPath(const std::string& path) override;
+    std::optional<std::string> DriveCurrentDirectory(char drive) override;
+    std::optional<VolumeSpace> VolumeSize(const std::string& root) override;
+    std::optional<std::string> VolumeLabel(const std::string& root) override;
+    DriveKind DriveType(const std::string& root) override;
+    std::optional<VersionStrings> ReadVersionStrings(const std::string& file) override;
 };
 
 }  // namespace corvane

@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -38,6 +41,22 @@ HANDLE OpenForWriting(const std::string& name) {
 std::string DirectoryOf(const std::string& name) {
     const std::size_t cut = name.find_last_of("\\/:");
     return cut == std::string::npos ? std::string(".") : name.substr(0, cut + 1);
+}
+
+// The root of the drive a text names: its first letter, a colon and a backslash.
+std::string RootOf(const std::string& where) {
+    const char letter = where.empty() ? 'C' : where.front();
+    return std::string(1,
+                       static_cast<char>(letter >= 'a' && letter <= 'z' ? letter - 32 : letter)) +
+           ":\\";
+}
+
+std::string QueryText(const std::vector<char>& block, const std::string& path) {
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueA(block.data(), path.c_str(), &value, &length) || value == nullptr) return {};
+    const auto* text = static_cast<const char*>(value);
+    return std::string(text, strnlen(text, length));
 }
 
 bool WriteAll(HANDLE file, const std::string& data) {
@@ -159,6 +178,68 @@ bool Win32FileSystem::ReplaceWholeFile(const std::string& name, const std::strin
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (!ok) ::DeleteFileA(temporary);
     return ok;
+}
+
+std::optional<std::string> Win32FileSystem::ShortPath(const std::string& path) {
+    char buffer[128];
+    const DWORD length = GetShortPathNameA(path.c_str(), buffer, sizeof buffer);
+    if (length == 0 || length >= sizeof buffer) return std::nullopt;
+    return std::string(buffer, length);
+}
+
+std::optional<std::string> Win32FileSystem::DriveCurrentDirectory(char drive) {
+    const std::string here = CurrentDirectory();
+    const std::string name = std::string(1, drive) + ":";
+    if (!SetCurrentDirectoryA(name.c_str())) return std::nullopt;
+    std::string there = CurrentDirectory();
+    SetCurrentDirectoryA(here.c_str());
+    return there;
+}
+
+std::optional<VolumeSpace> Win32FileSystem::VolumeSize(const std::string& root) {
+    DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, totalClusters = 0;
+    if (!GetDiskFreeSpaceA(RootOf(root).c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters,
+                           &totalClusters))
+        return std::nullopt;
+    const std::uint64_t cluster = std::uint64_t{sectorsPerCluster} * bytesPerSector;
+    return VolumeSpace{cluster * freeClusters, cluster * totalClusters};
+}
+
+std::optional<std::string> Win32FileSystem::VolumeLabel(const std::string& root) {
+    char label[MAX_PATH + 1];
+    if (!GetVolumeInformationA(RootOf(root).c_str(), label, sizeof label, nullptr, nullptr, nullptr,
+                               nullptr, 0))
+        return std::nullopt;
+    return std::string(label);
+}
+
+DriveKind Win32FileSystem::DriveType(const std::string& root) {
+    const UINT type = GetDriveTypeA(RootOf(root).c_str());
+    return type <= DRIVE_RAMDISK ? static_cast<DriveKind>(type) : DriveKind::Unknown;
+}
+
+std::optional<VersionStrings> Win32FileSystem::ReadVersionStrings(const std::string& file) {
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeA(file.c_str(), &handle);
+    if (size == 0) return std::nullopt;
+    std::vector<char> block(size);
+    if (!GetFileVersionInfoA(file.c_str(), 0, size, block.data())) return std::nullopt;
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &value, &length) || length < 4)
+        return std::nullopt;
+    const auto* words = static_cast<const WORD*>(value);
+    char key[40];
+    std::snprintf(key, sizeof key, "\\StringFileInfo\\%04X%04X\\", words[0], words[1]);
+    VersionStrings strings;
+    strings.companyName = QueryText(block, std::string(key) + "CompanyName");
+    strings.originalFilename = QueryText(block, std::string(key) + "OriginalFilename");
+    strings.fileVersion = QueryText(block, std::string(key) + "FileVersion");
+    strings.productName = QueryText(block, std::string(key) + "ProductName");
+    strings.fileDescription = QueryText(block, std::string(key) + "FileDescription");
+    strings.productVersion = QueryText(block, std::string(key) + "ProductVersion");
+    strings.legalCopyright = QueryText(block, std::string(key) + "LegalCopyright");
+    return strings;
 }
 
 }  // namespace corvane

@@ -20,6 +20,12 @@ public:
     std::vector<FileEntry> Search(const std::string& pattern, std::uint32_t filter) override;
     std::optional<std::string> ReadWholeFile(const std::string& name) override;
     bool ReplaceWholeFile(const std::string& name, const std::string& data) override;
+    std::optional<std::string> ShortPath(const std::string& path) override;
+    std::optional<std::string> DriveCurrentDirectory(char drive) override;
+    std::optional<VolumeSpace> VolumeSize(const std::string& root) override;
+    std::optional<std::string> VolumeLabel(const std::string& root) override;
+    DriveKind DriveType(const std::string& root) override;
+    std::optional<VersionStrings> ReadVersionStrings(const std::string& file) override;
 };
 
 }  // namespace corvane
