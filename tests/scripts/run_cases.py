@@ -3,7 +3,7 @@
 
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
 "---- stdout windows", "---- stderr", "---- exit", "---- program", "---- invoke",
-"---- platform"); docs/testing-scripts.md describes the format. Each case is packed with cvpack into a fresh temporary directory,
+"---- platform", "---- script"); docs/testing-scripts.md describes the format. Each case is packed with cvpack into a fresh temporary directory,
 run there, and its standard output, standard error and exit status are compared with the
 expectation.
 """
@@ -23,7 +23,7 @@ TIMEOUT_SECONDS = 30
 # Cases run in the C locale, so that number formats do not follow the developer's settings.
 CASE_ENVIRONMENT = {**os.environ, "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
-ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform"}
+ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script"}
 MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows"}
 PLATFORMS = ("linux", "windows")
 
@@ -83,6 +83,18 @@ def read_case(path, name):
     return case
 
 
+def read_script_file(case, relative_path):
+    """Takes the script from a file beside the case, so that a case can drive a program
+    kept elsewhere (an example) without a copy of it."""
+    if case.script:
+        raise CaseError("a case with a script section holds no script lines of its own")
+    script_path = case.path.parent / relative_path
+    try:
+        case.script = split_lines(script_path.read_bytes())
+    except OSError as error:
+        raise CaseError(f"cannot read the script {relative_path}: {error.strerror}") from None
+
+
 def apply_section(case, name, body):
     if name in ONE_LINE_SECTIONS:
         if len(body) > 1 and any(line.strip() for line in body[1:]):
@@ -97,6 +109,8 @@ def apply_section(case, name, body):
                 raise CaseError(f"exit status '{value}' is not a number") from None
         elif name == "program":
             case.program = value.strip()
+        elif name == "script":
+            read_script_file(case, value.strip())
         elif name == "platform":
             if value.strip() not in PLATFORMS:
                 raise CaseError(f"platform must be 'linux' or 'windows', not '{value}'")
