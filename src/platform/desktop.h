@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system_information.h"  // ScreenPoint
+
 namespace corvane {
 
 using WindowId = std::int32_t;
@@ -16,10 +18,6 @@ inline constexpr WindowId kNoWindow = 0;
 
 struct ScreenRect {
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
-
-struct ScreenPoint {
-    std::int32_t x = 0, y = 0;
 };
 
 // How a window is to be shown.
@@ -72,8 +70,7 @@ public:
     virtual WindowId Foreground() = 0;
     // The innermost visible window at a screen point; kNoWindow when there is none.
     virtual WindowId WindowAt(ScreenPoint point) = 0;
-    virtual ScreenPoint CursorPosition() = 0;
-    // The primary screen's width and height in pixels.
+    // The primary screen's width and height in pixels: what the absolute mouse scale spans.
     virtual ScreenPoint ScreenSize() = 0;
 
     // How the current keyboard layout types a character; none when it has no key for it.

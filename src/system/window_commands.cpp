@@ -1,6 +1,7 @@
 // WINDOW operation, window [, arguments]: showing, placing, closing and retitling other
 // programs' windows, typing into them and clicking inside them.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "functions/conversions.h"
@@ -99,6 +100,14 @@ void SetText(Interpreter& in, const std::string& name, std::string_view word) {
     if (window != kNoWindow) desktop.SetText(window, text);
 }
 
+// A screen pixel on the 0 to 65535 scale of absolute mouse events, rounded up so that the
+// platform's way back (scale value times screen size, divided by 65536) lands on the pixel
+// itself.
+std::int32_t AbsoluteCoordinate(std::int32_t pixel, std::int32_t screenSize) {
+    const std::int64_t scaled = std::int64_t{pixel} * kAbsoluteScale;
+    return static_cast<std::int32_t>((scaled + screenSize - 1) / screenSize);
+}
+
 // Moves the mouse to the point, counted from the window's outer top-left corner, and
 // presses and releases the button there.
 void ClickAt(Interpreter& in, WindowId window, ScreenPoint point, PointerButton button) {
@@ -106,8 +115,8 @@ void ClickAt(Interpreter& in, WindowId window, ScreenPoint point, PointerButton 
     const ScreenRect rect = desktop.Rectangle(window);
     const ScreenPoint screen = desktop.ScreenSize();
     if (screen.x <= 0 || screen.y <= 0) return;
-    desktop.MoveMouse({(kAbsoluteScale / screen.x) * (rect.left + point.x),
-                       (kAbsoluteScale / screen.y) * (rect.top + point.y)});
+    desktop.MoveMouse({AbsoluteCoordinate(rect.left + point.x, screen.x),
+                       AbsoluteCoordinate(rect.top + point.y, screen.y)});
     PauseProcessingMessages(in, kMoveToClickMilliseconds);
     desktop.SendMouseButton(button, false);
     PauseProcessingMessages(in, kButtonHeldMilliseconds);

@@ -82,7 +82,6 @@ public:
 
     WindowId Foreground() override { return foreground; }
     WindowId WindowAt(ScreenPoint point) override { return point.x >= 0 ? 1 : kNoWindow; }
-    ScreenPoint CursorPosition() override { return {}; }
     ScreenPoint ScreenSize() override { return {1024, 768}; }
 
     std::optional<KeyScan> ScanCharacter(unsigned char c) override {

@@ -27,7 +27,6 @@ public:
 
     WindowId Foreground() override { return kNoWindow; }
     WindowId WindowAt(ScreenPoint) override { return kNoWindow; }
-    ScreenPoint CursorPosition() override { return {}; }
     ScreenPoint ScreenSize() override { return {}; }
 
     std::optional<KeyScan> ScanCharacter(unsigned char) override { return std::nullopt; }

@@ -128,12 +128,6 @@ WindowId Win32Desktop::WindowAt(ScreenPoint point) {
     return IdOf(WindowFromPoint(POINT{point.x, point.y}));
 }
 
-ScreenPoint Win32Desktop::CursorPosition() {
-    POINT p{};
-    GetCursorPos(&p);
-    return {p.x, p.y};
-}
-
 ScreenPoint Win32Desktop::ScreenSize() {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }

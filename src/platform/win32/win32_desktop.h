@@ -27,7 +27,6 @@ public:
 
     WindowId Foreground() override;
     WindowId WindowAt(ScreenPoint point) override;
-    ScreenPoint CursorPosition() override;
     ScreenPoint ScreenSize() override;
 
     std::optional<KeyScan> ScanCharacter(unsigned char character) override;
