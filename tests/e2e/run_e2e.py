@@ -70,6 +70,19 @@ CASES = [
     dict(name="sounds_and_stop", script=["BEEP", "PLAY absent.wav, WAIT", "PLAY absent.wav",
                                          "STOP", "INFO never"],
          expect=["exit 0"]),
+    dict(name="msgbox", script=["INFO [@MSGBOX(Proceed?)]"], press=["Cancel"],
+         expect=[box("Corvane", "Proceed?", buttons="OK|Cancel"),
+                 box("Corvane", "[2]"), "exit 0"]),
+    dict(name="ask", script=["TITLE Asker", "INFO [@ASK(Continue?)]"], press=["No"],
+         expect=[box("Asker", "Continue?", buttons="Yes|No", app_title="Asker"),
+                 box("Asker", "[]", app_title="Asker"), "exit 0"]),
+    dict(name="input_ok", script=["INFO [@INPUT(Your name?,Fred)][@OK()]"], press=["OK"],
+         expect=[box("Corvane", "Your name?", app_title="", buttons="OK|Cancel", icon="no icon"),
+                 box("Corvane", "[Fred][1]"), "exit 0"]),
+    dict(name="input_cancel", script=["INFO [@INPUT(Your name?,Fred)][@OK()]"],
+         press=["Cancel"],
+         expect=[box("Corvane", "Your name?", app_title="", buttons="OK|Cancel", icon="no icon"),
+                 box("Corvane", "[Fred][]"), "exit 0"]),
     dict(name="exitwin", script=["EXITWIN", "EXITWIN poweroff", "EXITWIN RE", "EXITWIN BOOT",
                                  "EXITWIN xyz"],
          expect=["exit 0"],
@@ -141,6 +154,8 @@ def run_case(case, tools, shots_dir):
 
         started = program if case.get("invoke", "compiled") == "compiled" else runtime
         options = []
+        for button in case.get("press", []):
+            options += ["--press", button]
         if shots_dir:
             options += ["--shots", windows_path(work)]
         log = work / "exitwin.log"

@@ -1,5 +1,7 @@
 #include "platform/win32/win32_dialog.h"
 
+#include "platform/win32/win32_input_box.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -548,9 +550,10 @@ void Win32Dialog::SelectItem(int id, int index) {
 }
 
 // The input box is not built for the window system yet: it answers as a cancelled box.
-std::optional<std::string> Win32Dialog::InputBox(const std::string&, const std::string&,
-                                                 const std::string&) {
-    return std::nullopt;
+std::optional<std::string> Win32Dialog::InputBox(const std::string& caption,
+                                                 const std::string& prompt,
+                                                 const std::string& initial) {
+    return ShowInputBox(window_, caption, prompt, initial);
 }
 
 std::optional<std::string> Win32Dialog::ChooseFile(const std::string& filter,
