@@ -64,7 +64,7 @@ constexpr std::array kNToO{
 constexpr std::array kPToR{
     KeywordEntry{1, "PRED", FunctionPred}, KeywordEntry{5, "POS", FunctionPos},
     KeywordEntry{8, "PROD", FunctionProd}, KeywordEntry{12, "QUERY", FunctionQuery},
-    KeywordEntry{17, "REGREAD", nullptr},  KeywordEntry{24, "RETCODE", FunctionRetcode},
+    KeywordEntry{17, "REGREAD", FunctionRegRead},  KeywordEntry{24, "RETCODE", FunctionRetcode},
     KeywordEntry{31, "PATH", FunctionPath},
 };
 

@@ -20,6 +20,7 @@
 #include "platform/win32/win32_launcher.h"
 #include "platform/win32/win32_libraries.h"
 #include "platform/win32/win32_profile_files.h"
+#include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_system_information.h"
 #else
 #include "platform/posix/posix_environment.h"
@@ -28,6 +29,7 @@
 #include "platform/posix/posix_launcher.h"
 #include "platform/posix/posix_libraries.h"
 #include "platform/posix/posix_profile_files.h"
+#include "platform/posix/posix_registry.h"
 #include "platform/posix/posix_system_information.h"
 #endif
 
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     Win32ProfileFiles profiles;
     Win32Clipboard clipboard;
     Win32SystemInformation system;
+    Win32Registry registry;
     Win32Launcher launcher;
     Win32Libraries libraries;
     Win32Desktop desktop;
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
     PosixProfileFiles profiles;
     PrivateClipboard clipboard;
     PosixSystemInformation system;
+    PosixRegistry registry;
     PosixLauncher launcher;
     PosixLibraries libraries(environment.ProgramPath());
     ConsoleDesktop desktop;
@@ -66,6 +70,6 @@ int main(int argc, char** argv) {
     HeadlessDialog dialog(input, clock, files);
     MemorySettings settings;
     Ports ports{ui,       machine,   machine, environment, files,   fileSystem, profiles,
-                clipboard, launcher, libraries, dialog,    clock,   settings, desktop, system};
+                clipboard, launcher, libraries, dialog,    clock,   settings, desktop, system, registry};
     return RunScript(ports, rules);
 }

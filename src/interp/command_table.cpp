@@ -34,7 +34,7 @@ constexpr std::array kFToM{
 };
 
 constexpr std::array kNToR{
-    KeywordEntry{1, "REGISTRY", nullptr},          KeywordEntry{9, "REM", CommandNothing},
+    KeywordEntry{1, "REGISTRY", CommandRegistry},          KeywordEntry{9, "REM", CommandNothing},
     KeywordEntry{12, "REPEAT", CommandRepeat},     KeywordEntry{18, "RUN", CommandRun},
     KeywordEntry{21, "RUNH", CommandRunHidden},    KeywordEntry{25, "RUNM", CommandRunMaximized},
     KeywordEntry{29, "RUNZ", CommandRunMinimized}, KeywordEntry{33, "PLAY", CommandPlay},

@@ -4,6 +4,7 @@
 #include "interp/interpreter.h"
 #include "lists/list_store.h"
 #include "platform/path_rules.h"
+#include "system/registry_roots.h"
 
 namespace corvane {
 namespace {
@@ -58,12 +59,31 @@ void DropFiles(Interpreter&, ListTarget& target) {
     target.items->SetPointer(0);
 }
 
-void RegistryKeys(Interpreter& in, ListTarget&) {
-    in.ReportNotBuilt("operation", "LIST REGKEYS", 1);
+namespace {
+
+// Adds the subkey or value names of a registry key; an unknown root or a key that does not
+// open adds nothing.
+void AddRegistryNames(Interpreter& in, ListTarget& target, bool subkeys) {
+    const std::string rootWord = in.RequireArg();
+    const std::string key = in.RequireArg();
+    if (in.RunError != 0) return;
+    const auto root = RegistryRootOf(rootWord);
+    if (!root || in.RegBufSize < 1) return;
+    Registry& registry = in.ports.registry;
+    const auto size = static_cast<std::size_t>(in.RegBufSize);
+    for (std::string& name :
+         subkeys ? registry.SubkeyNames(*root, key, size) : registry.ValueNames(*root, key, size))
+        target.items->Add(std::move(name));
 }
 
-void RegistryValues(Interpreter& in, ListTarget&) {
-    in.ReportNotBuilt("operation", "LIST REGVALS", 1);
+}  // namespace
+
+void RegistryKeys(Interpreter& in, ListTarget& target) {
+    AddRegistryNames(in, target, true);
+}
+
+void RegistryValues(Interpreter& in, ListTarget& target) {
+    AddRegistryNames(in, target, false);
 }
 
 }  // namespace corvane

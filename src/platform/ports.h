@@ -11,6 +11,7 @@
 #include "platform/libraries.h"
 #include "platform/processes.h"
 #include "platform/profile_files.h"
+#include "platform/registry.h"
 #include "platform/settings.h"
 #include "platform/system_information.h"
 #include "platform/sound.h"
@@ -34,6 +35,7 @@ struct Ports {
     Settings& settings;
     Desktop& desktop;
     SystemInformation& system;
+    Registry& registry;
 };
 
 }  // namespace corvane

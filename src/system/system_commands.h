@@ -1,5 +1,6 @@
 #pragma once
-// Commands and functions for files, directories, INI files, the clipboard and run options.
+// Commands and functions for files, directories, INI files, the registry, the clipboard and
+// run options.
 
 namespace corvane {
 
@@ -11,5 +12,7 @@ void CommandIniFile(Interpreter& in);
 void FunctionIniRead(Interpreter& in);
 void CommandClipboard(Interpreter& in);
 void CommandOption(Interpreter& in);
+void CommandRegistry(Interpreter& in);
+void FunctionRegRead(Interpreter& in);
 
 }  // namespace corvane

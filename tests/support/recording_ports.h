@@ -12,6 +12,7 @@
 #include "support/fake_desktop.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_profile_files.h"
+#include "platform/posix/posix_registry.h"
 #include "platform/posix/posix_system_information.h"
 
 namespace corvane::testing {
@@ -56,6 +57,7 @@ public:
     PosixProfileFiles profiles;
     PrivateClipboard clipboard;
     PosixSystemInformation system;
+    PosixRegistry registry;
     // No program is started and no library is found in-process.
     struct : ProgramLauncher {
         LaunchOutcome Launch(const LaunchRequest&) override { return {}; }
@@ -79,7 +81,7 @@ public:
     FakeDesktop desktop;
 
     Ports ports{*this,     *this,    *this,     *this,  *this, fileSystem, profiles,
-                clipboard, launcher, libraries, dialog, clock, settings, desktop, system};
+                clipboard, launcher, libraries, dialog, clock, settings, desktop, system, registry};
 };
 
 }  // namespace corvane::testing

@@ -15,6 +15,7 @@
 #include "platform/win32/win32_launcher.h"
 #include "platform/win32/win32_libraries.h"
 #include "platform/win32/win32_profile_files.h"
+#include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_system_information.h"
 #include "platform/win32/win32_settings.h"
 #include "platform/win32/win32_sound.h"
@@ -32,11 +33,12 @@ int RunWindowsRuntime(Processes& processes) {
     Win32ProfileFiles profiles;
     Win32Clipboard clipboard;
     Win32SystemInformation system;
+    Win32Registry registry;
     Win32Dialog dialog;
     Win32Clock clock;
     Win32Settings settings;
     Win32Desktop desktop;
-    Ports ports{application, sound, processes, environment, files, fileSystem, profiles, clipboard, launcher, libraries, dialog, clock, settings, desktop, system};
+    Ports ports{application, sound, processes, environment, files, fileSystem, profiles, clipboard, launcher, libraries, dialog, clock, settings, desktop, system, registry};
     const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false});
     application.RunUntilTerminated();
     return status;

@@ -1,0 +1,142 @@
+// REGISTRY WRITE | DELETE and the function REGREAD.
+#include <algorithm>
+
+#include "functions/conversions.h"
+#include "interp/interpreter.h"
+#include "system/registry_roots.h"
+#include "system/system_commands.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::int32_t kBadValue = 13;
+
+std::string NumberBytes(std::int32_t number) {
+    const auto bits = static_cast<std::uint32_t>(number);
+    std::string bytes(4, '\0');
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// Bytes for a binary value: the first argument always, then one per argument until an
+// empty one; bytes beyond the buffer size are read and dropped.
+std::string BinaryBytes(Interpreter& in, const std::string& first) {
+    const auto room = static_cast<std::size_t>(std::max(in.RegBufSize, 0));
+    std::string bytes;
+    auto take = [&](const std::string& argument) {
+        if (bytes.size() < room) bytes += static_cast<char>(ToInt(argument) & 0xFF);
+    };
+    take(first);
+    for (std::string next = in.NextArg(); !next.empty(); next = in.NextArg())
+        take(next);
+    return bytes;
+}
+
+// The type of an existing value is kept; a new value is a string.
+void WriteValue(Interpreter& in, RegistryRoot root, const std::string& key) {
+    Registry& registry = in.ports.registry;
+    in.NumberValid = registry.CreateKey(root, key);
+    if (!in.NumberValid) return;
+    const std::string name = in.NextArg();
+    const std::string data = in.NextArg();
+    const auto type = registry.ValueType(root, key, name);
+    in.NumberValid = type.has_value();
+    RegistryValue value;
+    if (!type || *type == registry_type::kString) {
+        value = {registry_type::kString, data + '\0'};
+    } else if (*type == registry_type::kNumber) {
+        const std::int32_t number = ToInt(data);
+        if (number == kInvalidNumber) {
+            in.RunError = kBadValue;
+            return;
+        }
+        value = {registry_type::kNumber, NumberBytes(number)};
+    } else if (*type == registry_type::kBinary) {
+        value = {registry_type::kBinary, BinaryBytes(in, data)};
+    } else {
+        in.RunError = kBadValue;
+        return;
+    }
+    in.NumberValid = registry.WriteValue(root, key, name, value);
+}
+
+std::string ValueText(const RegistryValue& value) {
+    switch (value.type) {
+        case registry_type::kString:
+            return value.data.substr(0, value.data.find('\0'));
+        case registry_type::kNumber: {
+            std::uint32_t bits = 0;
+            for (std::size_t i = 0; i < 4 && i < value.data.size(); ++i)
+                bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(value.data[i]))
+                        << (8 * i);
+            return IntToText(static_cast<std::int32_t>(bits));
+        }
+        default: {
+            std::string text;
+            for (const char byte : value.data) {
+                if (!text.empty()) text += ',';
+                text += std::to_string(static_cast<unsigned char>(byte));
+            }
+            return text;
+        }
+    }
+}
+
+}  // namespace
+
+void CommandRegistry(Interpreter& in) {
+    const int position = in.MatchKeyword(in.RequireArg(), "WRITEDELETE");
+    std::string rootWord = in.RequireArg();
+    std::string key = in.RequireArg();
+    if (in.RunError != 0) return;
+    ApplyDefaultRoot(rootWord, key);
+    const auto root = RegistryRootOf(rootWord);
+    if (!root) {
+        in.RunError = 14;
+        return;
+    }
+    switch (position) {
+        case 1:
+            WriteValue(in, *root, key);
+            break;
+        case 6:
+            in.NumberValid = in.ports.registry.DeleteKey(*root, key);
+            break;
+        default:
+            in.RunError = 14;
+            break;
+    }
+}
+
+void FunctionRegRead(Interpreter& in) {
+    std::string rootWord = in.FuncArg();
+    std::string key = in.FuncArg();
+    const std::string name = in.FuncArg();
+    in.CallResult() = in.FuncArg();
+    ApplyDefaultRoot(rootWord, key);
+    const auto root = RegistryRootOf(rootWord);
+    if (!root) {
+        in.RunError = kBadValue;
+        return;
+    }
+    if (key.empty()) {
+        in.RunError = 11;
+        return;
+    }
+    Registry& registry = in.ports.registry;
+    in.NumberValid = registry.KeyExists(*root, key);
+    if (!in.NumberValid) return;
+    const auto value =
+        in.RegBufSize < 1
+            ? std::nullopt
+            : registry.ReadValue(*root, key, name, static_cast<std::size_t>(in.RegBufSize));
+    in.NumberValid = value.has_value();
+    if (!value) return;
+    const bool converted = value->type == registry_type::kString ||
+                           value->type == registry_type::kNumber ||
+                           (value->type == registry_type::kBinary && !value->data.empty());
+    if (converted) in.CallResult() = ValueText(*value);
+}
+
+}  // namespace corvane
