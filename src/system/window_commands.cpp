@@ -53,8 +53,7 @@ void Close(Desktop& desktop, WindowId window) {
     desktop.Close(window);
 }
 
-// A POSITION value: missing or empty 0, not a number -1 (both keep the current edge or size
-// where they do not count).
+// A POSITION value: 0 when missing or empty, -1 when not a number.
 std::int32_t PlacementValue(const std::string& text) {
     if (text.empty()) return 0;
     const std::int32_t value = ToInt(text);
