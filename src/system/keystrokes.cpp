@@ -32,9 +32,10 @@ std::array<int, 3> ModifiersOf(int shiftState, int& count) {
 void KeystrokeTranslator::Translate(unsigned char byte, std::vector<KeyEvent>& out) {
     if (byte >= kFirstModifierCode) {
         const bool release = (byte & 1) != 0;
-        out.push_back(
-            {kModifierKeys[static_cast<std::size_t>((byte - kFirstModifierCode) / 2)], release});
-        modifierHeld_ = !release;
+        const int modifier = (byte - kFirstModifierCode) / 2;
+        out.push_back({kModifierKeys[static_cast<std::size_t>(modifier)], release});
+        const unsigned bit = 1U << modifier;
+        heldModifiers_ = release ? heldModifiers_ & ~bit : heldModifiers_ | bit;
         return;
     }
     KeyScan key{byte, 0};
@@ -48,7 +49,8 @@ void KeystrokeTranslator::Translate(unsigned char byte, std::vector<KeyEvent>& o
         key = *scanned;
     }
     int count = 0;
-    const std::array<int, 3> modifiers = ModifiersOf(modifierHeld_ ? 0 : key.shiftState, count);
+    const std::array<int, 3> modifiers =
+        ModifiersOf(heldModifiers_ != 0 ? 0 : key.shiftState, count);
     for (int i = 0; i < count; ++i)
         out.push_back({modifiers[static_cast<std::size_t>(i)], false});
     out.push_back({key.virtualKey, false});

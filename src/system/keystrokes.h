@@ -20,9 +20,9 @@ struct KeyEvent {
     bool operator==(const KeyEvent&) const = default;
 };
 
-// Turns the bytes of a keystroke text, one at a time, into key events. It remembers whether
-// a modifier code pressed a key and no code has released one since: while one is held,
-// characters are typed without the modifiers the keyboard layout asks for.
+// Turns the bytes of a keystroke text, one at a time, into key events. It remembers which
+// modifiers the modifier codes hold down: while any is held, characters are typed without
+// the modifiers the keyboard layout asks for.
 class KeystrokeTranslator {
 public:
     using ScanCharacter = std::function<std::optional<KeyScan>(unsigned char)>;
@@ -32,7 +32,7 @@ public:
 
 private:
     ScanCharacter scan_;
-    bool modifierHeld_ = false;
+    unsigned heldModifiers_ = 0;  // one bit each for SHIFT, CTRL and ALT
 };
 
 // Waits the given milliseconds while letting the platform process waiting messages.

@@ -243,10 +243,13 @@ TEST(Keystrokes, TextToKeyEvents) {
         {"\r\t\x1B\b", "+13 -13 +9 -9 +27 -27 +8 -8"},
         {"~", ""},
         {"\xE3", ""},
-        // One flag for all modifiers: the release of CTRL ends it while SHIFT is held.
+        // SHIFT stays held after CTRL is released: no second SHIFT around the capital.
         {"\xFA\xFC\xFD"
          "A\xFB",
-         "+16 +17 -17 +16 +65 -65 -16 -16"},
+         "+16 +17 -17 +65 -65 -16"},
+        {"\xFB"
+         "A",
+         "-16 +16 +65 -65 -16"},
     };
     for (const Case& c : cases) {
         KeystrokeTranslator translator(
