@@ -53,10 +53,11 @@ std::optional<ResourceSection> FindResources(const Bytes& file) {
         const std::uint32_t rawSize = file.U32(header + 16);
         const std::uint32_t rawOffset = file.U32(header + 20);
         const std::uint32_t virtualSize = std::max(file.U32(header + 8), rawSize);
-        if (resourceRva >= address && resourceRva - address < virtualSize &&
-            file.Has(rawOffset, rawSize))
-            return ResourceSection{rawOffset + (resourceRva - address),
-                                   rawSize - (resourceRva - address), resourceRva};
+        if (resourceRva < address || resourceRva - address >= virtualSize) continue;
+        const std::uint32_t delta = resourceRva - address;
+        if (delta > rawSize || !file.Has(rawOffset, rawSize)) return std::nullopt;
+        return ResourceSection{std::size_t{rawOffset} + delta, std::size_t{rawSize} - delta,
+                               resourceRva};
     }
     return std::nullopt;
 }
