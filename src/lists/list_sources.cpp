@@ -10,6 +10,8 @@ namespace corvane {
 namespace {
 
 constexpr char kSeparator = kPathSeparators.front();
+constexpr std::size_t kMaxDroppedName = 511;
+constexpr std::size_t kMaxShortName = 127;
 
 struct DirectoryScan {
     Interpreter& in;
@@ -54,8 +56,21 @@ void FileList(Interpreter& in, ListTarget& target) {
     target.items->SetPointer(0);
 }
 
-// Dropped files arrive with the dialog; until a drop exists there is nothing to add.
-void DropFiles(Interpreter&, ListTarget& target) {
+// Adds the files of the latest drop on the dialog, in short form with OPTION FILENAME,
+// SHORT, and releases the drop: a second DROPFILES adds nothing until the next drop.
+void DropFiles(Interpreter& in, ListTarget& target) {
+    auto& dropped = in.DlgForm.DroppedFiles;
+    if (dropped) {
+        for (std::string& name : *dropped) {
+            if (name.size() > kMaxDroppedName) name.resize(kMaxDroppedName);
+            if (in.ShortNames) {
+                const auto shortName = in.ports.fileSystem.ShortPath(name);
+                name = shortName && shortName->size() <= kMaxShortName ? *shortName : std::string();
+            }
+            target.items->Add(std::move(name));
+        }
+        dropped.reset();
+    }
     target.items->SetPointer(0);
 }
 
