@@ -40,6 +40,9 @@ mode_t ModeFor(const std::string& name) {
 
 bool ReplaceFileAtomically(const std::string& name, const std::string& data) {
     if (name.empty()) return false;
+    // A read-only file is not replaced, as on Windows (root could replace it otherwise).
+    struct stat old {};
+    if (stat(name.c_str(), &old) == 0 && (old.st_mode & S_IWUSR) == 0) return false;
     std::vector<char> temporary(name.begin(), name.end());
     const std::string suffix = ".cvtmpXXXXXX";
     temporary.insert(temporary.end(), suffix.begin(), suffix.end());

@@ -168,6 +168,10 @@ std::optional<std::string> Win32FileSystem::ReadWholeFile(const std::string& nam
 }
 
 bool Win32FileSystem::ReplaceWholeFile(const std::string& name, const std::string& data) {
+    // A read-only file is not replaced (Windows refuses it; Wine's rename would not).
+    const DWORD attributes = GetFileAttributesA(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return false;
     char temporary[MAX_PATH + 1];
     if (GetTempFileNameA(DirectoryOf(name).c_str(), "cvt", 0, temporary) == 0) return false;
     const HANDLE file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
