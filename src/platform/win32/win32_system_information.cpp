@@ -98,14 +98,7 @@ LocaleSettings Win32SystemInformation::Locale() {
     locale.shortDateFormat = FormatFromPicture(LocaleText(LOCALE_SSHORTDATE, "M/d/yy"), false);
     locale.longDateFormat = FormatFromPicture(LocaleText(LOCALE_SLONGDATE, "MMMM d, yyyy"), false);
     locale.longTimeFormat = FormatFromPicture(LocaleText(LOCALE_STIMEFORMAT, "h:mm:ss tt"), true);
-    locale.shortTimeFormat = locale.longTimeFormat;
-    for (const char* seconds : {":ss", ".ss", "ss"}) {
-        const std::size_t at = locale.shortTimeFormat.find(seconds);
-        if (at != std::string::npos) {
-            locale.shortTimeFormat.erase(at, std::string(seconds).size());
-            break;
-        }
-    }
+    locale.shortTimeFormat = FormatFromPicture(LocaleText(LOCALE_SSHORTTIME, "h:mm tt"), true);
     locale.amDesignator = LocaleText(LOCALE_S1159, "AM");
     locale.pmDesignator = LocaleText(LOCALE_S2359, "PM");
     for (int i = 0; i < 12; ++i) {
