@@ -46,7 +46,7 @@ struct WriteCase {
 TEST(IniText, WritesValues) {
     const WriteCase cases[] = {
         {"", "A", "k", "v", "[A]\r\nk=v\r\n"},
-        {"[A]\r\nk=old\r\n", "a", "K", "new", "[A]\r\nK=new\r\n"},
+        {"[A]\r\nk=old\r\n", "a", "K", "new", "[A]\r\nk=new\r\n"},
         {"[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "k", "v",
          "[A]\r\nx=1\r\nk=v\r\n\r\n[B]\r\ny=2\r\n"},
         {"[A]\nx=1", "A", "k", "v", "[A]\nx=1\r\nk=v\r\n"},

@@ -132,8 +132,9 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
         if (!Trim(line).empty()) insertAfter = i;
     }
     if (replace < lines.size()) {
+        // The key keeps the spelling it has in the file, as with the Windows profile API.
         out.append(text.substr(0, lines[replace].start));
-        out += entry;
+        out += std::string(Entry(LineText(text, lines[replace]))->first) + "=" + std::string(value);
         out.append(text.substr(lines[replace].end));
         return out;
     }

@@ -14,7 +14,8 @@ namespace corvane {
 std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
                                         std::string_view key);
 
-// The text with key=value in the section: an existing key's line is replaced, a new key goes
+// The text with key=value in the section: an existing key's line is replaced (the key keeps
+// its spelling in the file), a new key goes
 // behind the section's last entry, a new section at the end of the text.
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
