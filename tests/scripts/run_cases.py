@@ -23,7 +23,7 @@ TIMEOUT_SECONDS = 30
 # Cases run in the C locale, so that number formats do not follow the developer's settings.
 CASE_ENVIRONMENT = {**os.environ, "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
-ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script"}
+ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone"}
 MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows"}
 PLATFORMS = ("linux", "windows")
 
@@ -46,6 +46,7 @@ class Case:
     invoke: str = "compiled"
     platform: str = ""  # the only platform the case runs on; empty for every platform
     windows_stdout: bytes = None  # the expected standard output on Windows, when it differs
+    alone: bool = False  # runs when no other case runs (it uses something all programs share)
 
 
 # ---------------------------------------------------------------------------------------
@@ -111,6 +112,8 @@ def apply_section(case, name, body):
             case.program = value.strip()
         elif name == "script":
             read_script_file(case, value.strip())
+        elif name == "alone":
+            case.alone = True
         elif name == "platform":
             if value.strip() not in PLATFORMS:
                 raise CaseError(f"platform must be 'linux' or 'windows', not '{value}'")
@@ -330,12 +333,12 @@ def find_cases(directories, text_filter):
     return cases
 
 
-def run_one(path, name, cvpack, target):
+def load_case(path, name):
+    """The case, or the outcome of a case file that cannot be run."""
     try:
-        case = read_case(path, name)
+        return read_case(path, name)
     except CaseError as error:
         return Outcome(Case(path=path, name=name), [f"bad case file: {error}"])
-    return run_case(case, cvpack, target)
 
 
 def main():
@@ -351,9 +354,14 @@ def main():
 
     target = (WineTarget if options.wine else NativeTarget)(options.runtime)
     cvpack = Path(options.cvpack).resolve()
-    cases = find_cases(options.directories, options.filter)
+    loaded = [load_case(path, name) for path, name in find_cases(options.directories, options.filter)]
+    outcomes = [item for item in loaded if isinstance(item, Outcome)]
+    cases = [item for item in loaded if isinstance(item, Case)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
-        outcomes = list(pool.map(lambda c: run_one(c[0], c[1], cvpack, target), cases))
+        outcomes += pool.map(lambda case: run_case(case, cvpack, target),
+                             [case for case in cases if not case.alone])
+    # Cases that use what every program shares (the desktop's clipboard) run one at a time.
+    outcomes += [run_case(case, cvpack, target) for case in cases if case.alone]
 
     skipped = [outcome for outcome in outcomes if outcome.skipped]
     failed = [outcome for outcome in outcomes if not outcome.passed and not outcome.skipped]
