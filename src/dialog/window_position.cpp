@@ -52,6 +52,7 @@ void CloseDialog(Interpreter& in) {
     form.StyleTable.clear();
     form.Ui().SetWaitCursor(false);
     form.Ui().DestroyWindow();
+    in.ports.dde.Disconnect();  // the DDE conversation component goes with the form
     form.Components.clear();
 }
 

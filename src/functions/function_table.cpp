@@ -8,6 +8,7 @@
 #include "functions/string_functions.h"
 #include "functions/user_interaction.h"
 #include "lists/list_commands.h"
+#include "system/dde.h"
 #include "system/system_commands.h"
 #include "system/window_control.h"
 
@@ -23,7 +24,7 @@ constexpr std::array kUpToC{
 };
 
 constexpr std::array kD{
-    KeywordEntry{1, "DIV", FunctionDiv},    KeywordEntry{4, "DDEITEM", nullptr},
+    KeywordEntry{1, "DIV", FunctionDiv},    KeywordEntry{4, "DDEITEM", FunctionDdeitem},
     KeywordEntry{11, "DIFF", FunctionDiff}, KeywordEntry{15, "DLGTEXT", FunctionDlgtext},
     KeywordEntry{22, "DATETIME", FunctionDateTime},  KeywordEntry{30, "DIRDLG", FunctionDirdlg},
 };

@@ -3,6 +3,7 @@
 #include "host/start_up.h"
 #include "platform/console_streams.h"
 #include "platform/headless/console_clock.h"
+#include "platform/headless/console_dde.h"
 #include "platform/headless/console_desktop.h"
 #include "platform/headless/console_input.h"
 #include "platform/headless/console_machine.h"
@@ -13,6 +14,7 @@
 
 #ifdef _WIN32
 #include "platform/win32/win32_clipboard.h"
+#include "platform/win32/win32_dde.h"
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_environment.h"
 #include "platform/win32/win32_file_system.h"
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
     Win32Launcher launcher;
     Win32Libraries libraries;
     Win32Desktop desktop;
+    Win32Dde dde;
     const StartupRules rules{{"ZORERC.EXE"}, false};
 #else
     PosixEnvironment environment(argc, argv);
@@ -64,12 +67,13 @@ int main(int argc, char** argv) {
     PosixLauncher launcher;
     PosixLibraries libraries(environment.ProgramPath());
     ConsoleDesktop desktop;
+    ConsoleDde dde;
     const StartupRules rules{{"ZORERC.EXE", "ZORERC"}, true};
 #endif
     ConsoleClock clock(VirtualClockRequested());
     HeadlessDialog dialog(input, clock, files);
     MemorySettings settings;
     Ports ports{ui,       machine,   machine, environment, files,   fileSystem, profiles,
-                clipboard, launcher, libraries, dialog,    clock,   settings, desktop, system, registry};
+                clipboard, launcher, libraries, dialog,    clock,   settings, desktop, system, registry, dde};
     return RunScript(ports, rules);
 }

@@ -6,6 +6,7 @@
 #include "interp/commands.h"
 #include "interp/external_library.h"
 #include "lists/list_commands.h"
+#include "system/dde.h"
 #include "system/system_commands.h"
 #include "system/launching.h"
 #include "system/window_control.h"
@@ -21,7 +22,7 @@ constexpr std::array kBelowD{
 
 constexpr std::array kDToE{
     KeywordEntry{1, "DIALOG", CommandDialog},          KeywordEntry{7, "ELSE", CommandElse},
-    KeywordEntry{10, "END", CommandNothing},     KeywordEntry{12, "DDE", nullptr},
+    KeywordEntry{10, "END", CommandNothing},     KeywordEntry{12, "DDE", CommandDde},
     KeywordEntry{14, "EXIT", CommandExit},       KeywordEntry{18, "DIRECTORY", CommandDirectory},
     KeywordEntry{27, "EXITWIN", CommandExitWin}, KeywordEntry{34, "EXTERNAL", CommandExternal},
 };

@@ -3,6 +3,7 @@
 // implementation of each into this record and hands it to the interpreter.
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/dde.h"
 #include "platform/desktop.h"
 #include "platform/dialog_ui.h"
 #include "platform/environment.h"
@@ -36,6 +37,7 @@ struct Ports {
     Desktop& desktop;
     SystemInformation& system;
     Registry& registry;
+    DdeClient& dde;
 };
 
 }  // namespace corvane

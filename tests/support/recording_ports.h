@@ -9,6 +9,7 @@
 #include "platform/headless/memory_settings.h"
 #include "platform/headless/private_clipboard.h"
 #include "platform/ports.h"
+#include "support/fake_dde.h"
 #include "support/fake_desktop.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_profile_files.h"
@@ -79,9 +80,10 @@ public:
     HeadlessDialog dialog{noInput, clock, *this};
     MemorySettings settings;
     FakeDesktop desktop;
+    FakeDde dde;
 
     Ports ports{*this,     *this,    *this,     *this,  *this, fileSystem, profiles,
-                clipboard, launcher, libraries, dialog, clock, settings, desktop, system, registry};
+                clipboard, launcher, libraries, dialog, clock, settings, desktop, system, registry, dde};
 };
 
 }  // namespace corvane::testing

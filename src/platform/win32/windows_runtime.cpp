@@ -7,6 +7,7 @@
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_dde.h"
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_dialog.h"
 #include "platform/win32/win32_environment.h"
@@ -38,7 +39,8 @@ int RunWindowsRuntime(Processes& processes) {
     Win32Clock clock;
     Win32Settings settings;
     Win32Desktop desktop;
-    Ports ports{application, sound, processes, environment, files, fileSystem, profiles, clipboard, launcher, libraries, dialog, clock, settings, desktop, system, registry};
+    Win32Dde dde;
+    Ports ports{application, sound, processes, environment, files, fileSystem, profiles, clipboard, launcher, libraries, dialog, clock, settings, desktop, system, registry, dde};
     const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false});
     application.RunUntilTerminated();
     return status;

@@ -1,0 +1,23 @@
+#include "platform/headless/console_dde.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/headless/transcript.h"
+
+namespace corvane {
+
+void ConsoleDde::Record(std::string_view operation,
+                        std::initializer_list<std::string_view> arguments) {
+    std::string line = "dde\t";
+    line += operation;
+    for (const std::string_view argument : arguments) {
+        line += '\t';
+        line += EscapeTranscriptField(argument);
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace corvane
