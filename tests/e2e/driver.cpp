@@ -1,8 +1,9 @@
 // The end-to-end test driver: a Windows console program that starts a program, waits for
 // each message box that the program shows, reports what the box holds as read from the
-// real window, presses one of its buttons, and finally reports the program's exit status.
+// real window, presses one of its buttons, acts on the program's dialog window as a user
+// would, and finally reports the program's exit status.
 //
-//   e2e_driver [--press BUTTON]... [--shots DIR] PROGRAM [ARGUMENTS...]
+//   e2e_driver [--press BUTTON]... [--act ACTION]... [--shots DIR] PROGRAM [ARGUMENTS...]
 //
 // Each box gives one line on standard output, the fields separated by tabs:
 //   box  CAPTION  TEXT  BUTTONS  ICON  APPLICATION-TITLE
@@ -13,9 +14,25 @@
 // without one are closed with their first button. With --shots, each box is saved as
 // DIR\box-N.bmp before it is closed. The last line is "exit STATUS", or "gave up" when the
 // program neither showed a box nor ended in time; the driver then ends it.
+//
+// The --act actions are done in order on the program's dialog window (class CorvaneDialog)
+// once it is shown and no box is open. A control is named CLASS:TEXT (the child of that
+// window class whose text is TEXT, without "&", any case) or CLASS#N (the N-th child of
+// that class, from 1):
+//   click CONTROL       presses a button, check box or option button (BM_CLICK); the
+//                       rest of the action names the control, blanks included
+//   type CONTROL TEXT   sets the text of an edit or combo box (WM_SETTEXT)
+//   pick CONTROL N      selects item N (from 0) of a list or combo box and tells the dialog
+// (for type and pick, CONTROL ends at the first blank)
+//   close               asks the dialog window to close (WM_CLOSE)
+// Every action but type makes the script show a box in the tests, so the driver waits for
+// the next box (or the program's end) before the next action. With --shots, the dialog is
+// saved as DIR\dialog.bmp before the first action.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -26,9 +43,11 @@ namespace {
 constexpr DWORD kPollMilliseconds = 50;
 constexpr DWORD kGiveUpMilliseconds = 60000;
 constexpr char kApplicationClass[] = "CorvaneApplication";
+constexpr char kDialogClass[] = "CorvaneDialog";
 
 struct Options {
     std::vector<std::string> presses;
+    std::vector<std::string> actions;
     std::string shotsDir;
     std::string commandLine;
 };
@@ -97,6 +116,7 @@ struct ProgramWindows {
     DWORD processId;
     std::vector<HWND> boxes;
     HWND application = nullptr;
+    HWND dialog = nullptr;
 };
 
 BOOL CALLBACK CollectTopLevel(HWND window, LPARAM found) {
@@ -107,6 +127,7 @@ BOOL CALLBACK CollectTopLevel(HWND window, LPARAM found) {
     const std::string className = ClassOf(window);
     if (className == "#32770" && IsWindowVisible(window)) windows->boxes.push_back(window);
     if (className == kApplicationClass) windows->application = window;
+    if (className == kDialogClass && IsWindowVisible(window)) windows->dialog = window;
     return TRUE;
 }
 
@@ -170,6 +191,13 @@ void SaveShot(HWND box, const std::string& path) {
     }
 }
 
+// For people to look at: the window gets a moment to paint itself before it is saved.
+void TakeShot(HWND window, const std::string& path) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Sleep(500);
+    SaveShot(window, path);
+}
+
 // Reads a box once its text and buttons are there; false while it is still being built.
 bool ReadBox(HWND box, BoxContents& contents) {
     contents = {};
@@ -197,10 +225,7 @@ void HandleBox(HWND box, HWND application, std::size_t index, const Options& opt
                 application ? Escaped(TextOf(application)).c_str() : "");
     std::fflush(stdout);
     if (!options.shotsDir.empty()) {
-        // For people to look at: the box gets a moment to paint itself.
-        RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        Sleep(500);
-        SaveShot(box, options.shotsDir + "\\box-" + std::to_string(index + 1) + ".bmp");
+        TakeShot(box, options.shotsDir + "\\box-" + std::to_string(index + 1) + ".bmp");
     }
     const std::string press = index < options.presses.size() ? options.presses[index] : "";
     HWND button = ChosenButton(contents, press);
@@ -212,11 +237,87 @@ void HandleBox(HWND box, HWND application, std::size_t index, const Options& opt
                  reinterpret_cast<LPARAM>(button));
 }
 
+struct ControlQuery {
+    std::string className;
+    std::string text;
+    int ordinal = 0;  // from 1; 0 when the control is named by its text
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchControl(HWND control, LPARAM query) {
+    auto* wanted = reinterpret_cast<ControlQuery*>(query);
+    if (!SameText(ClassOf(control), wanted->className)) return TRUE;
+    const bool match = wanted->ordinal > 0
+                           ? --wanted->ordinal == 0
+                           : SameText(WithoutAmpersands(TextOf(control)), wanted->text);
+    if (!match) return TRUE;
+    wanted->found = control;
+    return FALSE;
+}
+
+// The child of the dialog named CLASS:TEXT or CLASS#N.
+HWND FindControl(HWND dialog, const std::string& name) {
+    ControlQuery query;
+    const std::size_t split = name.find_first_of(":#");
+    if (split == std::string::npos) return nullptr;
+    query.className = name.substr(0, split);
+    if (name[split] == '#') {
+        query.ordinal = std::atoi(name.c_str() + split + 1);
+        if (query.ordinal <= 0) return nullptr;
+    } else {
+        query.text = name.substr(split + 1);
+    }
+    EnumChildWindows(dialog, &MatchControl, reinterpret_cast<LPARAM>(&query));
+    return query.found;
+}
+
+// Splits "VERB REST" at its first blank.
+std::pair<std::string, std::string> Verb(const std::string& action) {
+    const std::size_t blank = action.find(' ');
+    if (blank == std::string::npos) return {action, ""};
+    return {action.substr(0, blank), action.substr(blank + 1)};
+}
+
+void Pick(HWND dialog, HWND control, int index) {
+    const bool combo = SameText(ClassOf(control), "ComboBox");
+    SendMessageA(control, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(dialog, WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(control), combo ? CBN_SELCHANGE : LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(control));
+}
+
+// Does one action on the dialog; false when it names no control or is unknown.
+bool Act(HWND dialog, const std::string& action) {
+    const auto [verb, rest] = Verb(action);
+    if (verb == "close") {
+        SendMessageA(dialog, WM_CLOSE, 0, 0);
+        return true;
+    }
+    if (verb == "click") {
+        HWND button = FindControl(dialog, rest);
+        if (button != nullptr) SendMessageA(button, BM_CLICK, 0, 0);
+        return button != nullptr;
+    }
+    const auto [name, argument] = Verb(rest);
+    HWND control = FindControl(dialog, name);
+    if (control == nullptr) return false;
+    if (verb == "type") {
+        SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argument.c_str()));
+    } else if (verb == "pick") {
+        Pick(dialog, control, std::atoi(argument.c_str()));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool ParseOptions(int argc, char** argv, Options& options) {
     int i = 1;
     for (; i + 1 < argc && argv[i][0] == '-' && argv[i][1] == '-'; i += 2) {
         if (std::strcmp(argv[i], "--press") == 0) {
             options.presses.emplace_back(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--act") == 0) {
+            options.actions.emplace_back(argv[i + 1]);
         } else if (std::strcmp(argv[i], "--shots") == 0) {
             options.shotsDir = argv[i + 1];
         } else {
@@ -230,6 +331,12 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
+// True once every box handled so far has gone.
+bool NoBoxOpen(const std::set<HWND>& handled) {
+    return std::none_of(handled.begin(), handled.end(),
+                        [](HWND box) { return IsWindow(box) && IsWindowVisible(box); });
+}
+
 int Drive(const Options& options) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -241,6 +348,8 @@ int Drive(const Options& options) {
         return 2;
     }
     std::set<HWND> handled;
+    std::size_t nextAction = 0;
+    bool boxAwaited = false;
     DWORD idle = 0;
     while (WaitForSingleObject(process.hProcess, kPollMilliseconds) == WAIT_TIMEOUT) {
         ProgramWindows windows{process.dwProcessId, {}, nullptr};
@@ -249,6 +358,17 @@ int Drive(const Options& options) {
         for (HWND box : windows.boxes) {
             if (!handled.insert(box).second) continue;
             HandleBox(box, windows.application, handled.size() - 1, options);
+            boxAwaited = false;
+            idle = 0;
+        }
+        if (windows.dialog != nullptr && !boxAwaited && nextAction < options.actions.size() &&
+            NoBoxOpen(handled) && IsWindowEnabled(windows.dialog)) {
+            if (nextAction == 0 && !options.shotsDir.empty()) {
+                TakeShot(windows.dialog, options.shotsDir + "\\dialog.bmp");
+            }
+            const std::string& action = options.actions[nextAction++];
+            if (!Act(windows.dialog, action)) std::printf("cannot %s\n", action.c_str());
+            boxAwaited = Verb(action).first != "type";
             idle = 0;
         }
         if (idle >= kGiveUpMilliseconds) {
@@ -271,7 +391,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: e2e_driver [--press BUTTON]... [--shots DIR] PROGRAM [ARGS...]\n");
+                     "usage: e2e_driver [--press BUTTON]... [--act ACTION]... [--shots DIR] "
+                     "PROGRAM [ARGS...]\n");
         return 2;
     }
     return Drive(options);

@@ -26,6 +26,18 @@ BANNER = ("Corvane 2.10 (32-bit) Runtime\\rRuns the script attached to a compile
           "\\rStart it with the program file and its arguments.")
 
 
+EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
+
+
+def example(name):
+    return (EXAMPLES / name).read_text(encoding="latin-1").splitlines()
+
+
+def controls_box(event, name="", agree="", size="Medium", fruit="", colour=""):
+    return box("Every control", f"{event}\\rname [{name}] agree [{agree}] size [{size}]"
+               f"\\rfruit [{fruit}] colour [{colour}]", app_title="Every control")
+
+
 def box(caption, text, app_title="Corvane", buttons="OK", icon="icon"):
     return f"box\t{caption}\t{text}\t{buttons}\t{icon}\t{app_title}"
 
@@ -33,7 +45,7 @@ def box(caption, text, app_title="Corvane", buttons="OK", icon="icon"):
 # Each case: the script (None: no program is made), how the driver starts it ("compiled":
 # the program; "runtime": ZORER.EXE with the arguments), the arguments ({program} and {dir}
 # stand for the program's Windows path and directory), the lines the driver prints, and the
-# lines the EXITWIN log must hold.
+# lines the EXITWIN log must hold. "act" lists the driver's actions on the dialog window.
 CASES = [
     dict(name="info", script=["INFO Hello@CR()World"],
          expect=[box("Corvane", "Hello\\rWorld"), "exit 0"]),
@@ -83,6 +95,16 @@ CASES = [
          press=["Cancel"],
          expect=[box("Corvane", "Your name?", app_title="", buttons="OK|Cancel", icon="no icon"),
                  box("Corvane", "[Fred][]"), "exit 0"]),
+    dict(name="every_control", script=example("dialogs/every_control.cvs"),
+         act=["type Edit#1 Ada", "click Button:Show", "click Button:Agree to the terms",
+              "click Button:Large", "pick ListBox#1 1", "pick ComboBox#1 2", "close"],
+         expect=[controls_box("SHOWBUTTON", "Ada"),
+                 controls_box("AGREECLICK", "Ada", "1"),
+                 controls_box("SIZECLICK", "Ada", "1", "Large"),
+                 controls_box("FRUITCLICK", "Ada", "1", "Large", "Banana"),
+                 controls_box("COLOURCLICK", "Ada", "1", "Large", "Banana", "Blue"),
+                 controls_box("CLOSE", "Ada", "1", "Large", "Banana", "Blue"),
+                 "exit 0"]),
     dict(name="exitwin", script=["EXITWIN", "EXITWIN poweroff", "EXITWIN RE", "EXITWIN BOOT",
                                  "EXITWIN xyz"],
          expect=["exit 0"],
@@ -156,6 +178,8 @@ def run_case(case, tools, shots_dir):
         options = []
         for button in case.get("press", []):
             options += ["--press", button]
+        for action in case.get("act", []):
+            options += ["--act", action]
         if shots_dir:
             options += ["--shots", windows_path(work)]
         log = work / "exitwin.log"
@@ -177,6 +201,10 @@ def run_case(case, tools, shots_dir):
             for index, shot in enumerate(sorted(work.glob("box-*.bmp")), start=1):
                 target = Path(shots_dir) / f"{case['name']}-{index}.png"
                 target.write_bytes(png_from_bmp(shot.read_bytes()))
+            dialog = work / "dialog.bmp"
+            if dialog.exists():
+                target = Path(shots_dir) / f"{case['name']}-dialog.png"
+                target.write_bytes(png_from_bmp(dialog.read_bytes()))
     return problems
 
 
