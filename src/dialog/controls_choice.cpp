@@ -1,6 +1,7 @@
 // Check boxes, radio groups, list boxes and combo boxes.
 #include "dialog/control_types.h"
 #include "dialog/item_params.h"
+#include "dialog/radio_options.h"
 #include "functions/conversions.h"
 #include "interp/interpreter.h"
 
@@ -42,22 +43,6 @@ bool GetCheck(ControlRef control, std::string& value) {
 bool ClearCheck(ControlRef control, bool) {
     ChangeCheck(control, 0);
     return true;
-}
-
-// Cuts the items text at every "|"; the last piece keeps 98 characters, drops the 99th,
-// and what follows is cut the same way.
-void SplitOptions(std::string_view text, std::vector<std::string>& options) {
-    for (;;) {
-        const std::size_t bar = text.find('|');
-        if (bar != std::string_view::npos) {
-            options.emplace_back(text.substr(0, bar));
-            text.remove_prefix(bar + 1);
-            continue;
-        }
-        options.emplace_back(text.substr(0, kLastOptionLength));
-        if (text.size() <= kLastOptionLength + 1) return;
-        text.remove_prefix(kLastOptionLength + 1);
-    }
 }
 
 int OptionIndex(const ControlSpec& spec, std::string_view text) {
@@ -153,6 +138,20 @@ bool ClearText(ControlRef control, bool) {
 }
 
 }  // namespace
+
+void SplitOptions(std::string_view text, std::vector<std::string>& options) {
+    for (;;) {
+        const std::size_t bar = text.find('|');
+        if (bar != std::string_view::npos) {
+            options.emplace_back(text.substr(0, bar));
+            text.remove_prefix(bar + 1);
+            continue;
+        }
+        options.emplace_back(text.substr(0, kLastOptionLength));
+        if (text.size() <= kLastOptionLength + 1) return;
+        text.remove_prefix(kLastOptionLength + 1);
+    }
+}
 
 const ControlType kCheckType{ControlKind::Check, true,     true,      BuildCheck, nullptr,
                              SetCheck,           GetCheck, ClearCheck};

@@ -11,8 +11,9 @@
 // texts (without their "&") joined by "|", ICON is "icon" or "no icon", and
 // APPLICATION-TITLE is the text of the program's application window (its task-bar text).
 // The n-th --press names the button (by its text, any case) that closes the n-th box; boxes
-// without one are closed with their first button. With --shots, each box is saved as
-// DIR\box-N.bmp before it is closed. The last line is "exit STATUS", or "gave up" when the
+// without one are closed with their first button. A --press of the form BUTTON=TEXT first
+// puts TEXT into the box's first edit (the file name of a file box). With --shots, each box is
+// saved as DIR\box-N.bmp before it is closed. The last line is "exit STATUS", or "gave up" when the
 // program neither showed a box nor ended in time; the driver then ends it.
 //
 // The --act actions are done in order on the program's dialog window (class CorvaneDialog)
@@ -23,11 +24,14 @@
 //                       rest of the action names the control, blanks included
 //   type CONTROL TEXT   sets the text of an edit or combo box (WM_SETTEXT)
 //   pick CONTROL N      selects item N (from 0) of a list or combo box and tells the dialog
+//   mouse CONTROL X Y   presses the left mouse button at X,Y inside the control
+//   key CONTROL KEY     presses RETURN, ESCAPE or TAB in the control, through the program's
+//                       message queue as a keyboard would
 // (for type and pick, CONTROL ends at the first blank)
 //   close               asks the dialog window to close (WM_CLOSE)
-// Every action but type makes the script show a box in the tests, so the driver waits for
-// the next box (or the program's end) before the next action. With --shots, the dialog is
-// saved as DIR\dialog.bmp before the first action.
+// Every action but type and key TAB makes the script show a box in the tests, so the driver waits
+// for the next box (or the program's end) before the next action. With --shots, the dialog is saved
+// as DIR\dialog.bmp before the first action.
 #include <windows.h>
 
 #include <algorithm>
@@ -212,6 +216,23 @@ HWND ChosenButton(const BoxContents& contents, const std::string& press) {
     return nullptr;
 }
 
+BOOL CALLBACK FirstEdit(HWND control, LPARAM found) {
+    if (!SameText(ClassOf(control), "Edit") || !IsWindowVisible(control)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = control;
+    return FALSE;
+}
+
+// Puts the text after "=" into the box's first edit; what is left is the button's text.
+std::string FillField(HWND box, const std::string& press) {
+    const std::size_t equals = press.find('=');
+    if (equals == std::string::npos) return press;
+    HWND edit = nullptr;
+    EnumChildWindows(box, &FirstEdit, reinterpret_cast<LPARAM>(&edit));
+    const std::string text = press.substr(equals + 1);
+    if (edit != nullptr) SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    return press.substr(0, equals);
+}
+
 void HandleBox(HWND box, HWND application, std::size_t index, const Options& options) {
     BoxContents contents;
     while (!ReadBox(box, contents))
@@ -227,7 +248,8 @@ void HandleBox(HWND box, HWND application, std::size_t index, const Options& opt
     if (!options.shotsDir.empty()) {
         TakeShot(box, options.shotsDir + "\\box-" + std::to_string(index + 1) + ".bmp");
     }
-    const std::string press = index < options.presses.size() ? options.presses[index] : "";
+    const std::string press =
+        FillField(box, index < options.presses.size() ? options.presses[index] : "");
     HWND button = ChosenButton(contents, press);
     if (button == nullptr) {
         std::printf("no button %s\n", press.c_str());
@@ -286,6 +308,22 @@ void Pick(HWND dialog, HWND control, int index) {
                  reinterpret_cast<LPARAM>(control));
 }
 
+UINT KeyCode(const std::string& name) {
+    if (name == "RETURN") return VK_RETURN;
+    if (name == "ESCAPE") return VK_ESCAPE;
+    if (name == "TAB") return VK_TAB;
+    return 0;
+}
+
+// A key goes into the queue, where the program's message loop meets it, as a real one does.
+bool PressKey(HWND control, const std::string& name) {
+    const UINT key = KeyCode(name);
+    if (key == 0) return false;
+    PostMessageA(control, WM_KEYDOWN, key, 1);
+    PostMessageA(control, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    return true;
+}
+
 // Does one action on the dialog; false when it names no control or is unknown.
 bool Act(HWND dialog, const std::string& action) {
     const auto [verb, rest] = Verb(action);
@@ -305,6 +343,13 @@ bool Act(HWND dialog, const std::string& action) {
         SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argument.c_str()));
     } else if (verb == "pick") {
         Pick(dialog, control, std::atoi(argument.c_str()));
+    } else if (verb == "mouse") {
+        const auto [x, y] = Verb(argument);
+        const LPARAM point = MAKELPARAM(std::atoi(x.c_str()), std::atoi(y.c_str()));
+        PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        PostMessageA(control, WM_LBUTTONUP, 0, point);
+    } else if (verb == "key") {
+        return PressKey(control, argument);
     } else {
         return false;
     }
@@ -368,7 +413,7 @@ int Drive(const Options& options) {
             }
             const std::string& action = options.actions[nextAction++];
             if (!Act(windows.dialog, action)) std::printf("cannot %s\n", action.c_str());
-            boxAwaited = Verb(action).first != "type";
+            boxAwaited = Verb(action).first != "type" && action.find(" TAB") == std::string::npos;
             idle = 0;
         }
         if (idle >= kGiveUpMilliseconds) {

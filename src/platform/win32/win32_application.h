@@ -32,6 +32,9 @@ public:
     // Handles messages until the application has been told to terminate.
     void RunUntilTerminated();
 
+    // The application window, made on first use; it owns the boxes.
+    HWND__* Window();
+
     // Runs the body of a window procedure. An exception never leaves it into the system's
     // frames: it goes to the unexpected-error handler and the message gets the fallback.
     template <typename Body, typename Result>
@@ -46,7 +49,6 @@ public:
 
 private:
     void ReportUnexpectedError() noexcept;
-    HWND__* Window();
 
     std::string title_;
     HWND__* window_ = nullptr;

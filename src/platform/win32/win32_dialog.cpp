@@ -1,5 +1,6 @@
 #include "platform/win32/win32_dialog.h"
 
+#include "platform/win32/win32_application.h"
 #include "platform/win32/win32_input_box.h"
 
 #include <windows.h>
@@ -16,15 +17,26 @@ namespace corvane {
 namespace {
 
 constexpr char kDialogClass[] = "CorvaneDialog";
-constexpr int kOptionSlots = 128;  // child ids: control id * slots, option buttons after it
-constexpr UINT kIconMessage = WM_USER;
+constexpr int kOptionSlots = 128;      // child ids: control id * slots, option buttons after it
+constexpr UINT kIconMessage = WM_APP;  // WM_USER is DM_GETDEFID
 constexpr int kOptionHeight = 18;
+constexpr int kFrameCaptionHeight = 14;  // the first option button starts below it
+
+constexpr int kLabelPadding = 4;
 
 LRESULT CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* dialog = reinterpret_cast<Win32Dialog*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (dialog != nullptr && dialog->Handle(message, wParam, static_cast<long long>(lParam)))
-        return 0;
+    long long result = 0;
+    if (dialog != nullptr &&
+        dialog->Handle(message, wParam, static_cast<long long>(lParam), result))
+        return static_cast<LRESULT>(result);
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A STYLE colour: a colour reference, or a system colour with the high bit set.
+COLORREF ColourValue(std::uint32_t colour) {
+    return (colour & 0x80000000u) != 0 ? GetSysColor(static_cast<int>(colour & 0xFFu))
+                                       : static_cast<COLORREF>(colour);
 }
 
 void RegisterDialogClass() {
@@ -60,7 +72,18 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+// A label's alignment: its STYLE's, or to the left.
+DWORD AlignedStyle(const ControlLook& look) {
+    if (!look.alignment || look.align == TextAlignment::Left) return SS_LEFT;
+    return look.align == TextAlignment::Right ? SS_RIGHT : SS_CENTER;
+}
+
 }  // namespace
+
+bool IsDialogWindow(HWND__* window) {
+    char name[sizeof kDialogClass + 1] = {};
+    return GetClassNameA(window, name, sizeof name) > 0 && lstrcmpA(name, kDialogClass) == 0;
+}
 
 Win32Dialog::~Win32Dialog() {
     DestroyWindow();
@@ -88,20 +111,15 @@ int Win32Dialog::ScreenHeight() {
 void Win32Dialog::MakeWindow(DialogEvents& events) {
     RegisterDialogClass();
     events_ = &events;
-    window_ =
-        CreateWindowExA(0, kDialogClass, "",
-                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
-                        0, 0, 0, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_ = CreateWindowExA(0, kDialogClass, "",
+                              WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
+                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (window_ == nullptr) throw std::runtime_error("cannot create the dialog window");
     SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 HWND Win32Dialog::Make(const char* windowClass, const std::string& text, unsigned long style,
                        const ControlSpec& spec, int childId) {
-    HWND child = CreateWindowExA(0, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
-                                 spec.left, spec.top, spec.width, spec.height, window_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(childId)),
-                                 GetModuleHandleA(nullptr), nullptr);
     HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     if (!spec.look.styleName.empty()) {
         font = CreateFontA(-MulDiv(spec.look.size, PixelsPerInch(), 72), 0, 0, 0,
@@ -109,8 +127,25 @@ HWND Win32Dialog::Make(const char* windowClass, const std::string& text, unsigne
                            DEFAULT_CHARSET, 0, 0, 0, 0, spec.look.font.c_str());
         fonts_.push_back(font);
     }
+    ControlSpec place = spec;
+    if (spec.kind == ControlKind::Text && spec.width == 0) SizeLabel(place, font);
+    HWND child = CreateWindowExA(0, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
+                                 place.left, place.top, place.width, place.height, window_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(childId)),
+                                 GetModuleHandleA(nullptr), nullptr);
     SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     return child;
+}
+
+// A label without a width is as wide as its caption in its font.
+void Win32Dialog::SizeLabel(ControlSpec& place, HFONT font) {
+    HDC context = GetDC(window_);
+    HGDIOBJ previous = SelectObject(context, font);
+    SIZE size{};
+    GetTextExtentPoint32A(context, place.text.c_str(), static_cast<int>(place.text.size()), &size);
+    SelectObject(context, previous);
+    ReleaseDC(window_, context);
+    place.width = size.cx + kLabelPadding;
 }
 
 void Win32Dialog::AddControl(int id, const ControlSpec& spec) {
@@ -133,8 +168,10 @@ void Win32Dialog::AddControl(int id, const ControlSpec& spec) {
             break;
         case ControlKind::Text:
         case ControlKind::Status: {
-            if (place.width == 0) place.width = static_cast<int>(spec.text.size()) * 7 + 4;
-            const DWORD wrap = spec.height >= 30 ? SS_LEFT : SS_LEFTNOWORDWRAP;
+            // Left-aligned labels lower than 30 stay on one line.
+            const DWORD aligned = AlignedStyle(spec.look);
+            const DWORD wrap =
+                spec.height >= 30 || aligned != SS_LEFT ? aligned : SS_LEFTNOWORDWRAP;
             control.window = Make("STATIC", spec.text,
                                   spec.kind == ControlKind::Status ? (SS_SUNKEN | SS_LEFT) : wrap,
                                   place, childId);
@@ -149,7 +186,7 @@ void Win32Dialog::AddControl(int id, const ControlSpec& spec) {
             for (std::size_t i = 0; i < spec.options.size(); ++i) {
                 ControlSpec option = spec;
                 option.left = spec.left + 8;
-                option.top = spec.top + kOptionHeight * static_cast<int>(i + 1);
+                option.top = spec.top + kFrameCaptionHeight + kOptionHeight * static_cast<int>(i);
                 option.width = std::max(spec.width - 16, 0);
                 option.height = kOptionHeight;
                 control.options.push_back(Make("BUTTON", spec.options[i],
@@ -180,12 +217,15 @@ void Win32Dialog::AddControl(int id, const ControlSpec& spec) {
         case ControlKind::Bitmap:
             control.window = Make("STATIC", "", SS_NOTIFY | (spec.stretch ? SS_REALSIZECONTROL : 0),
                                   place, childId);
+            control.clicks = {events_, id, spec.cursor};
             break;
         case ControlKind::TaskIcon:
             control.tip = spec.text;
             break;
     }
-    controls_[id] = std::move(control);
+    if (spec.look.colours) control.background = CreateSolidBrush(ColourValue(spec.look.background));
+    Control& added = controls_[id] = std::move(control);
+    if (spec.kind == ControlKind::Bitmap && spec.click) MakeClickable(added.window, &added.clicks);
     if (spec.kind == ControlKind::Radio) SelectOption(id, spec.state);
 }
 
@@ -219,6 +259,9 @@ void Win32Dialog::ShowWindow(const WindowSpec& spec) {
 void Win32Dialog::DestroyWindow() {
     for (auto& [id, control] : controls_) {
         if (control.iconActive) NotifyIcon(id, control, NIM_DELETE);
+        if (control.spec.kind == ControlKind::Bitmap && control.spec.click)
+            StopClicks(control.window);
+        if (control.background != nullptr) DeleteObject(control.background);
     }
     controls_.clear();
     if (window_ != nullptr) ::DestroyWindow(window_);
@@ -307,14 +350,58 @@ void Win32Dialog::Command(int childId, int code) {
     }
 }
 
-bool Win32Dialog::Handle(unsigned message, unsigned long long wParam, long long lParam) {
+int Win32Dialog::DefaultButtonId() const {
+    for (const auto& [id, control] : controls_) {
+        if (control.spec.kind == ControlKind::Button && control.spec.defaultButton)
+            return id * kOptionSlots;
+    }
+    return 0;
+}
+
+// The colours of a control with a STYLE that gives them; null for the others.
+HBRUSH Win32Dialog::Colour(void* deviceContext, HWND child) {
+    // The edit inside a combo box asks through the combo box.
+    while (child != nullptr && GetParent(child) != window_)
+        child = GetParent(child);
+    if (child == nullptr) return nullptr;
+    Control* control = Find(GetDlgCtrlID(child) / kOptionSlots);
+    if (control == nullptr || !control->spec.look.colours) return nullptr;
+    HDC context = static_cast<HDC>(deviceContext);
+    SetTextColor(context, ColourValue(control->spec.look.foreground));
+    SetBkColor(context, ColourValue(control->spec.look.background));
+    if (control->spec.transparent) {
+        SetBkMode(context, TRANSPARENT);
+        return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    }
+    return control->background;
+}
+
+bool Win32Dialog::Handle(unsigned message, unsigned long long wParam, long long lParam,
+                         long long& result) {
     switch (message) {
         case WM_CLOSE:
             if (events_ != nullptr) events_->CloseRequested();
             return true;
+        case DM_GETDEFID: {
+            // Enter presses the default button.
+            const int button = DefaultButtonId();
+            result = button != 0 ? MAKELONG(button, DC_HASDEFID) : 0;
+            return true;
+        }
         case WM_COMMAND:
+            // Esc asks to close the window, as the close box does.
+            if (lParam == 0 && LOWORD(wParam) == IDCANCEL && events_ != nullptr)
+                events_->CloseRequested();
             if (lParam != 0) Command(LOWORD(wParam), HIWORD(wParam));
-            return lParam != 0;
+            return true;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORLISTBOX: {
+            HBRUSH brush = Colour(reinterpret_cast<void*>(wParam), reinterpret_cast<HWND>(lParam));
+            result = reinterpret_cast<LONG_PTR>(brush);
+            return brush != nullptr;
+        }
         case WM_CONTEXTMENU:
             return activeMenu_ >= 0 && ShowPopupMenu(activeMenu_);
         case WM_SETCURSOR:
@@ -549,11 +636,11 @@ void Win32Dialog::SelectItem(int id, int index) {
                      static_cast<WPARAM>(index), 0);
 }
 
-// The input box is not built for the window system yet: it answers as a cancelled box.
 std::optional<std::string> Win32Dialog::InputBox(const std::string& caption,
                                                  const std::string& prompt,
                                                  const std::string& initial) {
-    return ShowInputBox(window_, caption, prompt, initial);
+    return ShowInputBox(window_ != nullptr ? window_ : application_.Window(), caption, prompt,
+                        initial);
 }
 
 std::optional<std::string> Win32Dialog::ChooseFile(const std::string& filter,

@@ -5,16 +5,26 @@
 #include <vector>
 
 #include "platform/dialog_ui.h"
+#include "platform/win32/win32_picture_clicks.h"
 
 struct HWND__;
 struct HMENU__;
 struct HFONT__;
+struct HBRUSH__;
 
 namespace corvane {
 
+class Win32Application;
+
+// True for the window of a script's dialog, whose keys the message loop lets move the focus
+// and press the default button.
+bool IsDialogWindow(HWND__* window);
+
 class Win32Dialog : public DialogUi {
 public:
-    Win32Dialog() = default;
+    // The input box is owned by the dialog window, or by the application window while no
+    // dialog exists.
+    explicit Win32Dialog(Win32Application& application) : application_(application) {}
     ~Win32Dialog() override;
     Win32Dialog(const Win32Dialog&) = delete;
     Win32Dialog& operator=(const Win32Dialog&) = delete;
@@ -67,8 +77,8 @@ public:
                                           const std::string& initial) override;
     std::optional<std::string> ChooseFolder(const std::string& title) override;
 
-    // The window procedure's work: true when the message was handled.
-    bool Handle(unsigned message, unsigned long long wParam, long long lParam);
+    // The window procedure's work: true when the message was handled, with its result.
+    bool Handle(unsigned message, unsigned long long wParam, long long lParam, long long& result);
 
 private:
     struct Control {
@@ -80,6 +90,8 @@ private:
         void* icon = nullptr;     // the notification icon
         std::string tip;
         bool iconActive = false;
+        ClickablePicture clicks;
+        HBRUSH__* background = nullptr;  // the brush of a STYLE background colour
     };
 
     Control* Find(int id);
@@ -87,7 +99,11 @@ private:
                  const ControlSpec& spec, int childId);
     void Command(int childId, int code);
     bool NotifyIcon(int id, Control& control, unsigned long operation);
+    int DefaultButtonId() const;
+    HBRUSH__* Colour(void* deviceContext, HWND__* child);
+    void SizeLabel(ControlSpec& place, HFONT__* font);
 
+    Win32Application& application_;
     HWND__* window_ = nullptr;
     DialogEvents* events_ = nullptr;
     std::map<int, Control> controls_;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/win32_dialog.h"
+
 namespace corvane {
 namespace {
 
@@ -14,6 +16,14 @@ long long Now() {
     LARGE_INTEGER counter;
     QueryPerformanceCounter(&counter);
     return counter.QuadPart;
+}
+
+// Tab, Enter and Esc in the script's dialog move the focus, press the default button and
+// ask to close the window, as in any dialog box.
+bool DialogTookKey(MSG& message) {
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+    HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    return root != nullptr && IsDialogWindow(root) && IsDialogMessageA(root, &message);
 }
 
 }  // namespace
@@ -51,6 +61,7 @@ void MessagePump::Pass() {
             quitReceived_ = true;
             break;
         }
+        if (DialogTookKey(message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

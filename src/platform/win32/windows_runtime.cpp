@@ -35,7 +35,7 @@ int RunWindowsRuntime(Processes& processes) {
     Win32Clipboard clipboard;
     Win32SystemInformation system;
     Win32Registry registry;
-    Win32Dialog dialog;
+    Win32Dialog dialog{application};
     Win32Clock clock;
     Win32Settings settings;
     Win32Desktop desktop;
