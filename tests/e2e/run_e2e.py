@@ -38,6 +38,10 @@ def controls_box(event, name="", agree="", size="Medium", fruit="", colour=""):
                f"\\rfruit [{fruit}] colour [{colour}]", app_title="Every control")
 
 
+# The system's file box as the driver reads it: its first label and its buttons.
+FILE_BOX = "box\tPick a note\tLook &in:\tOpen|Cancel\tno icon\t"
+
+
 def box(caption, text, app_title="Corvane", buttons="OK", icon="icon"):
     return f"box\t{caption}\t{text}\t{buttons}\t{icon}\t{app_title}"
 
@@ -110,6 +114,14 @@ CASES = [
               "key Edit#1 ESCAPE"],
          expect=[controls_box("PICCLICK", "Bo"), controls_box("SHOWBUTTON", "Bo"),
                  controls_box("CLOSE", "Bo"), "exit 0"]),
+    dict(name="filedlg", script=["DIALOG CREATE,Files,-1,0,200,100,BUTTON(go;10;10;;;Go)",
+                                 "INFO [@FILEDLG(*.txt,Pick a note)] [@OK()]"],
+         files=["notes.txt"], press=["Open={dir}notes.txt"],
+         expect=[FILE_BOX, box("Corvane", "[{dir}notes.txt] [1]"), "exit 0"]),
+    dict(name="filedlg_cancel",
+         script=["DIALOG CREATE,Files,-1,0,200,100,BUTTON(go;10;10;;;Go)",
+                 "INFO [@FILEDLG(*.txt,Pick a note)] [@OK()]"],
+         press=["Cancel"], expect=[FILE_BOX, box("Corvane", "[] []"), "exit 0"]),
     dict(name="exitwin", script=["EXITWIN", "EXITWIN poweroff", "EXITWIN RE", "EXITWIN BOOT",
                                  "EXITWIN xyz"],
          expect=["exit 0"],
@@ -181,8 +193,10 @@ def run_case(case, tools, shots_dir):
 
         started = program if case.get("invoke", "compiled") == "compiled" else runtime
         options = []
+        for name in case.get("files", []):
+            (work / name).write_bytes(b"")
         for button in case.get("press", []):
-            options += ["--press", button]
+            options += ["--press", placed(button)]
         for action in case.get("act", []):
             options += ["--act", action]
         if shots_dir:
