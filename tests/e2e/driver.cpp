@@ -27,11 +27,11 @@
 //   mouse CONTROL X Y   presses the left mouse button at X,Y inside the control
 //   key CONTROL KEY     presses RETURN, ESCAPE or TAB in the control, through the program's
 //                       message queue as a keyboard would
-// (for type and pick, CONTROL ends at the first blank)
 //   close               asks the dialog window to close (WM_CLOSE)
-// Every action but type and key TAB makes the script show a box in the tests, so the driver waits
-// for the next box (or the program's end) before the next action. With --shots, the dialog is saved
-// as DIR\dialog.bmp before the first action.
+// For type, pick, mouse and key, CONTROL ends at the first blank. Every action but type and
+// key TAB makes the script show a box in the tests, so the driver waits for the next box (or
+// the program's end) before the next action. With --shots, the dialog is saved as
+// DIR\dialog.bmp before the last action, with what the others changed.
 #include <windows.h>
 
 #include <algorithm>
@@ -408,7 +408,7 @@ int Drive(const Options& options) {
         }
         if (windows.dialog != nullptr && !boxAwaited && nextAction < options.actions.size() &&
             NoBoxOpen(handled) && IsWindowEnabled(windows.dialog)) {
-            if (nextAction == 0 && !options.shotsDir.empty()) {
+            if (nextAction + 1 == options.actions.size() && !options.shotsDir.empty()) {
                 TakeShot(windows.dialog, options.shotsDir + "\\dialog.bmp");
             }
             const std::string& action = options.actions[nextAction++];

@@ -114,6 +114,10 @@ CASES = [
               "key Edit#1 ESCAPE"],
          expect=[controls_box("PICCLICK", "Bo"), controls_box("SHOWBUTTON", "Bo"),
                  controls_box("CLOSE", "Bo"), "exit 0"]),
+    # The other example dialogs, shown and closed (their screenshots are for people).
+    *[dict(name=f"{example_name}_window", script=example(f"dialogs/{example_name}.cvs"),
+           act=["close"], expect=["exit 0"])
+      for example_name in ("calculator", "contacts", "progress")],
     dict(name="filedlg", script=["DIALOG CREATE,Files,-1,0,200,100,BUTTON(go;10;10;;;Go)",
                                  "INFO [@FILEDLG(*.txt,Pick a note)] [@OK()]"],
          files=["notes.txt"], press=["Open={dir}notes.txt"],
