@@ -64,6 +64,27 @@ TEST_F(Dde, RequestsOfAnOpenConversationReachTheServer) {
     }
 }
 
+TEST_F(Dde, WordsThatSelectNothingReadTheArgumentsOfTheirPosition) {
+    struct Case {
+        const char* line;
+        int error;
+    };
+    const Case cases[] = {
+        {"DDE I, a, b", 14},   {"DDE N, a, b", 14}, {"DDE K, a, b", 14}, {"DDE K, a", 2},
+        {"DDE X, a", 14},      {"DDE X", 2},        {"DDE ATE", 14},     {"DDE LINKS, a, b", 14},
+        {"DDE TERMINATED", 2}, {"DDE Q, a, b", 14}, {"DDE Q, a", 2},     {"DDE", 2},
+        {"DDE POKE, a", 2},    {"DDE EXECUTE", 2},
+    };
+    Run({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        in.RunError = 0;
+        in.ScriptLines.push_back(c.line);
+        in.RunLines();
+        EXPECT_EQ(in.RunError, c.error);
+    }
+}
+
 TEST_F(Dde, TheConversationEndsWithTheDialogAtTheEndOfTheRun) {
     EXPECT_EQ(Run({"DDE LINK, Server, Topic"}), 0);
     in.Terminate();
