@@ -21,15 +21,14 @@ HAND = """
     XooXooXXX
     XooXooXooXX
  XX XooXooXooXoX
-XooXXooooooooXoX
-XoooXoooooooooooX
- XooXoooooooooooX
+XooXXooooooooooX
+XoooXooooooooooX
  XoooooooooooooX
   XooooooooooooX
-  XoooooooooooX
-   XooooooooooX
-   XooooooooooX
-   XXXXXXXXXXXX
+   XoooooooooooX
+    XooooooooooX
+    XooooooooooX
+    XXXXXXXXXXXX
 """
 LEFT, TOP = 6, 2  # where the drawing sits in the cursor
 SIZE = 32
