@@ -33,11 +33,7 @@ void Interpreter::EvaluateCall() {
     const KeywordEntry* function = FindFunction(name, keywordScratch_);
     ScanPos = open;
     if (function != nullptr) {
-        if (function->handler != nullptr) {
-            function->handler(*this);
-        } else {
-            ReportNotBuilt("function", function->keyword, 7);
-        }
+        function->handler(*this);
     } else if (EqualsIgnoringCase(name, ExternalName)) {
         External.CallExternalFunction(*this);
     } else {

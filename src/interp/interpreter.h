@@ -167,9 +167,6 @@ public:
     // The date and time conventions of the user, read at start-up.
     LocaleSettings Locale;
 
-    // Stops the run for a command or function that this build does not have yet.
-    void ReportNotBuilt(std::string_view kind, std::string_view name, int code);
-
 private:
     void RunOneLine();
     void ResolveLine(LineDispatch& line);

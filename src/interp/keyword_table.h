@@ -16,7 +16,7 @@ using KeywordHandler = void (*)(Interpreter&);
 struct KeywordEntry {
     int position;  // 1-based start of the keyword in its packed string
     std::string_view keyword;
-    KeywordHandler handler;  // none while the command or function is not built yet
+    KeywordHandler handler;
 };
 
 struct KeywordGroup {

@@ -32,11 +32,7 @@ void Interpreter::RunOneLine() {
             RunAssignment(line.word);
             break;
         case LineDispatch::Kind::Command:
-            if (line.command->handler != nullptr) {
-                line.command->handler(*this);
-            } else {
-                ReportNotBuilt("command", line.command->keyword, 1);
-            }
+            line.command->handler(*this);
             break;
         case LineDispatch::Kind::Unknown:
             if (EqualsIgnoringCase(line.word, ExternalName)) {
@@ -76,12 +72,6 @@ void Interpreter::ResolveLine(LineDispatch& line) {
     line.command = FindCommand(word, keywordScratch_);
     line.kind = line.command != nullptr ? LineDispatch::Kind::Command : LineDispatch::Kind::Unknown;
     if (line.command == nullptr) UpperCaseInto(word, line.word);
-}
-
-void Interpreter::ReportNotBuilt(std::string_view kind, std::string_view name, int code) {
-    ports.ui.ReportDiagnostic(std::string(kind) + " " + std::string(name) +
-                              " is not built yet (line " + std::to_string(CurrentLine + 1) + ")");
-    RunError = code;
 }
 
 }  // namespace corvane
