@@ -405,8 +405,10 @@ bool Win32Dialog::Handle(unsigned message, unsigned long long wParam, long long 
         case WM_CONTEXTMENU:
             return activeMenu_ >= 0 && ShowPopupMenu(activeMenu_);
         case WM_SETCURSOR:
-            if (!waitCursor_) return false;
+            // Without the hourglass, a control asking first keeps its own cursor.
+            if (!waitCursor_) return reinterpret_cast<HWND>(wParam) != window_;
             SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+            result = TRUE;
             return true;
         case WM_DROPFILES: {
             HDROP drop = reinterpret_cast<HDROP>(wParam);

@@ -50,6 +50,8 @@ LRESULT CALLBACK PictureProcedure(HWND picture, UINT message, WPARAM wParam, LPA
     // A right click stays a click on the picture, not the window's popup menu.
     if (message == WM_CONTEXTMENU) return 0;
     if (message == WM_SETCURSOR) {
+        // The window's hourglass, while it shows one, wins over the picture's cursor.
+        if (SendMessageA(GetParent(picture), WM_SETCURSOR, wParam, lParam) != FALSE) return TRUE;
         SetCursor(CursorFor(target->cursor));
         return TRUE;
     }
