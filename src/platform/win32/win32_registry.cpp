@@ -92,36 +92,41 @@ bool Win32Registry::WriteValue(RegistryRoot root, const std::string& key, const 
                           static_cast<DWORD>(value.data.size())) == ERROR_SUCCESS;
 }
 
-std::vector<std::string> Win32Registry::SubkeyNames(RegistryRoot root, const std::string& key,
-                                                    std::size_t bufferSize) {
+namespace {
+
+// The names of a key's subkeys or values, read one at a time into a buffer of bufferSize
+// bytes; a name that does not fit ends the list.
+template <typename Enumerate>
+std::vector<std::string> EnumerateNames(RegistryRoot root, const std::string& key,
+                                        std::size_t bufferSize, Enumerate enumerate) {
     std::vector<std::string> names;
     const OpenKey open(root, key, false);
     if (open.Get() == nullptr || bufferSize == 0) return names;
     std::string buffer(bufferSize, '\0');
     for (DWORD index = 0;; ++index) {
         auto size = static_cast<DWORD>(bufferSize);
-        if (RegEnumKeyExA(open.Get(), index, buffer.data(), &size, nullptr, nullptr, nullptr,
-                          nullptr) != ERROR_SUCCESS)
-            break;
+        if (enumerate(open.Get(), index, buffer.data(), &size) != ERROR_SUCCESS) break;
         names.emplace_back(buffer.c_str());
     }
     return names;
 }
 
+}  // namespace
+
+std::vector<std::string> Win32Registry::SubkeyNames(RegistryRoot root, const std::string& key,
+                                                    std::size_t bufferSize) {
+    return EnumerateNames(
+        root, key, bufferSize, [](HKEY open, DWORD index, char* name, DWORD* size) {
+            return RegEnumKeyExA(open, index, name, size, nullptr, nullptr, nullptr, nullptr);
+        });
+}
+
 std::vector<std::string> Win32Registry::ValueNames(RegistryRoot root, const std::string& key,
                                                    std::size_t bufferSize) {
-    std::vector<std::string> names;
-    const OpenKey open(root, key, false);
-    if (open.Get() == nullptr || bufferSize == 0) return names;
-    std::string buffer(bufferSize, '\0');
-    for (DWORD index = 0;; ++index) {
-        auto size = static_cast<DWORD>(bufferSize);
-        if (RegEnumValueA(open.Get(), index, buffer.data(), &size, nullptr, nullptr, nullptr,
-                          nullptr) != ERROR_SUCCESS)
-            break;
-        names.emplace_back(buffer.c_str());
-    }
-    return names;
+    return EnumerateNames(
+        root, key, bufferSize, [](HKEY open, DWORD index, char* name, DWORD* size) {
+            return RegEnumValueA(open, index, name, size, nullptr, nullptr, nullptr, nullptr);
+        });
 }
 
 }  // namespace corvane
