@@ -41,8 +41,7 @@ void Interpreter::EvaluateCall() {
     }
     const std::string& result = CallResult();
     const int last = std::min(ScanPos, LineLength());
-    LineText.replace(static_cast<std::size_t>(atPos - 1),
-                     static_cast<std::size_t>(last - atPos + 1), result);
+    ReplaceText(atPos, last - atPos + 1, result);
     ScanPos = atPos + static_cast<int>(result.size()) - 1;
     --callDepth_;
 }

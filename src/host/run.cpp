@@ -12,10 +12,10 @@ namespace {
 constexpr int kErrorFlags = 48;
 constexpr int kUnexpectedExitStatus = 255;
 
-std::string FormatRunError(std::int32_t code, std::int32_t line) {
-    char text[64];
-    std::snprintf(text, sizeof text, "Run time error %3d\rat line %3d", static_cast<int>(code),
-                  static_cast<int>(line));
+// A number right-aligned in a field at least three characters wide.
+std::string Aligned(std::int32_t number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%3d", static_cast<int>(number));
     return text;
 }
 
@@ -28,7 +28,10 @@ void Interpreter::StartScript() {
         AppException();
     }
     if (!unexpected_ && RunError != 0) {
-        ScriptMessageBox(ApplicationTitle, FormatRunError(RunError, CurrentLine), kErrorFlags);
+        ScriptMessageBox(
+            ApplicationTitle,
+            "Run time error " + Aligned(RunError) + "\rat line " + Aligned(CurrentLine),
+            kErrorFlags);
     }
     Terminate();
 }
@@ -36,10 +39,8 @@ void Interpreter::StartScript() {
 void Interpreter::AppException() {
     if (unexpected_ || terminated_) return;
     unexpected_ = true;
-    char text[64];
-    std::snprintf(text, sizeof text, "Unexpected error\rat line %3d",
-                  static_cast<int>(CurrentLine));
-    ScriptMessageBox(ApplicationTitle, text, kErrorFlags);
+    ScriptMessageBox(ApplicationTitle, "Unexpected error\rat line " + Aligned(CurrentLine),
+                     kErrorFlags);
     StopFlag = true;
     Terminate();
 }
