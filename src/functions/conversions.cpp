@@ -124,8 +124,28 @@ bool IsTooLarge(const NumberParts& parts) {
 
 }  // namespace
 
+namespace {
+
+// Reads a text of at most nine plain digits, which cannot leave the range; false for any
+// other text.
+bool ReadShortDigits(std::string_view text, std::int32_t& value) {
+    constexpr std::size_t kSafeDigits = 9;
+    if (text.empty() || text.size() > kSafeDigits) return false;
+    std::int32_t digits = 0;
+    for (const char c : text) {
+        if (!IsDigit(c)) return false;
+        digits = digits * 10 + (c - '0');
+    }
+    value = digits;
+    return true;
+}
+
+}  // namespace
+
 std::int32_t ToInt(std::string_view text) {
     if (text.empty()) return 0;
+    std::int32_t plain = 0;
+    if (ReadShortDigits(text, plain)) return plain;
     const auto start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) return kInvalidNumber;
     const std::string_view number = text.substr(start);
@@ -148,9 +168,18 @@ std::string IntToText(std::int32_t value) {
 }
 
 void IntToText(std::int32_t value, std::string& out) {
+    // Written from the last digit backwards; the magnitude of the smallest value fits too.
     char digits[std::numeric_limits<std::int32_t>::digits10 + 2];
-    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
-    out.assign(digits, written.ptr);
+    char* const end = std::end(digits);
+    char* first = end;
+    std::uint32_t magnitude =
+        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--first = '-';
+    out.assign(first, end);
 }
 
 FloatText ToFloat(std::string_view text, double& value) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "functions/conversions.h"
-#include "functions/function_table.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
@@ -12,8 +11,18 @@ namespace corvane {
 int Interpreter::FindCallParenthesis(int atPos) const {
     const int from = atPos + 2;
     if (from > LineLength()) return from;
-    const std::size_t found = LineText.find('(', static_cast<std::size_t>(from - 1));
-    return found == std::string::npos ? LineLength() : static_cast<int>(found) + 1;
+    // Call names are short: a plain walk finds the "(" sooner than a general search. It
+    // stops at the NUL behind the line, or at one inside it, which it steps over.
+    const char* const text = LineText.data();
+    const char* const end = text + LineText.size();
+    const char* c = text + (from - 1);
+    for (;;) {
+        while (*c != '(' && *c != '\0')
+            ++c;
+        if (*c == '(' || c == end) break;
+        ++c;
+    }
+    return c == end ? LineLength() : static_cast<int>(c - text) + 1;
 }
 
 void Interpreter::EvaluateCall() {
@@ -28,9 +37,9 @@ void Interpreter::EvaluateCall() {
     ++callDepth_;
     if (static_cast<int>(callResults_.size()) < callDepth_) callResults_.emplace_back();
     CallResult().clear();
-    const std::string_view name = std::string_view(LineText).substr(
+    const std::string_view name = LineText.view().substr(
         static_cast<std::size_t>(atPos), static_cast<std::size_t>(open - atPos - 1));
-    const KeywordEntry* function = FindFunction(name, keywordScratch_);
+    const KeywordEntry* function = functions_.Find(name);
     ScanPos = open;
     if (function != nullptr) {
         function->handler(*this);
@@ -57,8 +66,8 @@ std::string_view Interpreter::ArgText(ArgSpan span) const {
     const int first = std::max(span.start, 1);
     const int end = std::min(span.end, LineLength() + 1);
     if (end <= first) return {};
-    return std::string_view(LineText).substr(static_cast<std::size_t>(first - 1),
-                                             static_cast<std::size_t>(end - first));
+    return LineText.view().substr(static_cast<std::size_t>(first - 1),
+                                  static_cast<std::size_t>(end - first));
 }
 
 std::string Interpreter::FuncArg() {

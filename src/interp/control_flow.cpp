@@ -67,7 +67,7 @@ void SkipBlock(Interpreter& in, bool elseCloses) {
 }
 
 bool ConditionHolds(Interpreter& in) {
-    return !TrimControls(in.NextArg()).empty();
+    return !TrimControls(in.NextArgView()).empty();
 }
 
 // A condition whose expansion failed moves nothing, so the error is reported at its own line.

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "dialog/dialog_form.h"
-#include "interp/external_library.h"
-#include "interp/text.h"
 #include "functions/date_reader.h"
+#include "functions/function_lookup.h"
+#include "interp/external_library.h"
+#include "interp/line_buffer.h"
+#include "interp/text.h"
 #include "lists/list_store.h"
 #include "platform/ports.h"
 
@@ -97,18 +99,29 @@ public:
     void SetApplicationTitle(const std::string& title);
 
     // The scan state.
-    std::string LineText;
+    LineBuffer LineText;
     int ScanPos = 1;
     int LineLength() const { return static_cast<int>(LineText.size()); }
     char At(int pos) const { return LineText[static_cast<std::size_t>(pos - 1)]; }
     unsigned char ByteAt(int pos) const { return static_cast<unsigned char>(At(pos)); }
-    void DeleteText(int pos, int count);
+    void DeleteText(int pos, int count) {
+        if (pos < 1 || pos > LineLength() || count <= 0) return;
+        LineText.Erase(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(count));
+    }
     // Replaces count characters from pos by a text that does not lie inside the line.
-    void ReplaceText(int pos, int count, std::string_view text);
-    void LoadLine(std::int32_t index);
+    void ReplaceText(int pos, int count, std::string_view text) {
+        LineText.Replace(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(count), text);
+    }
+    void LoadLine(std::int32_t index) {
+        LineText = ScriptLines[static_cast<std::size_t>(index)];
+        ScanPos = 1;
+    }
 
     // Argument scanning.
     std::string NextArg();
+    // The next argument as NextArg reads it, left in the line: valid until the line is
+    // edited again.
+    std::string_view NextArgView();
     std::string NextArgOr(std::string_view fallback);
     std::string RequireArg();
     int MatchKeyword(const std::string& word, std::string_view packed);
@@ -120,7 +133,7 @@ public:
     std::string* VariableSlot(char name);
     // The value a "%" reference reads: a slot, or ScriptPath for %0.
     const std::string* VariableFor(char name);
-    void AssignValue(std::string_view name, std::string value);
+    void AssignValue(std::string_view name, std::string_view value);
     void ParseFields(const std::string& text, std::string targets, char separator);
 
     // Control flow.
@@ -172,6 +185,7 @@ private:
     void ResolveLine(LineDispatch& line);
     void SkipQuotedText();
     ArgSpan ScanArgument(bool parenthesisEnds);
+    int SkipPlainText(int pos, unsigned char stops) const;
     int ArgumentEnd(int stop, int lastTypedBlank) const;
     int FindCallParenthesis(int atPos) const;
     void RunAssignment(std::string_view word);
@@ -182,7 +196,8 @@ private:
     bool unexpected_ = false;
     std::string keywordScratch_;            // working space of keyword selection
     std::vector<std::string> callResults_;  // CallResult of each nested evaluation
-    std::vector<LineDispatch> dispatch_;    // one for each script line
+    FunctionLookup functions_;
+    std::vector<LineDispatch> dispatch_;  // one for each script line
     int callDepth_ = 0;
     std::vector<std::pair<std::string, std::int32_t>> labels_;  // sorted upper-cased names
     bool labelsBuilt_ = false;

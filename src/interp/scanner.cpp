@@ -32,12 +32,13 @@ int Interpreter::ArgumentEnd(int stop, int lastTypedBlank) const {
 namespace {
 
 // The characters an argument scan stops at: blank, quote, "%", "@" and ",", and for
-// function arguments also ")". Every other character is plain text and is stepped over.
+// function arguments also ")"; also NUL, which closes the line's text (one inside the line
+// is plain text). Every other character is plain text and is stepped over.
 enum : unsigned char { kStopsArgument = 1, kStopsFunctionArgument = 2 };
 
 constexpr std::array<unsigned char, 256> MakeStopTable() {
     std::array<unsigned char, 256> table{};
-    for (const char c : {' ', '"', '%', '@', ','}) {
+    for (const char c : {' ', '"', '%', '@', ',', '\0'}) {
         table[static_cast<unsigned char>(c)] = kStopsArgument | kStopsFunctionArgument;
     }
     table[static_cast<unsigned char>(')')] = kStopsFunctionArgument;
@@ -48,6 +49,16 @@ constexpr std::array<unsigned char, 256> kStopTable = MakeStopTable();
 
 }  // namespace
 
+// The position of the first character at or behind pos that stops the scan; the NUL behind
+// the line's end stops it there.
+int Interpreter::SkipPlainText(int pos, unsigned char stops) const {
+    const char* const text = LineText.data();
+    const char* c = text + (pos - 1);
+    while ((kStopTable[static_cast<unsigned char>(*c)] & stops) == 0)
+        ++c;
+    return static_cast<int>(c - text) + 1;
+}
+
 ArgSpan Interpreter::ScanArgument(bool parenthesisEnds) {
     while (ScanPos < LineLength() && At(ScanPos) == kBlank)
         ++ScanPos;
@@ -55,14 +66,16 @@ ArgSpan Interpreter::ScanArgument(bool parenthesisEnds) {
     int lastTypedBlank = 0;
     const unsigned char stops = parenthesisEnds ? kStopsFunctionArgument : kStopsArgument;
     for (;;) {
-        while (ScanPos <= LineLength() && (kStopTable[ByteAt(ScanPos)] & stops) == 0)
-            ++ScanPos;
+        if (ScanPos > LineLength()) break;
+        ScanPos = SkipPlainText(ScanPos, stops);
         // The line's last character is examined too, so that a call left unclosed keeps
         // all of its last argument.
         if (ScanPos > LineLength()) break;
         const char c = At(ScanPos);
         if (c == ',' || c == ')') break;
         switch (c) {
+            case '\0':
+                break;
             case kBlank:
                 lastTypedBlank = ScanPos;
                 break;
@@ -81,11 +94,15 @@ ArgSpan Interpreter::ScanArgument(bool parenthesisEnds) {
     return {start, ArgumentEnd(ScanPos, lastTypedBlank)};
 }
 
-std::string Interpreter::NextArg() {
+std::string_view Interpreter::NextArgView() {
     if (ScanPos > LineLength()) return {};
-    std::string argument(ArgText(ScanArgument(false)));
+    const std::string_view argument = ArgText(ScanArgument(false));
     if (ScanPos <= LineLength() && At(ScanPos) == ',') ++ScanPos;
     return argument;
+}
+
+std::string Interpreter::NextArg() {
+    return std::string(NextArgView());
 }
 
 std::string Interpreter::NextArgOr(std::string_view fallback) {

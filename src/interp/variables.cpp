@@ -21,21 +21,21 @@ void Interpreter::RunAssignment(std::string_view word) {
         return;
     }
     ScanPos = pos;
-    AssignValue(word, NextArg());
+    AssignValue(word, NextArgView());
 }
 
-void Interpreter::AssignValue(std::string_view name, std::string value) {
+void Interpreter::AssignValue(std::string_view name, std::string_view value) {
     if (!name.empty() && name.front() == '%') {
         std::string* slot = name.size() > 1 ? VariableSlot(name[1]) : nullptr;
         if (slot == nullptr) {
             RunError = 5;
             return;
         }
-        *slot = std::move(value);
+        slot->assign(value);
         return;
     }
     // Before the dialog exists other targets are skipped.
-    if (DialogExists && !SetControlValue(*this, name, value)) RunError = 5;
+    if (DialogExists && !SetControlValue(*this, name, std::string(value))) RunError = 5;
 }
 
 void ForEachField(std::string text, char separator,
@@ -72,7 +72,7 @@ void Interpreter::ParseFields(const std::string& text, std::string targets, char
         const std::string_view target =
             std::string_view(targets).substr(targetFront, targetEnd - targetFront);
         targetFront = semicolon == std::string::npos ? targets.size() : semicolon + 1;
-        if (!target.empty()) AssignValue(target, std::string(field));
+        if (!target.empty()) AssignValue(target, field);
         return targetFront < targets.size();
     });
 }

@@ -1,0 +1,34 @@
+#include "interp/line_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace corvane {
+
+namespace {
+constexpr std::size_t kInitialCapacity = 256;  // most script lines fit, with their expansions
+}
+
+LineBuffer::LineBuffer() {
+    Grow(kInitialCapacity);
+}
+
+void LineBuffer::Grow(std::size_t capacity) {
+    const std::size_t grown = std::max(capacity, capacity_ * 2);
+    auto larger = std::make_unique<char[]>(grown + 1);
+    if (data_ != nullptr) std::memcpy(larger.get(), data_.get(), size_);
+    larger[size_] = '\0';
+    data_ = std::move(larger);
+    capacity_ = grown;
+}
+
+LineBuffer& LineBuffer::operator=(std::string_view text) {
+    if (text.size() > capacity_) Grow(text.size());
+    if (!text.empty()) std::memcpy(data_.get(), text.data(), text.size());
+    size_ = text.size();
+    data_[size_] = '\0';
+    return *this;
+}
+
+}  // namespace corvane

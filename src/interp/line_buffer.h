@@ -1,0 +1,46 @@
+#pragma once
+// The working copy of the line being run: a character buffer edited in place many times a
+// line, so its edits move only the tail behind them and reuse its storage. A NUL always
+// follows the last character, which lets a scan run to the end without counting.
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace corvane {
+
+class LineBuffer {
+public:
+    LineBuffer();
+    LineBuffer& operator=(std::string_view text);
+
+    std::size_t size() const { return size_; }
+    const char* data() const { return data_.get(); }
+    char operator[](std::size_t index) const { return data_[index]; }
+    std::string_view view() const { return {data_.get(), size_}; }
+    operator std::string_view() const { return view(); }
+
+    // Replaces count characters from index at by a text that does not lie in the buffer.
+    void Replace(std::size_t at, std::size_t count, std::string_view text) {
+        count = std::min(count, size_ - at);
+        const std::size_t newSize = size_ - count + text.size();
+        if (newSize > capacity_) Grow(newSize);
+        char* const start = data_.get() + at;
+        // The tail with its closing NUL moves behind the new text.
+        if (text.size() != count)
+            std::memmove(start + text.size(), start + count, size_ - at - count + 1);
+        if (!text.empty()) std::memcpy(start, text.data(), text.size());
+        size_ = newSize;
+    }
+    void Erase(std::size_t at, std::size_t count) { Replace(at, count, {}); }
+
+private:
+    void Grow(std::size_t capacity);
+
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;  // characters it holds without the closing NUL
+};
+
+}  // namespace corvane
