@@ -126,6 +126,12 @@ bool IsTooLarge(const NumberParts& parts) {
 
 namespace {
 
+// "00" to "99", for writing two digits at once.
+constexpr std::string_view kDigitPairs =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Reads a text of at most nine plain digits, which cannot leave the range; false for any
 // other text.
 bool ReadShortDigits(std::string_view text, std::int32_t& value) {
@@ -168,16 +174,26 @@ std::string IntToText(std::int32_t value) {
 }
 
 void IntToText(std::int32_t value, std::string& out) {
-    // Written from the last digit backwards; the magnitude of the smallest value fits too.
+    // Written from the last digits backwards, two at a time; the magnitude of the smallest
+    // value fits too.
     char digits[std::numeric_limits<std::int32_t>::digits10 + 2];
     char* const end = std::end(digits);
     char* first = end;
     std::uint32_t magnitude =
         value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-    do {
-        *--first = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    while (magnitude >= 100) {
+        const std::uint32_t pair = (magnitude % 100) * 2;
+        magnitude /= 100;
+        *--first = kDigitPairs[pair + 1];
+        *--first = kDigitPairs[pair];
+    }
+    if (magnitude >= 10) {
+        const std::uint32_t pair = magnitude * 2;
+        *--first = kDigitPairs[pair + 1];
+        *--first = kDigitPairs[pair];
+    } else {
+        *--first = static_cast<char>('0' + magnitude);
+    }
     if (value < 0) *--first = '-';
     out.assign(first, end);
 }

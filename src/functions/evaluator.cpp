@@ -62,14 +62,6 @@ ArgSpan Interpreter::FuncArgSpan() {
     return ScanArgument(true);
 }
 
-std::string_view Interpreter::ArgText(ArgSpan span) const {
-    const int first = std::max(span.start, 1);
-    const int end = std::min(span.end, LineLength() + 1);
-    if (end <= first) return {};
-    return LineText.view().substr(static_cast<std::size_t>(first - 1),
-                                  static_cast<std::size_t>(end - first));
-}
-
 std::string Interpreter::FuncArg() {
     return std::string(ArgText(FuncArgSpan()));
 }

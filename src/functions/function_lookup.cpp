@@ -1,5 +1,7 @@
 #include "functions/function_lookup.h"
 
+#include <algorithm>
+
 #include "functions/function_table.h"
 
 namespace corvane {

@@ -1,7 +1,6 @@
 #pragma once
 // Remembers which function the call names met lately selected, so that a call that runs
 // again (in a loop, typically) finds its function without searching the tables.
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -17,10 +16,7 @@ public:
     const KeywordEntry* Find(std::string_view name) {
         if (name.empty() || name.size() > kLongestRemembered) return Search(name);
         const Slot& slot = slots_[SlotIndex(name)];
-        if (slot.size == name.size() && std::equal(name.begin(), name.end(), slot.name.begin())) {
-            return slot.entry;
-        }
-        return Remember(name);
+        return slot.size == name.size() && Holds(slot, name) ? slot.entry : Remember(name);
     }
 
 private:
@@ -35,6 +31,13 @@ private:
         const auto first = static_cast<unsigned char>(name.front());
         const auto last = static_cast<unsigned char>(name.back());
         return (first + last * 2u + name.size() * 8u) % kSlots;
+    }
+    // Names are short: a plain comparison beats a call of the general one.
+    static bool Holds(const Slot& slot, std::string_view name) {
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            if (slot.name[i] != name[i]) return false;
+        }
+        return true;
     }
     const KeywordEntry* Search(std::string_view name);
     const KeywordEntry* Remember(std::string_view name);

@@ -2,6 +2,7 @@
 // The interpreter: all state of one run of a script and the routines that work on it.
 // Positions in LineText are 1-based, as in every algorithm of the language; the few
 // accessors below are the only place that turns them into string indexes.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -149,7 +150,12 @@ public:
     // Reads the next argument like FuncArg and tells where it stands in the line; the text
     // stays in place until the call is replaced, since later reads only edit behind it.
     ArgSpan FuncArgSpan();
-    std::string_view ArgText(ArgSpan span) const;
+    std::string_view ArgText(ArgSpan span) const {
+        const int first = std::max(span.start, 1);
+        const int end = std::min(span.end, LineLength() + 1);
+        if (end <= first) return {};
+        return {LineText.data() + (first - 1), static_cast<std::size_t>(end - first)};
+    }
     std::string FuncArgOr(std::string_view fallback);
     std::int32_t FuncIntArg();
     void AppendField(std::string_view value);

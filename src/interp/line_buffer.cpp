@@ -23,12 +23,4 @@ void LineBuffer::Grow(std::size_t capacity) {
     capacity_ = grown;
 }
 
-LineBuffer& LineBuffer::operator=(std::string_view text) {
-    if (text.size() > capacity_) Grow(text.size());
-    if (!text.empty()) std::memcpy(data_.get(), text.data(), text.size());
-    size_ = text.size();
-    data_[size_] = '\0';
-    return *this;
-}
-
 }  // namespace corvane

@@ -13,7 +13,13 @@ namespace corvane {
 class LineBuffer {
 public:
     LineBuffer();
-    LineBuffer& operator=(std::string_view text);
+    LineBuffer& operator=(std::string_view text) {
+        if (text.size() > capacity_) Grow(text.size());
+        if (!text.empty()) std::memcpy(data_.get(), text.data(), text.size());
+        size_ = text.size();
+        data_[size_] = '\0';
+        return *this;
+    }
 
     std::size_t size() const { return size_; }
     const char* data() const { return data_.get(); }
