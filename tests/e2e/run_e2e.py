@@ -21,6 +21,8 @@ import tempfile
 import zlib
 from pathlib import Path
 
+import pictures
+
 TIMEOUT_SECONDS = 120  # a guard against a hanging Wine, not a measurement
 BANNER = ("Corvane 2.10 (32-bit) Runtime\\rRuns the script attached to a compiled program."
           "\\rStart it with the program file and its arguments.")
@@ -133,6 +135,62 @@ CASES = [
 ]
 
 
+# Details of the real window: pictures of every kind at their size or stretched, transparent
+# labels, the window styles of DLGTYPE, the status line and the notification icon, read by
+# the driver's queries (pixels are RRGGBB, "face" the button face; see pictures.py).
+RED, BLUE = "FF0000", "0000FF"
+
+
+def pixels(control, *checks):
+    return [(f"pixel {control} {x} {y}", f"pixel {control} {x} {y} {colour}")
+            for x, y, colour in checks]
+
+
+def queried(steps):
+    """Splits (action, printed line) pairs into the actions and the lines they print."""
+    return [action for action, _ in steps], [line for _, line in steps if line]
+
+
+PICTURE_STEPS = [
+    # an enhanced metafile at its own size, stretched, and at its size in a larger control
+    ("rect Static#1", "rect Static#1 10 10 48 24"),
+    *pixels("Static#1", (5, 5, RED), (40, 20, BLUE)),
+    ("rect Static#2", "rect Static#2 70 10 96 48"),
+    *pixels("Static#2", (10, 10, RED), (80, 40, BLUE)),
+    *pixels("Static#3", (40, 5, BLUE), (60, 30, "face"), (5, 40, "face")),
+    # a placeable metafile at its own size (192 units per inch), a plain one and a bitmap
+    # stretched
+    ("rect Static#4", "rect Static#4 10 70 48 24"),
+    *pixels("Static#4", (5, 5, RED), (40, 20, BLUE)),
+    *pixels("Static#5", (10, 10, RED), (80, 40, BLUE)),
+    *pixels("Static#6", (10, 10, RED), (80, 40, BLUE)),
+    # a transparent label shows the picture beneath it, a plain one covers it
+    *pixels("Static#9", (10, 5, RED)),
+    *pixels("Static#10", (5, 5, "face")),
+    # a picture without a width takes the size of the next one it loads
+    ("click Button:Swap", box("Corvane", "swapped [1]")),
+    ("rect Static#1", "rect Static#1 10 10 32 32"),
+    ("close", "exit 0"),
+]
+
+DETAIL_CASES = [
+    dict(name="pictures", pictures=["pic.bmp", "pic.emf", "pic.wmf", "plain.wmf"],
+         script=["DIALOG CREATE,Pictures,-1,0,300,230,-",
+                 "  BITMAP(emf;10;10;;;pic.emf),BITMAP(big;10;70;96;48;pic.emf;STRETCH),-",
+                 "  BITMAP(clip;10;180;96;48;pic.emf),BITMAP(wmf;70;10;;;pic.wmf),-",
+                 "  BITMAP(plain;70;70;96;48;plain.wmf;STRETCH),-",
+                 "  BITMAP(bmp;70;180;96;48;pic.bmp;STRETCH),BITMAP(bad;130;180;;;pic.txt),-",
+                 "  BITMAP(under;130;10;96;48;pic.emf;STRETCH),-",
+                 "  TEXT(see;130;10;96;20;;TRANSPARENT),TEXT(cover;150;10;40;20;),-",
+                 "  BUTTON(swap;190;10;;;Swap)",
+                 ":Wait", "WAIT EVENT", "GOTO @EVENT()",
+                 ":SWAPBUTTON", "DIALOG SET,emf,%0", "INFO swapped [@OK()]", "GOTO Wait",
+                 ":CLOSE", "STOP"],
+         act=queried(PICTURE_STEPS)[0], expect=queried(PICTURE_STEPS)[1]),
+]
+CASES += DETAIL_CASES
+
+
 def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
 
@@ -199,6 +257,8 @@ def run_case(case, tools, shots_dir):
         options = []
         for name in case.get("files", []):
             (work / name).write_bytes(b"")
+        for name in case.get("pictures", []):
+            (work / name).write_bytes(pictures.FILES[name]())
         for button in case.get("press", []):
             options += ["--press", placed(button)]
         for action in case.get("act", []):
