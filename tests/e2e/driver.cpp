@@ -37,8 +37,10 @@
 //   rect CONTROL        prints "rect CONTROL LEFT TOP WIDTH HEIGHT" (in the dialog's client
 //                       area)
 //   pixel CONTROL X Y   prints "pixel CONTROL X Y COLOUR", the colour on the screen at X,Y
-//                       inside the control as RRGGBB, or "face" for the button face
+//                       inside the control as RRGGBB, or "face", "shadow" or
+//                       "highlight" for those colours of the system's buttons
 //   text CONTROL        prints "text CONTROL [TEXT]", the control's window text
+//   client              prints "client WIDTH HEIGHT", the size of the dialog's client area
 //   styles              prints "styles WORD...", the dialog window's frame styles among
 //                       TOPMOST TOOLWINDOW ACCEPTFILES SYSMENU MINIMIZEBOX MAXIMIZEBOX SIZEBOX
 //   notify CONTROL ID MESSAGE   sends the notification-icon callback (message 1024) with
@@ -390,6 +392,10 @@ void PrintPixel(HWND dialog, HWND control, const std::string& name, const std::s
     std::printf("pixel %s %s ", name.c_str(), at.c_str());
     if (colour == GetSysColor(COLOR_BTNFACE)) {
         std::printf("face\n");
+    } else if (colour == GetSysColor(COLOR_BTNSHADOW)) {
+        std::printf("shadow\n");
+    } else if (colour == GetSysColor(COLOR_BTNHIGHLIGHT)) {
+        std::printf("highlight\n");
     } else {
         std::printf("%02X%02X%02X\n", GetRValue(colour), GetGValue(colour), GetBValue(colour));
     }
@@ -420,6 +426,12 @@ bool Inspect(HWND dialog, const std::string& action) {
         PrintStyles(dialog);
         return true;
     }
+    if (verb == "client") {
+        RECT client;
+        GetClientRect(dialog, &client);
+        std::printf("client %ld %ld\n", client.right, client.bottom);
+        return true;
+    }
     const auto [name, argument] = Verb(rest);
     HWND control = FindControl(dialog, name);
     if (control == nullptr) return false;
@@ -443,7 +455,7 @@ bool Inspect(HWND dialog, const std::string& action) {
 bool IsInspection(const std::string& action) {
     const std::string verb = Verb(action).first;
     return verb == "rect" || verb == "pixel" || verb == "text" || verb == "styles" ||
-           verb == "notify";
+           verb == "client" || verb == "notify";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {

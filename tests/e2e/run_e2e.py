@@ -137,7 +137,9 @@ CASES = [
 
 # Details of the real window: pictures of every kind at their size or stretched, transparent
 # labels, the window styles of DLGTYPE, the status line and the notification icon, read by
-# the driver's queries (pixels are RRGGBB, "face" the button face; see pictures.py).
+# the driver's queries (pixels are RRGGBB or a colour of the system's buttons; the pictures
+# come from pictures.py). "pictures" names the picture files a case gets in its directory;
+# a case marked "alone" reads the screen and runs by itself.
 RED, BLUE = "FF0000", "0000FF"
 
 
@@ -173,8 +175,56 @@ PICTURE_STEPS = [
     ("close", "exit 0"),
 ]
 
+def info_on_events(create, handlers):
+    """A script that makes its dialog, runs each handler on its event and shows the event."""
+    lines = create + [":Wait", "WAIT EVENT", "%E = @EVENT()", "GOTO %E"]
+    for event, commands in handlers.items():
+        lines += [f":{event}", *commands, "GOTO Show"]
+    return lines + [":Show", "INFO %E", "GOTO Wait", ":CLOSE", "STOP"]
+
+
+STYLE_STEPS = [
+    ("styles", "styles TOPMOST TOOLWINDOW ACCEPTFILES SYSMENU"),
+    # the window stays on top while a box shows and afterwards
+    ("click Button:Info", box("Corvane", "INFOBUTTON")),
+    ("styles", "styles TOPMOST TOOLWINDOW ACCEPTFILES SYSMENU"),
+    ("close", "exit 0"),
+]
+
+STATUS_STEPS = [
+    ("client", "client 294 114"),
+    ("rect Static#1", "rect Static#1 0 96 294 18"),
+    ("rect Static#2", "rect Static#2 0 78 294 18"),
+    # a lowered bevel two pixels wide
+    *pixels("Static#1", (0, 5, "shadow"), (1, 5, "shadow"), (2, 5, "face"), (5, 1, "shadow"),
+            (292, 5, "highlight"), (293, 5, "highlight"), (5, 17, "highlight")),
+    # the panels follow the window's new size
+    ("click Button:Grow", box("Corvane", "GROWBUTTON")),
+    ("client", "client 394 175"),
+    ("rect Static#1", "rect Static#1 0 157 394 18"),
+    ("rect Static#2", "rect Static#2 0 139 394 18"),
+    ("close", "exit 0"),
+]
+
+LONG_TIP = "abcdefghij" * 7
+ICON_STEPS = [
+    ("text CorvaneTaskIcon#1", "text CorvaneTaskIcon#1 [Ready]"),
+    ("notify CorvaneTaskIcon#1 0 514", box("Corvane", "TIICON")),
+    # a double click, a right click and another icon's click raise nothing
+    ("notify CorvaneTaskIcon#1 0 515", None),
+    ("notify CorvaneTaskIcon#1 0 517", None),
+    ("notify CorvaneTaskIcon#1 1 514", None),
+    ("click Button:Long", box("Corvane", "LONGBUTTON")),
+    ("text CorvaneTaskIcon#1", f"text CorvaneTaskIcon#1 [{LONG_TIP[:63]}]"),
+    ("click Button:Off", box("Corvane", "OFFBUTTON")),
+    ("text CorvaneTaskIcon#1", "text CorvaneTaskIcon#1 []"),
+    ("click Button:On", box("Corvane", "ONBUTTON")),
+    ("text CorvaneTaskIcon#1", f"text CorvaneTaskIcon#1 [{LONG_TIP[:63]}]"),
+    ("close", "exit 0"),
+]
+
 DETAIL_CASES = [
-    dict(name="pictures", pictures=["pic.bmp", "pic.emf", "pic.wmf", "plain.wmf"],
+    dict(name="pictures", alone=True, pictures=["pic.bmp", "pic.emf", "pic.wmf", "plain.wmf"],
          script=["DIALOG CREATE,Pictures,-1,0,300,230,-",
                  "  BITMAP(emf;10;10;;;pic.emf),BITMAP(big;10;70;96;48;pic.emf;STRETCH),-",
                  "  BITMAP(clip;10;180;96;48;pic.emf),BITMAP(wmf;70;10;;;pic.wmf),-",
@@ -187,6 +237,31 @@ DETAIL_CASES = [
                  ":SWAPBUTTON", "DIALOG SET,emf,%0", "INFO swapped [@OK()]", "GOTO Wait",
                  ":CLOSE", "STOP"],
          act=queried(PICTURE_STEPS)[0], expect=queried(PICTURE_STEPS)[1]),
+    dict(name="window_styles_plain",
+         script=["DIALOG CREATE,Plain,-1,0,200,100", "WAIT EVENT"],
+         act=["styles", "close"], expect=["styles SYSMENU MINIMIZEBOX", "exit 0"]),
+    dict(name="window_styles_nosys",
+         script=["DIALOG CREATE,Bare,-1,0,200,100,DLGTYPE(NOSYS)", "WAIT EVENT"],
+         act=["styles", "close"], expect=["styles MINIMIZEBOX", "exit 0"]),
+    dict(name="window_styles_on_top",
+         script=info_on_events(["DIALOG CREATE,On top,-1,0,300,200,-",
+                                "  DLGTYPE(ONTOP;NOMIN;DRAGDROP;SMALLCAP),BUTTON(info;10;10;;;Info)"],
+                               {"INFOBUTTON": []}),
+         act=queried(STYLE_STEPS)[0], expect=queried(STYLE_STEPS)[1]),
+    dict(name="status_line", alone=True,
+         script=info_on_events(["DIALOG CREATE,Status,100,100,300,120,STATUS(st;Ready),-",
+                                "  STATUS(two;Second),BUTTON(grow;10;10;;;Grow)"],
+                               {"GROWBUTTON": ["WINDOW POSITION,Status,100,100,400,200",
+                                               "DIALOG SET,st,Grown"]}),
+         act=queried(STATUS_STEPS)[0], expect=queried(STATUS_STEPS)[1]),
+    dict(name="task_icon",
+         script=info_on_events(["DIALOG CREATE,Tray,-1,0,200,100,TASKICON(ti;;Ready),-",
+                                "  BUTTON(long;10;10;;;Long),BUTTON(off;40;10;;;Off),-",
+                                "  BUTTON(on;40;80;;;On)"],
+                               {"LONGBUTTON": [f"DIALOG SET,ti,{LONG_TIP}"],
+                                "OFFBUTTON": ["DIALOG DISABLE,ti"],
+                                "ONBUTTON": ["DIALOG ENABLE,ti"], "TIICON": []}),
+         act=queried(ICON_STEPS)[0], expect=queried(ICON_STEPS)[1]),
 ]
 CASES += DETAIL_CASES
 
@@ -309,8 +384,14 @@ def main():
         except subprocess.TimeoutExpired:
             return [f"no answer within {TIMEOUT_SECONDS} s"]
 
+    # Cases marked alone read the screen, where another case's window could lie over
+    # theirs: they run one at a time after the others.
+    cases = ([case for case in cases if not case.get("alone")] +
+             [case for case in cases if case.get("alone")])
+    shared = [case for case in cases if not case.get("alone")]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
-        results = list(pool.map(attempt, cases))
+        results = list(pool.map(attempt, shared))
+    results += [attempt(case) for case in cases[len(shared):]]
     failed = 0
     for case, problems in zip(cases, results):
         if problems:

@@ -19,7 +19,6 @@ public:
     // Loads the file by its extension; false (and nothing held) when the file is missing,
     // unreadable, of an unknown kind or of bad contents.
     bool Load(const std::string& path);
-    bool Empty() const { return kind_ == Kind::None; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     // Draws the picture with its top-left corner at the area's, at its natural size or, with
