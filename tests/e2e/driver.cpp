@@ -32,6 +32,19 @@
 // key TAB makes the script show a box in the tests, so the driver waits for the next box (or
 // the program's end) before the next action. With --shots, the dialog is saved as
 // DIR\dialog.bmp before the last action, with what the others changed.
+//
+// Further actions read what the window shows, or act as the shell does; no box follows them:
+//   rect CONTROL        prints "rect CONTROL LEFT TOP WIDTH HEIGHT" (in the dialog's client
+//                       area)
+//   pixel CONTROL X Y   prints "pixel CONTROL X Y COLOUR", the colour on the screen at X,Y
+//                       inside the control as RRGGBB, or "face", "shadow" or
+//                       "highlight" for those colours of the system's buttons
+//   text CONTROL        prints "text CONTROL [TEXT]", the control's window text
+//   client              prints "client WIDTH HEIGHT", the size of the dialog's client area
+//   styles              prints "styles WORD...", the dialog window's frame styles among
+//                       TOPMOST TOOLWINDOW ACCEPTFILES SYSMENU MINIMIZEBOX MAXIMIZEBOX SIZEBOX
+//   notify CONTROL ID MESSAGE   sends the notification-icon callback (message 1024) with
+//                       the icon identifier and mouse message to CONTROL, as the shell does
 #include <windows.h>
 
 #include <algorithm>
@@ -356,6 +369,95 @@ bool Act(HWND dialog, const std::string& action) {
     return true;
 }
 
+// The window's look, as the queries see it.
+
+void PrintRect(HWND dialog, HWND control, const std::string& name) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    std::printf("rect %s %ld %ld %ld %ld\n", name.c_str(), rect.left, rect.top,
+                rect.right - rect.left, rect.bottom - rect.top);
+}
+
+// The window is repainted first, so that the screen shows what it draws now.
+void PrintPixel(HWND dialog, HWND control, const std::string& name, const std::string& at) {
+    const auto [x, y] = Verb(at);
+    POINT point{std::atoi(x.c_str()), std::atoi(y.c_str())};
+    RedrawWindow(dialog, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ClientToScreen(control, &point);
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    std::printf("pixel %s %s ", name.c_str(), at.c_str());
+    if (colour == GetSysColor(COLOR_BTNFACE)) {
+        std::printf("face\n");
+    } else if (colour == GetSysColor(COLOR_BTNSHADOW)) {
+        std::printf("shadow\n");
+    } else if (colour == GetSysColor(COLOR_BTNHIGHLIGHT)) {
+        std::printf("highlight\n");
+    } else {
+        std::printf("%02X%02X%02X\n", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    }
+}
+
+void PrintStyles(HWND dialog) {
+    const LONG style = GetWindowLongA(dialog, GWL_STYLE);
+    const LONG extended = GetWindowLongA(dialog, GWL_EXSTYLE);
+    const std::pair<bool, const char*> words[] = {
+        {(extended & WS_EX_TOPMOST) != 0, "TOPMOST"},
+        {(extended & WS_EX_TOOLWINDOW) != 0, "TOOLWINDOW"},
+        {(extended & WS_EX_ACCEPTFILES) != 0, "ACCEPTFILES"},
+        {(style & WS_SYSMENU) != 0, "SYSMENU"},
+        {(style & WS_MINIMIZEBOX) != 0, "MINIMIZEBOX"},
+        {(style & WS_MAXIMIZEBOX) != 0, "MAXIMIZEBOX"},
+        {(style & WS_SIZEBOX) != 0, "SIZEBOX"}};
+    std::printf("styles");
+    for (const auto& [present, word] : words) {
+        if (present) std::printf(" %s", word);
+    }
+    std::printf("\n");
+}
+
+// Does one query or shell action; false when the action is none, or names no control.
+bool Inspect(HWND dialog, const std::string& action) {
+    const auto [verb, rest] = Verb(action);
+    if (verb == "styles") {
+        PrintStyles(dialog);
+        return true;
+    }
+    if (verb == "client") {
+        RECT client;
+        GetClientRect(dialog, &client);
+        std::printf("client %ld %ld\n", client.right, client.bottom);
+        return true;
+    }
+    const auto [name, argument] = Verb(rest);
+    HWND control = FindControl(dialog, name);
+    if (control == nullptr) return false;
+    if (verb == "rect") {
+        PrintRect(dialog, control, name);
+    } else if (verb == "pixel") {
+        PrintPixel(dialog, control, name, argument);
+    } else if (verb == "text") {
+        std::printf("text %s [%s]\n", name.c_str(), Escaped(TextOf(control)).c_str());
+    } else if (verb == "notify") {
+        const auto [id, message] = Verb(argument);
+        PostMessageA(control, WM_USER, static_cast<WPARAM>(std::atoi(id.c_str())),
+                     static_cast<LPARAM>(std::atoi(message.c_str())));
+    } else {
+        return false;
+    }
+    std::fflush(stdout);
+    return true;
+}
+
+bool IsInspection(const std::string& action) {
+    const std::string verb = Verb(action).first;
+    return verb == "rect" || verb == "pixel" || verb == "text" || verb == "styles" ||
+           verb == "client" || verb == "notify";
+}
+
 bool ParseOptions(int argc, char** argv, Options& options) {
     int i = 1;
     for (; i + 1 < argc && argv[i][0] == '-' && argv[i][1] == '-'; i += 2) {
@@ -412,8 +514,12 @@ int Drive(const Options& options) {
                 TakeShot(windows.dialog, options.shotsDir + "\\dialog.bmp");
             }
             const std::string& action = options.actions[nextAction++];
-            if (!Act(windows.dialog, action)) std::printf("cannot %s\n", action.c_str());
-            boxAwaited = Verb(action).first != "type" && action.find(" TAB") == std::string::npos;
+            const bool inspection = IsInspection(action);
+            const bool done =
+                inspection ? Inspect(windows.dialog, action) : Act(windows.dialog, action);
+            if (!done) std::printf("cannot %s\n", action.c_str());
+            boxAwaited = !inspection && Verb(action).first != "type" &&
+                         action.find(" TAB") == std::string::npos;
             idle = 0;
         }
         if (idle >= kGiveUpMilliseconds) {

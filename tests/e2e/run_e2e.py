@@ -21,6 +21,8 @@ import tempfile
 import zlib
 from pathlib import Path
 
+import pictures
+
 TIMEOUT_SECONDS = 120  # a guard against a hanging Wine, not a measurement
 BANNER = ("Corvane 2.10 (32-bit) Runtime\\rRuns the script attached to a compiled program."
           "\\rStart it with the program file and its arguments.")
@@ -133,6 +135,137 @@ CASES = [
 ]
 
 
+# Details of the real window: pictures of every kind at their size or stretched, transparent
+# labels, the window styles of DLGTYPE, the status line and the notification icon, read by
+# the driver's queries (pixels are RRGGBB or a colour of the system's buttons; the pictures
+# come from pictures.py). "pictures" names the picture files a case gets in its directory;
+# a case marked "alone" reads the screen and runs by itself.
+RED, BLUE = "FF0000", "0000FF"
+
+
+def pixels(control, *checks):
+    return [(f"pixel {control} {x} {y}", f"pixel {control} {x} {y} {colour}")
+            for x, y, colour in checks]
+
+
+def queried(steps):
+    """Splits (action, printed line) pairs into the actions and the lines they print."""
+    return [action for action, _ in steps], [line for _, line in steps if line]
+
+
+PICTURE_STEPS = [
+    # an enhanced metafile at its own size, stretched, and at its size in a larger control
+    ("rect Static#1", "rect Static#1 10 10 48 24"),
+    *pixels("Static#1", (5, 5, RED), (40, 20, BLUE)),
+    ("rect Static#2", "rect Static#2 70 10 96 48"),
+    *pixels("Static#2", (10, 10, RED), (80, 40, BLUE)),
+    *pixels("Static#3", (40, 5, BLUE), (60, 30, "face"), (5, 40, "face")),
+    # a placeable metafile at its own size (192 units per inch), a plain one and a bitmap
+    # stretched
+    ("rect Static#4", "rect Static#4 10 70 48 24"),
+    *pixels("Static#4", (5, 5, RED), (40, 20, BLUE)),
+    *pixels("Static#5", (10, 10, RED), (80, 40, BLUE)),
+    *pixels("Static#6", (10, 10, RED), (80, 40, BLUE)),
+    # a transparent label shows the picture beneath it, a plain one covers it
+    *pixels("Static#9", (10, 5, RED)),
+    *pixels("Static#10", (5, 5, "face")),
+    # a picture without a width takes the size of the next one it loads
+    ("click Button:Swap", box("Corvane", "swapped [1]")),
+    ("rect Static#1", "rect Static#1 10 10 32 32"),
+    ("close", "exit 0"),
+]
+
+def info_on_events(create, handlers):
+    """A script that makes its dialog, runs each handler on its event and shows the event."""
+    lines = create + [":Wait", "WAIT EVENT", "%E = @EVENT()", "GOTO %E"]
+    for event, commands in handlers.items():
+        lines += [f":{event}", *commands, "GOTO Show"]
+    return lines + [":Show", "INFO %E", "GOTO Wait", ":CLOSE", "STOP"]
+
+
+STYLE_STEPS = [
+    ("styles", "styles TOPMOST TOOLWINDOW ACCEPTFILES SYSMENU"),
+    # the window stays on top while a box shows and afterwards
+    ("click Button:Info", box("Corvane", "INFOBUTTON")),
+    ("styles", "styles TOPMOST TOOLWINDOW ACCEPTFILES SYSMENU"),
+    ("close", "exit 0"),
+]
+
+STATUS_STEPS = [
+    ("client", "client 294 114"),
+    ("rect Static#1", "rect Static#1 0 96 294 18"),
+    ("rect Static#2", "rect Static#2 0 78 294 18"),
+    # a lowered bevel two pixels wide
+    *pixels("Static#1", (0, 5, "shadow"), (1, 5, "shadow"), (2, 5, "face"), (5, 1, "shadow"),
+            (292, 5, "highlight"), (293, 5, "highlight"), (5, 17, "highlight")),
+    # the panels follow the window's new size
+    ("click Button:Grow", box("Corvane", "GROWBUTTON")),
+    ("client", "client 394 175"),
+    ("rect Static#1", "rect Static#1 0 157 394 18"),
+    ("rect Static#2", "rect Static#2 0 139 394 18"),
+    ("close", "exit 0"),
+]
+
+LONG_TIP = "abcdefghij" * 7
+ICON_STEPS = [
+    ("text CorvaneTaskIcon#1", "text CorvaneTaskIcon#1 [Ready]"),
+    ("notify CorvaneTaskIcon#1 0 514", box("Corvane", "TIICON")),
+    # a double click, a right click and another icon's click raise nothing
+    ("notify CorvaneTaskIcon#1 0 515", None),
+    ("notify CorvaneTaskIcon#1 0 517", None),
+    ("notify CorvaneTaskIcon#1 1 514", None),
+    ("click Button:Long", box("Corvane", "LONGBUTTON")),
+    ("text CorvaneTaskIcon#1", f"text CorvaneTaskIcon#1 [{LONG_TIP[:63]}]"),
+    ("click Button:Off", box("Corvane", "OFFBUTTON")),
+    ("text CorvaneTaskIcon#1", "text CorvaneTaskIcon#1 []"),
+    ("click Button:On", box("Corvane", "ONBUTTON")),
+    ("text CorvaneTaskIcon#1", f"text CorvaneTaskIcon#1 [{LONG_TIP[:63]}]"),
+    ("close", "exit 0"),
+]
+
+DETAIL_CASES = [
+    dict(name="pictures", alone=True, pictures=["pic.bmp", "pic.emf", "pic.wmf", "plain.wmf"],
+         script=["DIALOG CREATE,Pictures,-1,0,300,230,-",
+                 "  BITMAP(emf;10;10;;;pic.emf),BITMAP(big;10;70;96;48;pic.emf;STRETCH),-",
+                 "  BITMAP(clip;10;180;96;48;pic.emf),BITMAP(wmf;70;10;;;pic.wmf),-",
+                 "  BITMAP(plain;70;70;96;48;plain.wmf;STRETCH),-",
+                 "  BITMAP(bmp;70;180;96;48;pic.bmp;STRETCH),BITMAP(bad;130;180;;;pic.txt),-",
+                 "  BITMAP(under;130;10;96;48;pic.emf;STRETCH),-",
+                 "  TEXT(see;130;10;96;20;;TRANSPARENT),TEXT(cover;150;10;40;20;),-",
+                 "  BUTTON(swap;190;10;;;Swap)",
+                 ":Wait", "WAIT EVENT", "GOTO @EVENT()",
+                 ":SWAPBUTTON", "DIALOG SET,emf,%0", "INFO swapped [@OK()]", "GOTO Wait",
+                 ":CLOSE", "STOP"],
+         act=queried(PICTURE_STEPS)[0], expect=queried(PICTURE_STEPS)[1]),
+    dict(name="window_styles_plain",
+         script=["DIALOG CREATE,Plain,-1,0,200,100", "WAIT EVENT"],
+         act=["styles", "close"], expect=["styles SYSMENU MINIMIZEBOX", "exit 0"]),
+    dict(name="window_styles_nosys",
+         script=["DIALOG CREATE,Bare,-1,0,200,100,DLGTYPE(NOSYS)", "WAIT EVENT"],
+         act=["styles", "close"], expect=["styles MINIMIZEBOX", "exit 0"]),
+    dict(name="window_styles_on_top",
+         script=info_on_events(["DIALOG CREATE,On top,-1,0,300,200,-",
+                                "  DLGTYPE(ONTOP;NOMIN;DRAGDROP;SMALLCAP),BUTTON(info;10;10;;;Info)"],
+                               {"INFOBUTTON": []}),
+         act=queried(STYLE_STEPS)[0], expect=queried(STYLE_STEPS)[1]),
+    dict(name="status_line", alone=True,
+         script=info_on_events(["DIALOG CREATE,Status,100,100,300,120,STATUS(st;Ready),-",
+                                "  STATUS(two;Second),BUTTON(grow;10;10;;;Grow)"],
+                               {"GROWBUTTON": ["WINDOW POSITION,Status,100,100,400,200",
+                                               "DIALOG SET,st,Grown"]}),
+         act=queried(STATUS_STEPS)[0], expect=queried(STATUS_STEPS)[1]),
+    dict(name="task_icon",
+         script=info_on_events(["DIALOG CREATE,Tray,-1,0,200,100,TASKICON(ti;;Ready),-",
+                                "  BUTTON(long;10;10;;;Long),BUTTON(off;40;10;;;Off),-",
+                                "  BUTTON(on;40;80;;;On)"],
+                               {"LONGBUTTON": [f"DIALOG SET,ti,{LONG_TIP}"],
+                                "OFFBUTTON": ["DIALOG DISABLE,ti"],
+                                "ONBUTTON": ["DIALOG ENABLE,ti"], "TIICON": []}),
+         act=queried(ICON_STEPS)[0], expect=queried(ICON_STEPS)[1]),
+]
+CASES += DETAIL_CASES
+
+
 def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
 
@@ -199,6 +332,8 @@ def run_case(case, tools, shots_dir):
         options = []
         for name in case.get("files", []):
             (work / name).write_bytes(b"")
+        for name in case.get("pictures", []):
+            (work / name).write_bytes(pictures.FILES[name]())
         for button in case.get("press", []):
             options += ["--press", placed(button)]
         for action in case.get("act", []):
@@ -249,8 +384,14 @@ def main():
         except subprocess.TimeoutExpired:
             return [f"no answer within {TIMEOUT_SECONDS} s"]
 
+    # Cases marked alone read the screen, where another case's window could lie over
+    # theirs: they run one at a time after the others.
+    cases = ([case for case in cases if not case.get("alone")] +
+             [case for case in cases if case.get("alone")])
+    shared = [case for case in cases if not case.get("alone")]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
-        results = list(pool.map(attempt, cases))
+        results = list(pool.map(attempt, shared))
+    results += [attempt(case) for case in cases[len(shared):]]
     failed = 0
     for case, problems in zip(cases, results):
         if problems:

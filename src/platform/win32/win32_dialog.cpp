@@ -2,6 +2,7 @@
 
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_input_box.h"
+#include "platform/win32/win32_status_panel.h"
 
 #include <windows.h>
 
@@ -17,8 +18,7 @@ namespace corvane {
 namespace {
 
 constexpr char kDialogClass[] = "CorvaneDialog";
-constexpr int kOptionSlots = 128;      // child ids: control id * slots, option buttons after it
-constexpr UINT kIconMessage = WM_APP;  // WM_USER is DM_GETDEFID
+constexpr int kOptionSlots = 128;  // child ids: control id * slots, option buttons after it
 constexpr int kOptionHeight = 18;
 constexpr int kFrameCaptionHeight = 14;  // the first option button starts below it
 
@@ -166,17 +166,23 @@ void Win32Dialog::AddControl(int id, const ControlSpec& spec) {
                      WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | (spec.password ? ES_PASSWORD : 0),
                      place, childId);
             break;
-        case ControlKind::Text:
-        case ControlKind::Status: {
+        case ControlKind::Text: {
             // Left-aligned labels lower than 30 stay on one line.
             const DWORD aligned = AlignedStyle(spec.look);
             const DWORD wrap =
                 spec.height >= 30 || aligned != SS_LEFT ? aligned : SS_LEFTNOWORDWRAP;
-            control.window = Make("STATIC", spec.text,
-                                  spec.kind == ControlKind::Status ? (SS_SUNKEN | SS_LEFT) : wrap,
-                                  place, childId);
+            control.window = Make("STATIC", spec.text, wrap, place, childId);
+            // A transparent label paints after the controls beneath it, over them.
+            if (spec.transparent) {
+                SetWindowLongPtrA(
+                    control.window, GWL_EXSTYLE,
+                    GetWindowLongPtrA(control.window, GWL_EXSTYLE) | WS_EX_TRANSPARENT);
+            }
             break;
         }
+        case ControlKind::Status:
+            control.window = Make("STATIC", spec.text, SS_OWNERDRAW, place, childId);
+            break;
         case ControlKind::Check:
             control.window = Make("BUTTON", spec.text, WS_TABSTOP | BS_3STATE, place, childId);
             SendMessageA(control.window, BM_SETCHECK, static_cast<WPARAM>(spec.state), 0);
@@ -215,12 +221,14 @@ void Win32Dialog::AddControl(int id, const ControlSpec& spec) {
             SendMessageA(control.window, PBM_SETPOS, static_cast<WPARAM>(spec.state), 0);
             break;
         case ControlKind::Bitmap:
-            control.window = Make("STATIC", "", SS_NOTIFY | (spec.stretch ? SS_REALSIZECONTROL : 0),
-                                  place, childId);
+            control.window = Make("STATIC", "", SS_NOTIFY | SS_OWNERDRAW, place, childId);
+            control.picture = std::make_unique<Win32Picture>();
             control.clicks = {events_, id, spec.cursor};
             break;
         case ControlKind::TaskIcon:
-            control.tip = spec.text;
+            control.icon = std::make_unique<Win32TaskIcon>(window_, events_, id);
+            control.icon->SetToolTip(spec.text);
+            control.window = control.icon->Window();
             break;
     }
     if (spec.look.colours) control.background = CreateSolidBrush(ColourValue(spec.look.background));
@@ -242,7 +250,10 @@ void Win32Dialog::ShowWindow(const WindowSpec& spec) {
     if (spec.noSystemMenu) style &= ~static_cast<LONG_PTR>(WS_SYSMENU);
     if (spec.noMinimize) style &= ~static_cast<LONG_PTR>(WS_MINIMIZEBOX);
     SetWindowLongPtrA(window_, GWL_STYLE, style);
-    if (spec.smallCaption) SetWindowLongPtrA(window_, GWL_EXSTYLE, WS_EX_TOOLWINDOW);
+    if (spec.smallCaption) {
+        SetWindowLongPtrA(window_, GWL_EXSTYLE,
+                          GetWindowLongPtrA(window_, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+    }
     SetWindowTextA(window_, spec.caption.c_str());
     int left = spec.left, top = spec.top;
     if (spec.centred) {
@@ -258,7 +269,6 @@ void Win32Dialog::ShowWindow(const WindowSpec& spec) {
 
 void Win32Dialog::DestroyWindow() {
     for (auto& [id, control] : controls_) {
-        if (control.iconActive) NotifyIcon(id, control, NIM_DELETE);
         if (control.spec.kind == ControlKind::Bitmap && control.spec.click)
             StopClicks(control.window);
         if (control.background != nullptr) DeleteObject(control.background);
@@ -365,15 +375,58 @@ HBRUSH Win32Dialog::Colour(void* deviceContext, HWND child) {
         child = GetParent(child);
     if (child == nullptr) return nullptr;
     Control* control = Find(GetDlgCtrlID(child) / kOptionSlots);
-    if (control == nullptr || !control->spec.look.colours) return nullptr;
+    if (control == nullptr) return nullptr;
+    const ControlLook& look = control->spec.look;
     HDC context = static_cast<HDC>(deviceContext);
-    SetTextColor(context, ColourValue(control->spec.look.foreground));
-    SetBkColor(context, ColourValue(control->spec.look.background));
+    if (look.colours) {
+        SetTextColor(context, ColourValue(look.foreground));
+        SetBkColor(context, ColourValue(look.background));
+    }
+    // A transparent label draws no background: what is beneath it shows.
     if (control->spec.transparent) {
         SetBkMode(context, TRANSPARENT);
         return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
     }
-    return control->background;
+    return look.colours ? control->background : nullptr;
+}
+
+// Owner-drawn controls: the status panel and pictures, which show the window's face where
+// the picture leaves room.
+bool Win32Dialog::Draw(const void* item) {
+    const auto* drawn = static_cast<const DRAWITEMSTRUCT*>(item);
+    Control* control = drawn->CtlType == ODT_STATIC
+                           ? Find(static_cast<int>(drawn->CtlID) / kOptionSlots)
+                           : nullptr;
+    if (control == nullptr) return false;
+    if (control->spec.kind == ControlKind::Status)
+        DrawStatusPanel(drawn->hwndItem, drawn->hDC, drawn->rcItem);
+    if (control->picture != nullptr) {
+        FillRect(drawn->hDC, &drawn->rcItem, GetSysColorBrush(COLOR_BTNFACE));
+        control->picture->Draw(drawn->hDC, drawn->rcItem, control->spec.stretch);
+    }
+    return true;
+}
+
+// Status panels keep to the bottom edge across the whole width, the first one lowest.
+void Win32Dialog::LayOutStatusPanels() {
+    RECT client{};
+    GetClientRect(window_, &client);
+    int bottom = client.bottom;
+    for (auto& [id, control] : controls_) {
+        if (control.spec.kind != ControlKind::Status) continue;
+        bottom -= kStatusPanelHeight;
+        SetWindowPos(control.window, nullptr, 0, bottom, client.right, kStatusPanelHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(control.window, nullptr, FALSE);
+    }
+}
+
+// Repaints the window's area under a child and every control there, the child last.
+void Win32Dialog::RedrawBeneath(HWND child) {
+    RECT area{};
+    GetWindowRect(child, &area);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&area), 2);
+    RedrawWindow(window_, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 bool Win32Dialog::Handle(unsigned message, unsigned long long wParam, long long lParam,
@@ -402,6 +455,12 @@ bool Win32Dialog::Handle(unsigned message, unsigned long long wParam, long long 
             result = reinterpret_cast<LONG_PTR>(brush);
             return brush != nullptr;
         }
+        case WM_DRAWITEM:
+            result = TRUE;
+            return Draw(reinterpret_cast<const void*>(lParam));
+        case WM_SIZE:
+            LayOutStatusPanels();
+            return false;
         case WM_CONTEXTMENU:
             return activeMenu_ >= 0 && ShowPopupMenu(activeMenu_);
         case WM_SETCURSOR:
@@ -423,18 +482,16 @@ bool Win32Dialog::Handle(unsigned message, unsigned long long wParam, long long 
             if (events_ != nullptr) events_->FilesDropped(std::move(files));
             return true;
         }
-        case kIconMessage:
-            if (static_cast<UINT>(lParam) == WM_LBUTTONUP && events_ != nullptr)
-                events_->IconClicked(static_cast<int>(wParam));
-            return true;
         default:
             return false;
     }
 }
 
 void Win32Dialog::SetText(int id, const std::string& text) {
-    if (Control* control = Find(id); control != nullptr && control->window != nullptr)
-        SetWindowTextA(control->window, text.c_str());
+    Control* control = Find(id);
+    if (control == nullptr || control->window == nullptr) return;
+    SetWindowTextA(control->window, text.c_str());
+    if (control->spec.transparent) RedrawBeneath(control->window);
 }
 
 std::string Win32Dialog::Text(int id) {
@@ -474,26 +531,16 @@ void Win32Dialog::SetProgress(int id, int position) {
         SendMessageA(control->window, PBM_SETPOS, static_cast<WPARAM>(position), 0);
 }
 
+// A picture control given no width takes the size of each picture it loads.
 bool Win32Dialog::LoadPicture(int id, const std::string& path) {
     Control* control = Find(id);
-    if (control == nullptr) return false;
-    const bool icon = EndsWith(path, ".ico");
-    HANDLE picture = nullptr;
-    if (EndsWith(path, ".exe")) {
-        picture = ExtractIconA(GetModuleHandleA(nullptr), path.c_str(), 0);
-        if (reinterpret_cast<INT_PTR>(picture) <= 1) picture = nullptr;
-    } else if (icon || EndsWith(path, ".bmp")) {
-        picture = LoadImageA(nullptr, path.c_str(), icon ? IMAGE_ICON : IMAGE_BITMAP, 0, 0,
-                             LR_LOADFROMFILE);
+    if (control == nullptr || control->picture == nullptr || !control->picture->Load(path))
+        return false;
+    if (control->spec.width == 0) {
+        SetWindowPos(control->window, nullptr, 0, 0, control->picture->Width(),
+                     control->picture->Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (picture == nullptr) return false;
-    const bool isIcon = icon || EndsWith(path, ".exe");
-    LONG_PTR style = GetWindowLongPtrA(control->window, GWL_STYLE);
-    style = (style & ~static_cast<LONG_PTR>(SS_TYPEMASK)) | (isIcon ? SS_ICON : SS_BITMAP);
-    SetWindowLongPtrA(control->window, GWL_STYLE, style);
-    SendMessageA(control->window, STM_SETIMAGE, isIcon ? IMAGE_ICON : IMAGE_BITMAP,
-                 reinterpret_cast<LPARAM>(picture));
-    control->picture = picture;
+    InvalidateRect(control->window, nullptr, FALSE);
     return true;
 }
 
@@ -520,28 +567,14 @@ void Win32Dialog::Focus(int id) {
     if (IsWindowVisible(target) && IsWindowEnabled(target)) SetFocus(target);
 }
 
-bool Win32Dialog::NotifyIcon(int id, Control& control, unsigned long operation) {
-    NOTIFYICONDATAA data{};
-    data.cbSize = NOTIFYICONDATAA_V1_SIZE;
-    data.hWnd = window_;
-    data.uID = static_cast<UINT>(id);
-    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    data.uCallbackMessage = kIconMessage;
-    data.hIcon = static_cast<HICON>(control.icon);
-    lstrcpynA(data.szTip, control.tip.c_str(), 64);
-    return Shell_NotifyIconA(operation, &data) != FALSE;
-}
-
 void Win32Dialog::SetIconTip(int id, const std::string& tip) {
-    Control* control = Find(id);
-    if (control == nullptr) return;
-    control->tip = tip;
-    if (control->iconActive) NotifyIcon(id, *control, NIM_MODIFY);
+    if (Control* control = Find(id); control != nullptr && control->icon != nullptr)
+        control->icon->SetToolTip(tip);
 }
 
 bool Win32Dialog::LoadTrayIcon(int id, const std::string& path) {
     Control* control = Find(id);
-    if (control == nullptr) return false;
+    if (control == nullptr || control->icon == nullptr) return false;
     HICON icon = nullptr;
     if (EndsWith(path, ".exe")) {
         icon = ExtractIconA(GetModuleHandleA(nullptr), path.c_str(), 0);
@@ -551,17 +584,16 @@ bool Win32Dialog::LoadTrayIcon(int id, const std::string& path) {
             LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
         if (icon == nullptr) return false;
     }
-    // The application's icon, also for a program file that holds none.
-    if (icon == nullptr) icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1));
-    control->icon = icon;
+    // The application's icon, also for a program file that holds none; the icon keeps a
+    // copy of its own.
+    if (icon == nullptr) icon = CopyIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1)));
+    control->icon->SetIcon(icon);
     return true;
 }
 
 bool Win32Dialog::SetIconActive(int id, bool active) {
     Control* control = Find(id);
-    if (control == nullptr || control->iconActive == active) return control != nullptr;
-    if (NotifyIcon(id, *control, active ? NIM_ADD : NIM_DELETE)) control->iconActive = active;
-    return control->iconActive == active;
+    return control != nullptr && control->icon != nullptr && control->icon->SetActive(active);
 }
 
 namespace {

@@ -1,11 +1,14 @@
 #pragma once
 // The script's dialog as a real top-level window with standard controls.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/dialog_ui.h"
+#include "platform/win32/win32_picture.h"
 #include "platform/win32/win32_picture_clicks.h"
+#include "platform/win32/win32_task_icon.h"
 
 struct HWND__;
 struct HMENU__;
@@ -86,10 +89,8 @@ private:
         HWND__* window = nullptr;
         std::vector<HWND__*> options;  // the option buttons of a radio group
         int selected = -1;
-        void* picture = nullptr;  // the bitmap or icon shown
-        void* icon = nullptr;     // the notification icon
-        std::string tip;
-        bool iconActive = false;
+        std::unique_ptr<Win32Picture> picture;  // the picture a picture control shows
+        std::unique_ptr<Win32TaskIcon> icon;    // the notification icon
         ClickablePicture clicks;
         HBRUSH__* background = nullptr;  // the brush of a STYLE background colour
     };
@@ -98,10 +99,12 @@ private:
     HWND__* Make(const char* windowClass, const std::string& text, unsigned long style,
                  const ControlSpec& spec, int childId);
     void Command(int childId, int code);
-    bool NotifyIcon(int id, Control& control, unsigned long operation);
     int DefaultButtonId() const;
     HBRUSH__* Colour(void* deviceContext, HWND__* child);
     void SizeLabel(ControlSpec& place, HFONT__* font);
+    bool Draw(const void* item);
+    void LayOutStatusPanels();
+    void RedrawBeneath(HWND__* child);
 
     Win32Application& application_;
     HWND__* window_ = nullptr;

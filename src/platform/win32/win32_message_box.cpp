@@ -42,13 +42,30 @@ private:
     std::vector<HWND> disabled_;
 };
 
+BOOL CALLBACK FindTopmost(HWND window, LPARAM found) {
+    if (!IsWindowVisible(window) || (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0)
+        return TRUE;
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+}
+
+// A box shown while one of the program's windows stays on top goes on top too: otherwise it
+// would open behind that window, which it disables.
+UINT TopmostFlag() {
+    bool found = false;
+    EnumThreadWindows(GetCurrentThreadId(), &FindTopmost, reinterpret_cast<LPARAM>(&found));
+    return found ? MB_TOPMOST : 0;
+}
+
 }  // namespace
 
 int ShowOwnedMessageBox(HWND owner, const std::string& caption, const std::string& text,
                         int flags) {
     // The owner is disabled by the box itself.
+    const UINT topmost = TopmostFlag();
     const ThreadWindowsDisabled others(owner);
-    return MessageBoxA(owner, text.c_str(), caption.c_str(), static_cast<UINT>(flags & 0xFFFF));
+    return MessageBoxA(owner, text.c_str(), caption.c_str(),
+                       static_cast<UINT>(flags & 0xFFFF) | topmost);
 }
 
 }  // namespace corvane
