@@ -126,7 +126,7 @@ def corvane_tools(build_dir):
     if missing:
         raise BenchError(
             "missing " + ", ".join(missing) + ": build them with "
-            "'cmake --preset native && cmake --build --preset native' or name a build "
+            "scripts/build-release or name a build "
             "directory with --build")
     return cvpack, runtime
 
@@ -354,9 +354,10 @@ def parse_arguments(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("benchmarks", nargs="*", metavar="NAME",
                         help=f"benchmarks to run (default: all of {', '.join(BENCHMARKS)})")
-    parser.add_argument("--build", type=Path, default=REPO_DIR / "build" / "native",
+    parser.add_argument("--build", type=Path, default=REPO_DIR / "build" / "release",
                         help="build directory holding src/zorerc and tools/cvpack/cvpack "
-                             "(default: build/native of this repository)")
+                             "(default: build/release of this repository, made by "
+                             "scripts/build-release)")
     parser.add_argument("--repeat", type=int, default=3, metavar="N",
                         help="runs per contestant; the best time counts (default 3)")
     parser.add_argument("--startup-repeat", type=int, default=20, metavar="N",
