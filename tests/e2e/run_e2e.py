@@ -39,8 +39,9 @@ def controls_box(event, name="", agree="", size="Medium", fruit="", colour=""):
                f"\\rfruit [{fruit}] colour [{colour}]", app_title="Every control")
 
 
-# The system's file box as the driver reads it: its first label and its buttons.
-FILE_BOX = "box\tPick a note\tLook &in:\tOpen|Cancel\tno icon\t"
+# The system's file box as the driver reads it: its caption (the title FILEDLG gives) and
+# its buttons; its first label is the system's own text, whatever it says.
+FILE_BOX = re.compile("box\tPick a note\t[^\t]*\tOpen\\|Cancel\tno icon\t")
 
 
 def box(caption, text, app_title="Corvane", buttons="OK", icon="icon"):
@@ -177,6 +178,9 @@ def progress_buttons(running):
 
 STOPPED_AT = r"(1[5-9]|[2-9]\d)"  # the job is stopped after its third step at the earliest
 
+SCRIPT_CASES = Path(__file__).resolve().parents[1] / "scripts"
+SAVEPOS_KEY = r"HKCU\Software\Tellmarch\Corvane\2.0\UserScripts\savepos_e2e"
+
 # The script of tests/scripts/dialogs/focus_exit.case.
 FOCUS_SCRIPT = (Path(__file__).resolve().parent / "scripts" / "focus_exit.cvs")
 
@@ -220,6 +224,27 @@ DRIVEN_CASES = [
                  *progress_buttons(running=False), *progress_buttons(running=True),
                  read("msctls_progress32#1", "", "position=100"),
                  *progress_buttons(running=False), "exit 0"]),
+    # tests/scripts/lists/dropfiles.case: files dropped on the window, read by the script.
+    dict(name="dropfiles", script=(SCRIPT_CASES / "lists" / "dropfiles.case").read_text()
+         .split("---- stdin")[0].splitlines(),
+         act=["drop {dir}a.txt|{dir}b.txt"],
+         expect=[box("Corvane", "before a drop 0"), box("Corvane", "DRAGDROP"),
+                 box("Corvane", "2 [{dir}a.txt] [{dir}b.txt]"), box("Corvane", "second time 2"),
+                 "exit 0"]),
+    # After the first close request the window takes no more files.
+    dict(name="dropfiles_refused",
+         script=["DIALOG CREATE,Drop,10,20,200,100,DLGTYPE(DRAGDROP)", "WAIT EVENT",
+                 "INFO @EVENT()", "WAIT EVENT,1", "INFO [@EVENT()]"],
+         act=["close", "drop {dir}a.txt"],
+         expect=[box("Corvane", "CLOSE"), "cannot drop", box("Corvane", "[TIMER]"), "exit 0"]),
+    # SAVEPOS: the first run shows the window at the form's place and saves where the user
+    # moved it; the second run shows it there.
+    dict(name="savepos", program="savepos_e2e.exe",
+         script=["DIALOG CREATE,Saved,-1,0,200,100,DLGTYPE(SAVEPOS)", "WAIT EVENT"],
+         runs=[dict(act=["where", "move 300 200", "close"],
+                    expect=["window 27,154", "exit 0"]),
+               dict(act=["where", "close"], expect=["window 300,200", "exit 0"])],
+         registry=(SAVEPOS_KEY, {"State": 0, "Top": 200, "Left": 300})),
     # tests/scripts/dialogs/focus_exit.case: Tab moves the focus in the order of creation.
     dict(name="focus_exit", alone=True, script=FOCUS_SCRIPT.read_text().splitlines(),
          act=["type Edit#1 Uno", "read Edit#1", "tab", "read Edit#2", "tab", "read ComboBox#1",
