@@ -14,10 +14,10 @@
 // without one are closed with their first button. A --press of the form BUTTON=TEXT first
 // puts TEXT into the box's first edit (the file name of a file box); one of the form
 // BUTTON>ITEM|ITEM|... first selects the item of the box's tree view (the folder browser)
-// reached by that path of item texts (any case) from the top, opening each item on the way.
-// With --shots, each box is
-// saved as DIR\box-N.bmp before it is closed. The last line is "exit STATUS", or "gave up" when the
-// program neither showed a box nor ended in time; the driver then ends it.
+// reached by that path of item texts (any case, blanks around them aside) from the top, opening
+// each item on the way. With --shots, each box is saved as DIR\box-N.bmp before it is closed. The
+// last line is "exit STATUS", or "gave up" when the program neither showed a box nor ended in time;
+// the driver then ends it.
 //
 // The --act actions are done in order on the program's dialog window (class CorvaneDialog)
 // whenever the script waits for the user and no box is open: the window counts the passes
@@ -323,14 +323,24 @@ std::string TreeItemText(HWND tree, HTREEITEM item) {
     return text;
 }
 
-// The child of parent (or the top item for none) with that text; null when there is none.
-HTREEITEM TreeChild(HWND tree, HTREEITEM parent, const std::string& text) {
+// The text without the blanks around it (a drive without a label shows as " (Z:)").
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The child of parent (or the top item for none) with that text (blanks around it aside); null when
+// there is none, and then seen lists the texts there are.
+HTREEITEM TreeChild(HWND tree, HTREEITEM parent, const std::string& text, std::string& seen) {
     auto item = reinterpret_cast<HTREEITEM>(SendMessageA(
         tree, TVM_GETNEXTITEM, parent ? TVGN_CHILD : TVGN_ROOT, reinterpret_cast<LPARAM>(parent)));
     for (; item != nullptr;
          item = reinterpret_cast<HTREEITEM>(
              SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
-        if (SameText(TreeItemText(tree, item), text)) return item;
+        const std::string itemText = Trimmed(TreeItemText(tree, item));
+        if (SameText(itemText, text)) return item;
+        seen += (seen.empty() ? "" : "|") + itemText;
     }
     return nullptr;
 }
@@ -351,9 +361,11 @@ void SelectTreePath(HWND box, const std::string& path) {
         const std::size_t end = std::min(path.find('|', start), path.size());
         if (item != nullptr)
             SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
-        HTREEITEM child = TreeChild(tree, item, path.substr(start, end - start));
+        std::string seen;
+        HTREEITEM child = TreeChild(tree, item, path.substr(start, end - start), seen);
         if (child == nullptr) {
-            std::printf("no tree item %s\n", path.substr(start, end - start).c_str());
+            std::printf("no tree item %s among %s\n", path.substr(start, end - start).c_str(),
+                        seen.c_str());
             return;
         }
         item = child;

@@ -185,6 +185,12 @@ SAVEPOS_KEY = r"HKCU\Software\Tellmarch\Corvane\2.0\UserScripts\savepos_e2e"
 FOCUS_SCRIPT = (Path(__file__).resolve().parent / "scripts" / "focus_exit.cvs")
 
 
+def folder_box(title):
+    """The folder browser: the system's caption, the title DIRDLG gives, OK and Cancel (the
+    application's title is there only once a box has made the application window)."""
+    return re.compile(f"box\t[^\t]*\t{re.escape(title)}\tOK\\|Cancel\tno icon\t[^\t]*")
+
+
 def focus_box(event):
     return box("Corvane", f"{event} [Uno] [Three]")
 
@@ -245,6 +251,16 @@ DRIVEN_CASES = [
                     expect=["window 27,154", "exit 0"]),
                dict(act=["where", "close"], expect=["window 300,200", "exit 0"])],
          registry=(SAVEPOS_KEY, {"State": 0, "Top": 200, "Left": 300})),
+    # The last two lines of tests/scripts/dialogs/user_boxes.case: the shell's folder
+    # browser, rooted at the computer's drives, answered by choosing a folder in its tree,
+    # then cancelled.
+    dict(name="dirdlg", folders=["sub"],
+         script=["DIALOG CREATE,Folders,-1,0,200,100",
+                 "INFO dirdlg [@DIRDLG()] [@OK()]",
+                 "INFO dirdlg cancel [@DIRDLG(Where?)] [@OK()]"],
+         press=["OK>My Computer|(Z:)|{dirpath}|sub", "", "Cancel"],
+         expect=[folder_box("Choose a directory"), box("Corvane", "dirdlg [{dir}sub] [1]"),
+                 folder_box("Where?"), box("Corvane", "dirdlg cancel [] []"), "exit 0"]),
     # tests/scripts/dialogs/focus_exit.case: Tab moves the focus in the order of creation.
     dict(name="focus_exit", alone=True, script=FOCUS_SCRIPT.read_text().splitlines(),
          act=["type Edit#1 Uno", "read Edit#1", "tab", "read Edit#2", "tab", "read ComboBox#1",
@@ -371,6 +387,8 @@ def run_case(case, tools, shots_dir):
         started = program if case.get("invoke", "compiled") == "compiled" else runtime
         for name in case.get("files", []):
             (work / name).write_bytes(b"")
+        for name in case.get("folders", []):
+            (work / name).mkdir()
         log = work / "exitwin.log"
         if "registry" in case:
             subprocess.run(["wine", "reg", "delete", case["registry"][0], "/f"],
