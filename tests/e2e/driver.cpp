@@ -41,6 +41,9 @@
 //                       window that does not accept files gets nothing ("cannot drop")
 //   move LEFT TOP       moves the window to that screen position
 //   where               prints "window LEFT,TOP" (the window's screen position)
+//   hover CONTROL       moves the mouse pointer to the middle of the control
+//   cursor              prints "cursor N": the cursor on the screen, numbered from 1 in the
+//                       order in which the run first saw each one
 //   await CONTROL TEXT  waits until the control shows TEXT (a job that runs in real time)
 // For type, pick, mouse and key, CONTROL ends at the first blank. With --shots, the
 // dialog is saved as DIR\dialog.bmp before the last action, with what the others changed.
@@ -554,6 +557,20 @@ bool Drop(HWND dialog, const std::string& files) {
     return true;
 }
 
+// The cursor the screen shows, numbered by first sight in this run from 1. The cursor
+// belongs to the program, whose cursor objects another process cannot look into, so cursors
+// are told apart, not recognised.
+std::size_t CursorNumber() {
+    static std::vector<HCURSOR> seen;
+    CURSORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetCursorInfo(&info)) return 0;
+    const auto found = std::find(seen.begin(), seen.end(), info.hCursor);
+    if (found != seen.end()) return static_cast<std::size_t>(found - seen.begin()) + 1;
+    seen.push_back(info.hCursor);
+    return seen.size();
+}
+
 // Actions on the window itself; false when the action is none of them.
 bool ActOnWindow(HWND dialog, const std::string& verb, const std::string& rest) {
     if (verb == "close") {
@@ -567,6 +584,13 @@ bool ActOnWindow(HWND dialog, const std::string& verb, const std::string& rest) 
         const auto [left, top] = Verb(rest);
         SetWindowPos(dialog, nullptr, std::atoi(left.c_str()), std::atoi(top.c_str()), 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (verb == "hover") {
+        HWND control = FindControl(dialog, rest);
+        RECT rect{};
+        if (control == nullptr || !GetWindowRect(control, &rect)) return false;
+        SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    } else if (verb == "cursor") {
+        std::printf("cursor %zu\n", CursorNumber());
     } else if (verb == "where") {
         RECT rect{};
         GetWindowRect(dialog, &rect);

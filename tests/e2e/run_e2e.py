@@ -261,6 +261,18 @@ DRIVEN_CASES = [
          press=["OK>My Computer|(Z:)|{dirpath}|sub", "", "Cancel"],
          expect=[folder_box("Choose a directory"), box("Corvane", "dirdlg [{dir}sub] [1]"),
                  folder_box("Where?"), box("Corvane", "dirdlg cancel [] []"), "exit 0"]),
+    # The pointer over pictures: the arrow elsewhere, the runtime's hand over HAND, the
+    # cross over CROSS, and over a picture with CLICK alone the cursor the last HAND or
+    # CROSS before it set. (Cursors are told apart, not recognised: see CursorNumber.)
+    dict(name="picture_cursors", alone=True,
+         script=["DIALOG CREATE,Cursors,-1,0,300,200,BUTTON(go;150;10;;;Go),"
+                 "BITMAP(h;10;10;40;40;;HAND),BITMAP(c;10;100;40;40;;CROSS),"
+                 "BITMAP(a;10;200;40;40;;CLICK)", "WAIT EVENT"],
+         act=[step for control in ("Button:Go", "Static#1", "Static#2", "Static#3", "Static#1",
+                                   "Button:Go")
+              for step in (f"hover {control}", "cursor")] + ["close"],
+         expect=["cursor 1", "cursor 2", "cursor 3", "cursor 3", "cursor 2", "cursor 1",
+                 "exit 0"]),
     # tests/scripts/dialogs/focus_exit.case: Tab moves the focus in the order of creation.
     dict(name="focus_exit", alone=True, script=FOCUS_SCRIPT.read_text().splitlines(),
          act=["type Edit#1 Uno", "read Edit#1", "tab", "read Edit#2", "tab", "read ComboBox#1",
