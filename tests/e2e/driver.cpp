@@ -12,28 +12,49 @@
 // APPLICATION-TITLE is the text of the program's application window (its task-bar text).
 // The n-th --press names the button (by its text, any case) that closes the n-th box; boxes
 // without one are closed with their first button. A --press of the form BUTTON=TEXT first
-// puts TEXT into the box's first edit (the file name of a file box). With --shots, each box is
-// saved as DIR\box-N.bmp before it is closed. The last line is "exit STATUS", or "gave up" when the
-// program neither showed a box nor ended in time; the driver then ends it.
+// puts TEXT into the box's first edit (the file name of a file box); one of the form
+// BUTTON>ITEM|ITEM|... first selects the item of the box's tree view (the folder browser)
+// reached by that path of item texts (any case, blanks around them aside) from the top, opening
+// each item on the way. With --shots, each box is saved as DIR\box-N.bmp before it is closed. The
+// last line is "exit STATUS", or "gave up" when the program neither showed a box nor ended in time;
+// the driver then ends it.
 //
 // The --act actions are done in order on the program's dialog window (class CorvaneDialog)
-// once it is shown and no box is open. A control is named CLASS:TEXT (the child of that
-// window class whose text is TEXT, without "&", any case) or CLASS#N (the N-th child of
-// that class, from 1):
+// whenever the script waits for the user and no box is open: the window counts the passes
+// of WAIT in its property "CorvaneWaitPasses", and the driver acts again only after three
+// more passes (a pass can start just before an action arrives and end just after it), so
+// the script has read the event of one action before the next, as with a person at the
+// keyboard. A control is named CLASS:TEXT (the child of that window class whose text is
+// TEXT, without "&", any case) or CLASS#N (the N-th child of that class, from 1):
 //   click CONTROL       presses a button, check box or option button (BM_CLICK); the
-//                       rest of the action names the control, blanks included
+//                       rest of the action names the control, blanks included; a hidden or
+//                       disabled one takes no click ("cannot click CONTROL")
 //   type CONTROL TEXT   sets the text of an edit or combo box (WM_SETTEXT)
 //   pick CONTROL N      selects item N (from 0) of a list or combo box and tells the dialog
 //   mouse CONTROL X Y   presses the left mouse button at X,Y inside the control
 //   key CONTROL KEY     presses RETURN, ESCAPE or TAB in the control, through the program's
 //                       message queue as a keyboard would
 //   close               asks the dialog window to close (WM_CLOSE)
-// For type, pick, mouse and key, CONTROL ends at the first blank. Every action but type and
-// key TAB makes the script show a box in the tests, so the driver waits for the next box (or
-// the program's end) before the next action. With --shots, the dialog is saved as
-// DIR\dialog.bmp before the last action, with what the others changed.
+//   read CONTROL        prints what the control shows (below); CONTROL as for click
+//   tab                 presses Tab in the control that has the focus
+//   drop FILE[|FILE...] drops files on the window as the shell does (WM_DROPFILES); a
+//                       window that does not accept files gets nothing ("cannot drop")
+//   move LEFT TOP       moves the window to that screen position
+//   where               prints "window LEFT,TOP" (the window's screen position)
+//   hover CONTROL       moves the mouse pointer to the middle of the control
+//   cursor              prints "cursor N": the cursor on the screen, numbered from 1 in the
+//                       order in which the run first saw each one
+//   await CONTROL TEXT  waits until the control shows TEXT (a job that runs in real time)
+// For type, pick, mouse and key, CONTROL ends at the first blank. With --shots, the
+// dialog is saved as DIR\dialog.bmp before the last action, with what the others changed.
 //
-// Further actions read what the window shows, or act as the shell does; no box follows them:
+// read prints one line, then one line per item of a list or combo box (N from 1, * marks
+// the selected item):
+//   read  CONTROL  TEXT  visible|hidden enabled|disabled [focused] [state=N] [position=N]
+//   item  CONTROL  N  *|-  TEXT
+// state is the check state of a check box or option button, position a progress bar's.
+//
+// Further actions read what the window shows, or act as the shell does:
 //   rect CONTROL        prints "rect CONTROL LEFT TOP WIDTH HEIGHT" (in the dialog's client
 //                       area)
 //   pixel CONTROL X Y   prints "pixel CONTROL X Y COLOUR", the colour on the screen at X,Y
@@ -47,7 +68,11 @@
 //                       the icon identifier and mouse message to CONTROL, as the shell does
 #include <windows.h>
 
+#include <commctrl.h>
+#include <shlobj.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +86,8 @@ constexpr DWORD kPollMilliseconds = 50;
 constexpr DWORD kGiveUpMilliseconds = 60000;
 constexpr char kApplicationClass[] = "CorvaneApplication";
 constexpr char kDialogClass[] = "CorvaneDialog";
+constexpr char kWaitPassesProperty[] = "CorvaneWaitPasses";
+constexpr std::uintptr_t kPassesPerAction = 3;
 
 struct Options {
     std::vector<std::string> presses;
@@ -79,6 +106,16 @@ std::string TextOf(HWND window) {
     const int length = GetWindowTextLengthA(window);
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), length + 1)));
+    return text;
+}
+
+// The text a control holds now, asked from the control itself (the window text that the
+// system keeps is not updated by an edit's typing in another process).
+std::string ControlText(HWND control) {
+    const auto length = SendMessageA(control, WM_GETTEXTLENGTH, 0, 0);
+    std::string text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
+    SendMessageA(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(std::strlen(text.c_str()));
     return text;
 }
 
@@ -246,6 +283,122 @@ std::string FillField(HWND box, const std::string& press) {
     return press.substr(0, equals);
 }
 
+// Memory inside another process, for the messages of common controls whose pointers the
+// system does not carry across processes.
+class RemoteBuffer {
+public:
+    RemoteBuffer(HWND window, std::size_t size) : size_(size) {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                               processId);
+        if (process_ != nullptr)
+            address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    }
+    ~RemoteBuffer() {
+        if (address_ != nullptr && !kept_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+        if (process_ != nullptr) CloseHandle(process_);
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+    void* Address() const { return address_; }
+    bool Write(const void* data, std::size_t size, std::size_t offset = 0) {
+        return address_ != nullptr && size + offset <= size_ &&
+               WriteProcessMemory(process_, static_cast<char*>(address_) + offset, data, size,
+                                  nullptr);
+    }
+    bool Read(void* data, std::size_t size, std::size_t offset = 0) {
+        return address_ != nullptr && size + offset <= size_ &&
+               ReadProcessMemory(process_, static_cast<char*>(address_) + offset, data, size,
+                                 nullptr);
+    }
+    // The memory stays with the other process, which frees it (or ends).
+    void Keep() { kept_ = true; }
+
+private:
+    HANDLE process_ = nullptr;
+    void* address_ = nullptr;
+    std::size_t size_;
+    bool kept_ = false;
+};
+
+std::string TreeItemText(HWND tree, HTREEITEM item) {
+    constexpr std::size_t kTextRoom = 260;
+    RemoteBuffer remote(tree, sizeof(TVITEMA) + kTextRoom);
+    TVITEMA query{};
+    query.mask = TVIF_TEXT | TVIF_HANDLE;
+    query.hItem = item;
+    query.pszText = static_cast<char*>(remote.Address()) + sizeof query;
+    query.cchTextMax = kTextRoom;
+    char text[kTextRoom] = {};
+    if (!remote.Write(&query, sizeof query) ||
+        !SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(remote.Address())) ||
+        !remote.Read(text, kTextRoom - 1, sizeof query))
+        return {};
+    return text;
+}
+
+// The text without the blanks around it (a drive without a label shows as " (Z:)").
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The child of parent (or the top item for none) with that text (blanks around it aside); null when
+// there is none, and then seen lists the texts there are.
+HTREEITEM TreeChild(HWND tree, HTREEITEM parent, const std::string& text, std::string& seen) {
+    auto item = reinterpret_cast<HTREEITEM>(SendMessageA(
+        tree, TVM_GETNEXTITEM, parent ? TVGN_CHILD : TVGN_ROOT, reinterpret_cast<LPARAM>(parent)));
+    for (; item != nullptr;
+         item = reinterpret_cast<HTREEITEM>(
+             SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
+        const std::string itemText = Trimmed(TreeItemText(tree, item));
+        if (SameText(itemText, text)) return item;
+        seen += (seen.empty() ? "" : "|") + itemText;
+    }
+    return nullptr;
+}
+
+BOOL CALLBACK FirstTree(HWND control, LPARAM found) {
+    if (!SameText(ClassOf(control), WC_TREEVIEWA)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = control;
+    return FALSE;
+}
+
+// Selects the tree item at the path "ITEM|ITEM|..."; prints what it cannot find.
+void SelectTreePath(HWND box, const std::string& path) {
+    HWND tree = nullptr;
+    EnumChildWindows(box, &FirstTree, reinterpret_cast<LPARAM>(&tree));
+    HTREEITEM item = nullptr;
+    std::size_t start = 0;
+    while (tree != nullptr && start <= path.size()) {
+        const std::size_t end = std::min(path.find('|', start), path.size());
+        if (item != nullptr)
+            SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
+        std::string seen;
+        HTREEITEM child = TreeChild(tree, item, path.substr(start, end - start), seen);
+        if (child == nullptr) {
+            std::printf("no tree item %s among %s\n", path.substr(start, end - start).c_str(),
+                        seen.c_str());
+            return;
+        }
+        item = child;
+        start = end + 1;
+    }
+    if (item != nullptr)
+        SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+}
+
+// Selects the tree path after ">"; what is left is the button's text.
+std::string FollowTree(HWND box, const std::string& press) {
+    const std::size_t mark = press.find('>');
+    if (mark == std::string::npos) return press;
+    SelectTreePath(box, press.substr(mark + 1));
+    return press.substr(0, mark);
+}
+
 void HandleBox(HWND box, HWND application, std::size_t index, const Options& options) {
     BoxContents contents;
     while (!ReadBox(box, contents))
@@ -261,8 +414,8 @@ void HandleBox(HWND box, HWND application, std::size_t index, const Options& opt
     if (!options.shotsDir.empty()) {
         TakeShot(box, options.shotsDir + "\\box-" + std::to_string(index + 1) + ".bmp");
     }
-    const std::string press =
-        FillField(box, index < options.presses.size() ? options.presses[index] : "");
+    const std::string press = FollowTree(
+        box, FillField(box, index < options.presses.size() ? options.presses[index] : ""));
     HWND button = ChosenButton(contents, press);
     if (button == nullptr) {
         std::printf("no button %s\n", press.c_str());
@@ -337,17 +490,152 @@ bool PressKey(HWND control, const std::string& name) {
     return true;
 }
 
+HWND FocusOf(HWND dialog) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
+    return info.hwndFocus;
+}
+
+bool IsCheckable(HWND button) {
+    switch (GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK) {
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PrintItems(HWND control, const std::string& name) {
+    const bool combo = SameText(ClassOf(control), "ComboBox");
+    const auto count = SendMessageA(control, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+    const auto selected = SendMessageA(control, combo ? CB_GETCURSEL : LB_GETCURSEL, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        const auto index = static_cast<WPARAM>(i);
+        // The wide form: the system carries the ANSI one across processes cut short.
+        const auto length =
+            SendMessageW(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
+        std::wstring wide(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
+        SendMessageW(control, combo ? CB_GETLBTEXT : LB_GETTEXT, index,
+                     reinterpret_cast<LPARAM>(wide.data()));
+        std::string text(wide.size() * 2, '\0');
+        const int size = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, text.data(),
+                                             static_cast<int>(text.size()), nullptr, nullptr);
+        text.resize(size > 0 ? std::strlen(text.c_str()) : 0);
+        std::printf("item\t%s\t%ld\t%s\t%s\n", name.c_str(), static_cast<long>(i + 1),
+                    i == selected ? "*" : "-", Escaped(text).c_str());
+    }
+}
+
+// Prints what the control shows, as the user sees it.
+void Read(HWND dialog, HWND control, const std::string& name) {
+    const std::string className = ClassOf(control);
+    std::string attributes = IsWindowVisible(control) ? "visible" : "hidden";
+    attributes += IsWindowEnabled(control) ? " enabled" : " disabled";
+    HWND focus = FocusOf(dialog);
+    if (focus != nullptr && (focus == control || IsChild(control, focus))) attributes += " focused";
+    if (SameText(className, "Button") && IsCheckable(control))
+        attributes += " state=" + std::to_string(SendMessageA(control, BM_GETCHECK, 0, 0));
+    if (SameText(className, PROGRESS_CLASSA))
+        attributes += " position=" + std::to_string(SendMessageA(control, PBM_GETPOS, 0, 0));
+    std::printf("read\t%s\t%s\t%s\n", name.c_str(), Escaped(ControlText(control)).c_str(),
+                attributes.c_str());
+    if (SameText(className, "ListBox") || SameText(className, "ComboBox"))
+        PrintItems(control, name);
+}
+
+// The files as the shell hands them over: a DROPFILES header, then the names, each ended
+// by a zero, and one more zero. The block is made in the program's own memory, where the
+// drop handle must point (a global handle means nothing in another process); the program
+// releases it with DragFinish.
+bool Drop(HWND dialog, const std::string& files) {
+    if ((GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) == 0) return false;
+    std::string names = files;
+    std::replace(names.begin(), names.end(), '|', '\0');
+    names.append(2, '\0');
+    DROPFILES header{};
+    header.pFiles = sizeof header;
+    header.pt = {10, 10};
+    RemoteBuffer block(dialog, sizeof header + names.size());
+    if (!block.Write(&header, sizeof header) ||
+        !block.Write(names.data(), names.size(), sizeof header))
+        return false;
+    block.Keep();
+    PostMessageA(dialog, WM_DROPFILES, reinterpret_cast<WPARAM>(block.Address()), 0);
+    return true;
+}
+
+// The cursor the screen shows, numbered by first sight in this run from 1. The cursor
+// belongs to the program, whose cursor objects another process cannot look into, so cursors
+// are told apart, not recognised.
+std::size_t CursorNumber() {
+    static std::vector<HCURSOR> seen;
+    CURSORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetCursorInfo(&info)) return 0;
+    const auto found = std::find(seen.begin(), seen.end(), info.hCursor);
+    if (found != seen.end()) return static_cast<std::size_t>(found - seen.begin()) + 1;
+    seen.push_back(info.hCursor);
+    return seen.size();
+}
+
+// Actions on the window itself; false when the action is none of them.
+bool ActOnWindow(HWND dialog, const std::string& verb, const std::string& rest) {
+    if (verb == "close") {
+        SendMessageA(dialog, WM_CLOSE, 0, 0);
+    } else if (verb == "tab") {
+        HWND focus = FocusOf(dialog);
+        if (focus == nullptr || !PressKey(focus, "TAB")) std::printf("cannot tab: no focus\n");
+    } else if (verb == "drop") {
+        if (!Drop(dialog, rest)) std::printf("cannot drop\n");
+    } else if (verb == "move") {
+        const auto [left, top] = Verb(rest);
+        SetWindowPos(dialog, nullptr, std::atoi(left.c_str()), std::atoi(top.c_str()), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (verb == "hover") {
+        HWND control = FindControl(dialog, rest);
+        RECT rect{};
+        if (control == nullptr || !GetWindowRect(control, &rect)) return false;
+        SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    } else if (verb == "cursor") {
+        std::printf("cursor %zu\n", CursorNumber());
+    } else if (verb == "where") {
+        RECT rect{};
+        GetWindowRect(dialog, &rect);
+        std::printf("window %ld,%ld\n", rect.left, rect.top);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// True when an await action is met: its control shows its text.
+bool Awaited(HWND dialog, const std::string& action) {
+    const auto [name, text] = Verb(Verb(action).second);
+    HWND control = FindControl(dialog, name);
+    return control != nullptr && ControlText(control) == text;
+}
+
 // Does one action on the dialog; false when it names no control or is unknown.
 bool Act(HWND dialog, const std::string& action) {
     const auto [verb, rest] = Verb(action);
-    if (verb == "close") {
-        SendMessageA(dialog, WM_CLOSE, 0, 0);
-        return true;
+    if (ActOnWindow(dialog, verb, rest)) return true;
+    if (verb == "read") {
+        HWND control = FindControl(dialog, rest);
+        if (control != nullptr) Read(dialog, control, rest);
+        return control != nullptr;
     }
     if (verb == "click") {
+        // A hidden or disabled button takes no click from a user.
         HWND button = FindControl(dialog, rest);
-        if (button != nullptr) SendMessageA(button, BM_CLICK, 0, 0);
-        return button != nullptr;
+        if (button == nullptr || !IsWindowVisible(button) || !IsWindowEnabled(button)) return false;
+        SendMessageA(button, BM_CLICK, 0, 0);
+        return true;
     }
     const auto [name, argument] = Verb(rest);
     HWND control = FindControl(dialog, name);
@@ -478,6 +766,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
+// The passes of WAIT so far in which the script left the user a turn.
+std::uintptr_t WaitPasses(HWND dialog) {
+    return reinterpret_cast<std::uintptr_t>(GetPropA(dialog, kWaitPassesProperty));
+}
+
 // True once every box handled so far has gone.
 bool NoBoxOpen(const std::set<HWND>& handled) {
     return std::none_of(handled.begin(), handled.end(),
@@ -496,7 +789,7 @@ int Drive(const Options& options) {
     }
     std::set<HWND> handled;
     std::size_t nextAction = 0;
-    bool boxAwaited = false;
+    std::uintptr_t actAfterPasses = 1;
     DWORD idle = 0;
     while (WaitForSingleObject(process.hProcess, kPollMilliseconds) == WAIT_TIMEOUT) {
         ProgramWindows windows{process.dwProcessId, {}, nullptr};
@@ -505,22 +798,27 @@ int Drive(const Options& options) {
         for (HWND box : windows.boxes) {
             if (!handled.insert(box).second) continue;
             HandleBox(box, windows.application, handled.size() - 1, options);
-            boxAwaited = false;
             idle = 0;
         }
-        if (windows.dialog != nullptr && !boxAwaited && nextAction < options.actions.size() &&
-            NoBoxOpen(handled) && IsWindowEnabled(windows.dialog)) {
+        if (windows.dialog != nullptr && nextAction < options.actions.size() &&
+            NoBoxOpen(handled) && IsWindowEnabled(windows.dialog) &&
+            WaitPasses(windows.dialog) >= actAfterPasses) {
             if (nextAction + 1 == options.actions.size() && !options.shotsDir.empty()) {
                 TakeShot(windows.dialog, options.shotsDir + "\\dialog.bmp");
             }
-            const std::string& action = options.actions[nextAction++];
-            const bool inspection = IsInspection(action);
-            const bool done =
-                inspection ? Inspect(windows.dialog, action) : Act(windows.dialog, action);
-            if (!done) std::printf("cannot %s\n", action.c_str());
-            boxAwaited = !inspection && Verb(action).first != "type" &&
-                         action.find(" TAB") == std::string::npos;
-            idle = 0;
+            const std::string& action = options.actions[nextAction];
+            if (Verb(action).first == "await") {
+                if (Awaited(windows.dialog, action)) ++nextAction;
+            } else {
+                const bool inspection = IsInspection(action);
+                const bool done =
+                    inspection ? Inspect(windows.dialog, action) : Act(windows.dialog, action);
+                if (!done) std::printf("cannot %s\n", action.c_str());
+                std::fflush(stdout);
+                actAfterPasses = WaitPasses(windows.dialog) + kPassesPerAction;
+                idle = 0;
+                ++nextAction;
+            }
         }
         if (idle >= kGiveUpMilliseconds) {
             std::printf("gave up\n");

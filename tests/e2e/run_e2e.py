@@ -13,6 +13,7 @@ Run it inside a Wine prefix with an X display (scripts/test-wine does both). Wit
 
 import argparse
 import concurrent.futures
+import re
 import shutil
 import struct
 import subprocess
@@ -40,8 +41,9 @@ def controls_box(event, name="", agree="", size="Medium", fruit="", colour=""):
                f"\\rfruit [{fruit}] colour [{colour}]", app_title="Every control")
 
 
-# The system's file box as the driver reads it: its first label and its buttons.
-FILE_BOX = "box\tPick a note\tLook &in:\tOpen|Cancel\tno icon\t"
+# The system's file box as the driver reads it: its caption (the title FILEDLG gives) and
+# its buttons; its first label is the system's own text, whatever it says.
+FILE_BOX = re.compile("box\tPick a note\t[^\t]*\tOpen\\|Cancel\tno icon\t")
 
 
 def box(caption, text, app_title="Corvane", buttons="OK", icon="icon"):
@@ -52,6 +54,7 @@ def box(caption, text, app_title="Corvane", buttons="OK", icon="icon"):
 # the program; "runtime": ZORER.EXE with the arguments), the arguments ({program} and {dir}
 # stand for the program's Windows path and directory), the lines the driver prints, and the
 # lines the EXITWIN log must hold. "act" lists the driver's actions on the dialog window.
+# The cases of the driven example dialogs and window details are in DRIVEN_CASES below.
 CASES = [
     dict(name="info", script=["INFO Hello@CR()World"],
          expect=[box("Corvane", "Hello\\rWorld"), "exit 0"]),
@@ -116,10 +119,6 @@ CASES = [
               "key Edit#1 ESCAPE"],
          expect=[controls_box("PICCLICK", "Bo"), controls_box("SHOWBUTTON", "Bo"),
                  controls_box("CLOSE", "Bo"), "exit 0"]),
-    # The other example dialogs, shown and closed (their screenshots are for people).
-    *[dict(name=f"{example_name}_window", script=example(f"dialogs/{example_name}.cvs"),
-           act=["close"], expect=["exit 0"])
-      for example_name in ("calculator", "contacts", "progress")],
     dict(name="filedlg", script=["DIALOG CREATE,Files,-1,0,200,100,BUTTON(go;10;10;;;Go)",
                                  "INFO [@FILEDLG(*.txt,Pick a note)] [@OK()]"],
          files=["notes.txt"], press=["Open={dir}notes.txt"],
@@ -265,6 +264,158 @@ DETAIL_CASES = [
 ]
 CASES += DETAIL_CASES
 
+# ---- The example dialogs driven for real, and the window's focus, folder browser, dropped
+# files and saved position. Each case does what the script's console twin in tests/scripts
+# (named in its comment) does, and expects the same values as that twin.
+
+
+def read(control, text, *attributes):
+    return "\t".join(("read", control, text, " ".join(("visible", "enabled") + attributes)))
+
+
+def items(control, texts, selected=None):
+    return [f"item\t{control}\t{n}\t{'*' if n == selected else '-'}\t{text}"
+            for n, text in enumerate(texts, start=1)]
+
+
+def calculator_keys(keys):
+    return [f"click Button:{key}" for key in keys]
+
+
+def contacts_state(saved, status, team, reach_email=1):
+    """The form after Save: fields cleared, the name focused, the saved lines listed."""
+    return [read("Edit#1", "", "focused"), read("Edit#2", ""),
+            read("ComboBox#1", team), *items("ComboBox#1", TEAMS, TEAMS.index(team) + 1),
+            read("Button:E-mail", "E-mail", f"state={reach_email}"),
+            read("Button:Send the newsletter", "Send the newsletter", "state=0"),
+            read("ListBox#1", ""), *items("ListBox#1", saved, selected=1),
+            read("Static#4", status)]
+
+
+TEAMS = ["Sales", "Support", "Development"]
+CONTACTS = ["Ada Lovelace|ada@example.org|Support|Post|1", "Charles||Sales|E-mail|"]
+CONTACTS_READ = ["read Edit#1", "read Edit#2", "read ComboBox#1", "read Button:E-mail",
+                 "read Button:Send the newsletter", "read ListBox#1", "read Static#4"]
+
+# The progress demo's job: Start, Stop and the bar, read while it runs.
+PROGRESS_BUTTONS = ["read Button:Start", "read Button:Stop"]
+
+
+def progress_buttons(running):
+    start = read("Button:Start", "Start", *(() if running else ("focused",)))
+    stop = read("Button:Stop", "Stop", *(("focused",) if running else ()))
+    disabled = (start if running else stop).replace("enabled", "disabled")
+    return [disabled, stop] if running else [start, disabled]
+
+
+STOPPED_AT = r"(1[5-9]|[2-9]\d)"  # the job is stopped after its third step at the earliest
+
+SCRIPT_CASES = Path(__file__).resolve().parents[1] / "scripts"
+SAVEPOS_KEY = r"HKCU\Software\Tellmarch\Corvane\2.0\UserScripts\savepos_e2e"
+
+# The script of tests/scripts/dialogs/focus_exit.case.
+FOCUS_SCRIPT = (Path(__file__).resolve().parent / "scripts" / "focus_exit.cvs")
+
+
+def folder_box(title):
+    """The folder browser: the system's caption, the title DIRDLG gives, OK and Cancel (the
+    application's title is there only once a box has made the application window)."""
+    return re.compile(f"box\t[^\t]*\t{re.escape(title)}\tOK\\|Cancel\tno icon\t[^\t]*")
+
+
+def focus_box(event):
+    return box("Corvane", f"{event} [Uno] [Three]")
+
+
+DRIVEN_CASES = [
+    # tests/scripts/examples/calculator.case
+    dict(name="calculator", alone=True, script=example("dialogs/calculator.cvs"),
+         act=[*calculator_keys("12+3.5.*-2="), "read Static#1", "read Button:=",
+              *calculator_keys("7/0="), *calculator_keys("9C4"), "read Static#1",
+              "read Button:4", "close"],
+         expect=[read("Static#1", "13.5"), read("Button:=", "=", "focused"),
+                 box("Calculator", "Cannot divide by zero.", app_title="Calculator"),
+                 read("Static#1", "4"), read("Button:4", "4", "focused"), "exit 0"]),
+    # tests/scripts/examples/contacts.case; Save writes contacts.txt in the current directory.
+    dict(name="contacts", alone=True, script=example("dialogs/contacts.cvs"),
+         act=["click Button:Save", "read Static#4", "read Edit#1",
+              "type Edit#1  Ada Lovelace ", "type Edit#2 ada@example.org", "pick ComboBox#1 1",
+              "click Button:Post", "click Button:Send the newsletter", "click Button:Save",
+              *CONTACTS_READ, "type Edit#1 Charles", "pick ComboBox#1 0", "click Button:Save",
+              *CONTACTS_READ, "click Button:Close"],
+         expect=[read("Static#4", "A contact needs a name"), read("Edit#1", "", "focused"),
+                 *contacts_state(CONTACTS[:1], "Saved to contacts.txt", "Support"),
+                 *contacts_state(CONTACTS, "Saved to contacts.txt", "Sales"), "exit 0"],
+         written={"contacts.txt": CONTACTS}),
+    # tests/scripts/examples/progress.case, in real time: the driver waits for what the
+    # status line shows instead of sleeping, and the job may be stopped a step or two later
+    # than the console twin stops it.
+    dict(name="progress", alone=True, script=example("dialogs/progress.cvs"),
+         act=["click Button:Stop", "click Button:Start", "await Static#2 Working: 15% done",
+              *PROGRESS_BUTTONS, "click Button:Stop", "read Static#2",
+              "read msctls_progress32#1", *PROGRESS_BUTTONS, "click Button:Start",
+              *PROGRESS_BUTTONS, "await Static#2 Finished", "read msctls_progress32#1",
+              *PROGRESS_BUTTONS, "click Button:Close"],
+         expect=["cannot click Button:Stop", *progress_buttons(running=True),
+                 re.compile(read("Static#2", f"Stopped at {STOPPED_AT}%")),
+                 re.compile(read("msctls_progress32#1", "", f"position={STOPPED_AT}")),
+                 *progress_buttons(running=False), *progress_buttons(running=True),
+                 read("msctls_progress32#1", "", "position=100"),
+                 *progress_buttons(running=False), "exit 0"]),
+    # tests/scripts/lists/dropfiles.case: files dropped on the window, read by the script.
+    dict(name="dropfiles", script=(SCRIPT_CASES / "lists" / "dropfiles.case").read_text()
+         .split("---- stdin")[0].splitlines(),
+         act=["drop {dir}a.txt|{dir}b.txt"],
+         expect=[box("Corvane", "before a drop 0"), box("Corvane", "DRAGDROP"),
+                 box("Corvane", "2 [{dir}a.txt] [{dir}b.txt]"), box("Corvane", "second time 2"),
+                 "exit 0"]),
+    # After the first close request the window takes no more files.
+    dict(name="dropfiles_refused",
+         script=["DIALOG CREATE,Drop,10,20,200,100,DLGTYPE(DRAGDROP)", "WAIT EVENT",
+                 "INFO @EVENT()", "WAIT EVENT,1", "INFO [@EVENT()]"],
+         act=["close", "drop {dir}a.txt"],
+         expect=[box("Corvane", "CLOSE"), "cannot drop", box("Corvane", "[TIMER]"), "exit 0"]),
+    # SAVEPOS: the first run shows the window at the form's place and saves where the user
+    # moved it; the second run shows it there.
+    dict(name="savepos", program="savepos_e2e.exe",
+         script=["DIALOG CREATE,Saved,-1,0,200,100,DLGTYPE(SAVEPOS)", "WAIT EVENT"],
+         runs=[dict(act=["where", "move 300 200", "close"],
+                    expect=["window 27,154", "exit 0"]),
+               dict(act=["where", "close"], expect=["window 300,200", "exit 0"])],
+         registry=(SAVEPOS_KEY, {"State": 0, "Top": 200, "Left": 300})),
+    # The last two lines of tests/scripts/dialogs/user_boxes.case: the shell's folder
+    # browser, rooted at the computer's drives, answered by choosing a folder in its tree,
+    # then cancelled.
+    dict(name="dirdlg", folders=["sub"],
+         script=["DIALOG CREATE,Folders,-1,0,200,100",
+                 "INFO dirdlg [@DIRDLG()] [@OK()]",
+                 "INFO dirdlg cancel [@DIRDLG(Where?)] [@OK()]"],
+         press=["OK>My Computer|(Z:)|{dirpath}|sub", "", "Cancel"],
+         expect=[folder_box("Choose a directory"), box("Corvane", "dirdlg [{dir}sub] [1]"),
+                 folder_box("Where?"), box("Corvane", "dirdlg cancel [] []"), "exit 0"]),
+    # The pointer over pictures: the arrow elsewhere, the runtime's hand over HAND, the
+    # cross over CROSS, and over a picture with CLICK alone the cursor the last HAND or
+    # CROSS before it set. (Cursors are told apart, not recognised: see CursorNumber.)
+    dict(name="picture_cursors", alone=True,
+         script=["DIALOG CREATE,Cursors,-1,0,300,200,BUTTON(go;150;10;;;Go),"
+                 "BITMAP(h;10;10;40;40;;HAND),BITMAP(c;10;100;40;40;;CROSS),"
+                 "BITMAP(a;10;200;40;40;;CLICK)", "WAIT EVENT"],
+         act=[step for control in ("Button:Go", "Static#1", "Static#2", "Static#3", "Static#1",
+                                   "Button:Go")
+              for step in (f"hover {control}", "cursor")] + ["close"],
+         expect=["cursor 1", "cursor 2", "cursor 3", "cursor 3", "cursor 2", "cursor 1",
+                 "exit 0"]),
+    # tests/scripts/dialogs/focus_exit.case: Tab moves the focus in the order of creation.
+    dict(name="focus_exit", alone=True, script=FOCUS_SCRIPT.read_text().splitlines(),
+         act=["type Edit#1 Uno", "read Edit#1", "tab", "read Edit#2", "tab", "read ComboBox#1",
+              "tab", "read Button:Done", "click Button:Done"],
+         expect=[box("Corvane", "Ready"), read("Edit#1", "Uno", "focused"),
+                 focus_box("FIRSTEXIT"),
+                 read("Edit#2", "Two", "focused"), read("ComboBox#1", "Three", "focused"),
+                 focus_box("THIRDEXIT"), read("Button:Done", "Done", "focused"),
+                 focus_box("DONEBUTTON"), "exit 0"]),
+]
+
 
 def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
@@ -304,13 +455,61 @@ class Tools:
         self.driver = build / "tests" / "e2e" / "e2e_driver.exe"
 
 
+def matches(expected, seen):
+    """An expected line is a text or a compiled pattern that the whole line must match."""
+    if isinstance(expected, re.Pattern):
+        return expected.fullmatch(seen) is not None
+    return expected == seen
+
+
+def shown(line):
+    text = line.pattern if isinstance(line, re.Pattern) else line
+    return text.replace("\t", "<TAB>")
+
+
+def drive(run, tools, work, started, placed, log, shots_dir):
+    """One run of the program under the driver; the problems it showed."""
+    options = []
+    for button in run.get("press", []):
+        options += ["--press", placed(button)]
+    for action in run.get("act", []):
+        options += ["--act", placed(action)]
+    if shots_dir:
+        options += ["--shots", windows_path(work)]
+    env_args = ["env", f"CORVANE_EXITWIN_LOG={windows_path(log)}"]
+    driven = subprocess.run(
+        env_args + wine(tools.driver, options + [windows_path(started)] +
+                        [placed(arg) for arg in run.get("args", [])]),
+        capture_output=True, timeout=TIMEOUT_SECONDS, cwd=work)
+    seen = driven.stdout.decode("latin-1").replace("\r\n", "\n").splitlines()
+    expected = [line if isinstance(line, re.Pattern) else placed(line) for line in run["expect"]]
+    if len(seen) == len(expected) and all(map(matches, expected, seen)):
+        return []
+    return (["the driver saw (- expected, + seen):"] +
+            ["  - " + shown(line) for line in expected] +
+            ["  + " + shown(line) for line in seen])
+
+
+def registry_problems(key, values):
+    """Compares DWORD values under a key of the current user with the expected numbers."""
+    problems = []
+    for name, number in values.items():
+        queried = subprocess.run(["wine", "reg", "query", key, "/v", name],
+                                 capture_output=True, timeout=TIMEOUT_SECONDS)
+        found = re.search(rb"REG_DWORD\s+0x([0-9a-fA-F]+)", queried.stdout)
+        value = int(found.group(1), 16) if found else None
+        if value != number:
+            problems.append(f"registry {key} {name} is {value}, expected {number}")
+    return problems
+
+
 def run_case(case, tools, shots_dir):
     problems = []
     with tempfile.TemporaryDirectory(prefix="corvane-e2e-") as temp:
         work = Path(temp).resolve()
         runtime = work / "ZORER.EXE"
         shutil.copyfile(tools.runtime, runtime)
-        program = work / "program.exe"
+        program = work / case.get("program", "program.exe")
         if case["script"] is not None:
             source = work / "script.cvs"
             source.write_bytes(b"".join(line.encode("latin-1") + b"\n"
@@ -321,7 +520,8 @@ def run_case(case, tools, shots_dir):
                 capture_output=True, timeout=TIMEOUT_SECONDS)
             if made.returncode != 0:
                 return [f"cvpack failed: {made.stderr.decode('latin-1').strip()}"]
-        places = {"{program}": windows_path(program), "{dir}": windows_path(work) + "\\"}
+        places = {"{program}": windows_path(program), "{dir}": windows_path(work) + "\\",
+                  "{dirpath}": "|".join(work.parts[1:])}
 
         def placed(text):
             for key, value in places.items():
@@ -329,29 +529,25 @@ def run_case(case, tools, shots_dir):
             return text
 
         started = program if case.get("invoke", "compiled") == "compiled" else runtime
-        options = []
         for name in case.get("files", []):
             (work / name).write_bytes(b"")
         for name in case.get("pictures", []):
             (work / name).write_bytes(pictures.FILES[name]())
-        for button in case.get("press", []):
-            options += ["--press", placed(button)]
-        for action in case.get("act", []):
-            options += ["--act", action]
-        if shots_dir:
-            options += ["--shots", windows_path(work)]
+        for name in case.get("folders", []):
+            (work / name).mkdir()
         log = work / "exitwin.log"
-        env_args = ["env", f"CORVANE_EXITWIN_LOG={windows_path(log)}"]
-        driven = subprocess.run(
-            env_args + wine(tools.driver, options + [windows_path(started)] +
-                            [placed(arg) for arg in case.get("args", [])]),
-            capture_output=True, timeout=TIMEOUT_SECONDS)
-        seen = driven.stdout.decode("latin-1").replace("\r\n", "\n").splitlines()
-        expected = [placed(line) for line in case["expect"]]
-        if seen != expected:
-            problems.append("the driver saw (- expected, + seen):")
-            problems += ["  - " + line.replace("\t", "<TAB>") for line in expected]
-            problems += ["  + " + line.replace("\t", "<TAB>") for line in seen]
+        if "registry" in case:
+            subprocess.run(["wine", "reg", "delete", case["registry"][0], "/f"],
+                           capture_output=True, timeout=TIMEOUT_SECONDS)
+        for run in case.get("runs", [case]):
+            problems += drive(run, tools, work, started, placed, log, shots_dir)
+        for name, lines in case.get("written", {}).items():
+            written = (work / name).read_bytes().decode("latin-1").splitlines() \
+                if (work / name).exists() else None
+            if written != lines:
+                problems.append(f"{name} holds {written}, expected {lines}")
+        if "registry" in case:
+            problems += registry_problems(*case["registry"])
         logged = log.read_text().splitlines() if log.exists() else []
         if logged != case.get("exitwin", []):
             problems.append(f"EXITWIN log {logged}, expected {case.get('exitwin', [])}")
@@ -376,7 +572,8 @@ def main():
     tools = Tools(options.build)
     if options.shots:
         Path(options.shots).mkdir(parents=True, exist_ok=True)
-    cases = [case for case in CASES if not options.filter or options.filter in case["name"]]
+    cases = [case for case in CASES + DRIVEN_CASES
+             if not options.filter or options.filter in case["name"]]
 
     def attempt(case):
         try:
@@ -384,14 +581,15 @@ def main():
         except subprocess.TimeoutExpired:
             return [f"no answer within {TIMEOUT_SECONDS} s"]
 
-    # Cases marked alone read the screen, where another case's window could lie over
-    # theirs: they run one at a time after the others.
-    cases = ([case for case in cases if not case.get("alone")] +
-             [case for case in cases if case.get("alone")])
+    # The cases marked alone read the screen, where another case's window could lie over
+    # theirs, or the keyboard focus, which belongs to the one active window of the display:
+    # they run after the others, one at a time.
     shared = [case for case in cases if not case.get("alone")]
+    alone = [case for case in cases if case.get("alone")]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
         results = list(pool.map(attempt, shared))
-    results += [attempt(case) for case in cases[len(shared):]]
+    results += [attempt(case) for case in alone]
+    cases = shared + alone
     failed = 0
     for case, problems in zip(cases, results):
         if problems:

@@ -274,6 +274,7 @@ void Win32Dialog::DestroyWindow() {
         if (control.background != nullptr) DeleteObject(control.background);
     }
     controls_.clear();
+    if (window_ != nullptr) ForgetWaitPasses();
     if (window_ != nullptr) ::DestroyWindow(window_);
     window_ = nullptr;
     for (auto& [id, menu] : menus_)
@@ -346,18 +347,42 @@ void Win32Dialog::Command(int childId, int code) {
             events_->ControlClicked(id);
             break;
         case ControlKind::Edit:
-            if (code == EN_KILLFOCUS) events_->ControlLeft(id);
+            if (code == EN_KILLFOCUS && FocusStaysInside()) events_->ControlLeft(id);
             break;
         case ControlKind::List:
             if (code == LBN_SELCHANGE) events_->ControlClicked(id);
             break;
         case ControlKind::Combo:
             if (code == CBN_SELCHANGE) events_->ControlClicked(id);
-            if (code == CBN_KILLFOCUS) events_->ControlLeft(id);
+            if (code == CBN_KILLFOCUS && FocusStaysInside()) events_->ControlLeft(id);
             break;
         default:
             break;
     }
+}
+
+// A control leaving the focus to another control of the dialog, not to a box or another
+// program: only that raises its EXIT event. The new focus is already set while the old one
+// hears of its loss.
+bool Win32Dialog::FocusStaysInside() const {
+    HWND focus = GetFocus();
+    return focus != nullptr && IsChild(window_, focus);
+}
+
+// Leaving the window (for a box, say) remembers the focused control, coming back focuses it
+// again, as a dialog box does; true when the focus was given back.
+bool Win32Dialog::Activated(bool active) {
+    if (!active) {
+        // A box that disabled the window has taken the focus already and gives it back itself.
+        HWND focus = GetFocus();
+        focusBeforeLeaving_ = focus != nullptr && IsChild(window_, focus) ? focus : nullptr;
+        return false;
+    }
+    HWND focus = focusBeforeLeaving_;
+    if (focus == nullptr || !IsWindow(focus) || !IsWindowVisible(focus) || !IsWindowEnabled(focus))
+        return false;
+    SetFocus(focus);
+    return true;
 }
 
 int Win32Dialog::DefaultButtonId() const {
@@ -435,6 +460,9 @@ bool Win32Dialog::Handle(unsigned message, unsigned long long wParam, long long 
         case WM_CLOSE:
             if (events_ != nullptr) events_->CloseRequested();
             return true;
+        case WM_ACTIVATE:
+            if (HIWORD(wParam) != 0) return false;  // minimized
+            return Activated(LOWORD(wParam) != WA_INACTIVE);
         case DM_GETDEFID: {
             // Enter presses the default button.
             const int button = DefaultButtonId();

@@ -47,7 +47,7 @@ public:
     void StopAcceptingDrops() override;
     void SetWaitCursor(bool wait) override;
     bool ShowPopupMenu(int menuId) override;
-    void LetUserAct(bool) override {}
+    void LetUserAct(bool endless) override;
 
     void SetText(int id, const std::string& text) override;
     std::string Text(int id) override;
@@ -84,6 +84,10 @@ public:
     bool Handle(unsigned message, unsigned long long wParam, long long lParam, long long& result);
 
 private:
+    void ForgetWaitPasses();
+    bool Activated(bool active);
+    bool FocusStaysInside() const;
+
     struct Control {
         ControlSpec spec;
         HWND__* window = nullptr;
@@ -114,6 +118,7 @@ private:
     std::vector<HFONT__*> fonts_;
     int activeMenu_ = -1;
     bool waitCursor_ = false;
+    HWND__* focusBeforeLeaving_ = nullptr;  // the control to focus again on coming back
 };
 
 }  // namespace corvane

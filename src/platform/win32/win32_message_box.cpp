@@ -8,10 +8,11 @@ namespace corvane {
 namespace {
 
 // Disables the visible and enabled top-level windows of this thread but one for its
-// lifetime, and enables them again afterwards.
+// lifetime, and enables them again afterwards; the control that had the focus then gets it
+// back (with its window's activation), so that the user goes on typing where they were.
 class ThreadWindowsDisabled {
 public:
-    explicit ThreadWindowsDisabled(HWND spared) : spared_(spared) {
+    explicit ThreadWindowsDisabled(HWND spared) : spared_(spared), focus_(GetFocus()) {
         EnumThreadWindows(GetCurrentThreadId(), &ThreadWindowsDisabled::Collect,
                           reinterpret_cast<LPARAM>(this));
         for (HWND window : disabled_)
@@ -20,6 +21,9 @@ public:
     ~ThreadWindowsDisabled() {
         for (HWND window : disabled_)
             EnableWindow(window, TRUE);
+        if (focus_ != nullptr && IsWindow(focus_) && IsWindowVisible(focus_) &&
+            IsWindowEnabled(focus_))
+            SetFocus(focus_);
     }
     ThreadWindowsDisabled(const ThreadWindowsDisabled&) = delete;
     ThreadWindowsDisabled& operator=(const ThreadWindowsDisabled&) = delete;
@@ -39,6 +43,7 @@ private:
     }
 
     HWND spared_;
+    HWND focus_;
     std::vector<HWND> disabled_;
 };
 
