@@ -195,7 +195,8 @@ void IntToText(std::int32_t value, std::string& out) {
         *--first = static_cast<char>('0' + magnitude);
     }
     if (value < 0) *--first = '-';
-    out.assign(first, end);
+    out.clear();
+    out.append(first, end);
 }
 
 FloatText ToFloat(std::string_view text, double& value) {

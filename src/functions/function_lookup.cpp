@@ -1,7 +1,5 @@
 #include "functions/function_lookup.h"
 
-#include <algorithm>
-
 #include "functions/function_table.h"
 
 namespace corvane {
@@ -10,11 +8,10 @@ const KeywordEntry* FunctionLookup::Search(std::string_view name) {
     return name.empty() ? nullptr : FindFunction(name, scratch_);
 }
 
-const KeywordEntry* FunctionLookup::Remember(std::string_view name) {
-    Slot& slot = slots_[SlotIndex(name)];
+const KeywordEntry* FunctionLookup::Remember(const Key& key, std::string_view name) {
+    Slot& slot = slots_[SlotIndex(key)];
+    slot.key = key;
     slot.entry = Search(name);
-    std::copy(name.begin(), name.end(), slot.name.begin());
-    slot.size = name.size();
     return slot.entry;
 }
 

@@ -10,7 +10,9 @@ namespace {
 constexpr std::string_view kYes = "1";
 
 void SetYesNo(Interpreter& in, bool yes) {
-    in.CallResult().assign(yes ? kYes : std::string_view{});
+    std::string& result = in.CallResult();
+    result.clear();
+    if (yes) result.append(kYes);
 }
 
 void SetCharacter(Interpreter& in, int code) {

@@ -191,7 +191,6 @@ private:
     void ResolveLine(LineDispatch& line);
     void SkipQuotedText();
     ArgSpan ScanArgument(bool parenthesisEnds);
-    int SkipPlainText(int pos, unsigned char stops) const;
     int ArgumentEnd(int stop, int lastTypedBlank) const;
     int FindCallParenthesis(int atPos) const;
     void RunAssignment(std::string_view word);

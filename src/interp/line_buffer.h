@@ -4,9 +4,10 @@
 // follows the last character, which lets a scan run to the end without counting.
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <string_view>
+
+#include "interp/small_copy.h"
 
 namespace corvane {
 
@@ -15,7 +16,7 @@ public:
     LineBuffer();
     LineBuffer& operator=(std::string_view text) {
         if (text.size() > capacity_) Grow(text.size());
-        if (!text.empty()) std::memcpy(data_.get(), text.data(), text.size());
+        MoveBytes(data_.get(), text.data(), text.size());
         size_ = text.size();
         data_[size_] = '\0';
         return *this;
@@ -35,8 +36,8 @@ public:
         char* const start = data_.get() + at;
         // The tail with its closing NUL moves behind the new text.
         if (text.size() != count)
-            std::memmove(start + text.size(), start + count, size_ - at - count + 1);
-        if (!text.empty()) std::memcpy(start, text.data(), text.size());
+            MoveBytes(start + text.size(), start + count, size_ - at - count + 1);
+        MoveBytes(start, text.data(), text.size());
         size_ = newSize;
     }
     void Erase(std::size_t at, std::size_t count) { Replace(at, count, {}); }

@@ -31,62 +31,58 @@ int Interpreter::ArgumentEnd(int stop, int lastTypedBlank) const {
 
 namespace {
 
-// The characters an argument scan stops at: blank, quote, "%", "@" and ",", and for
-// function arguments also ")"; also NUL, which closes the line's text (one inside the line
-// is plain text). Every other character is plain text and is stepped over.
-enum : unsigned char { kStopsArgument = 1, kStopsFunctionArgument = 2 };
+// What an argument scan does at each character: most are plain text and stepped over. NUL
+// closes the line's text (one inside the line is plain text); "," ends an argument, and
+// ")" ends a function argument too.
+enum class Stop : unsigned char { None, End, Nul, Blank, Quote, Variable, Call };
 
-constexpr std::array<unsigned char, 256> MakeStopTable() {
-    std::array<unsigned char, 256> table{};
-    for (const char c : {' ', '"', '%', '@', ',', '\0'}) {
-        table[static_cast<unsigned char>(c)] = kStopsArgument | kStopsFunctionArgument;
-    }
-    table[static_cast<unsigned char>(')')] = kStopsFunctionArgument;
+constexpr std::array<Stop, 256> MakeStopTable(bool parenthesisEnds) {
+    std::array<Stop, 256> table{};
+    table[static_cast<unsigned char>(',')] = Stop::End;
+    if (parenthesisEnds) table[static_cast<unsigned char>(')')] = Stop::End;
+    table[0] = Stop::Nul;
+    table[static_cast<unsigned char>(kBlank)] = Stop::Blank;
+    table[static_cast<unsigned char>(kQuote)] = Stop::Quote;
+    table[static_cast<unsigned char>('%')] = Stop::Variable;
+    table[static_cast<unsigned char>('@')] = Stop::Call;
     return table;
 }
 
-constexpr std::array<unsigned char, 256> kStopTable = MakeStopTable();
+constexpr std::array<Stop, 256> kArgumentStops = MakeStopTable(false);
+constexpr std::array<Stop, 256> kFunctionArgumentStops = MakeStopTable(true);
 
 }  // namespace
-
-// The position of the first character at or behind pos that stops the scan; the NUL behind
-// the line's end stops it there.
-int Interpreter::SkipPlainText(int pos, unsigned char stops) const {
-    const char* const text = LineText.data();
-    const char* c = text + (pos - 1);
-    while ((kStopTable[static_cast<unsigned char>(*c)] & stops) == 0)
-        ++c;
-    return static_cast<int>(c - text) + 1;
-}
 
 ArgSpan Interpreter::ScanArgument(bool parenthesisEnds) {
     while (ScanPos < LineLength() && At(ScanPos) == kBlank)
         ++ScanPos;
     const int start = ScanPos;
     int lastTypedBlank = 0;
-    const unsigned char stops = parenthesisEnds ? kStopsFunctionArgument : kStopsArgument;
-    for (;;) {
-        if (ScanPos > LineLength()) break;
-        ScanPos = SkipPlainText(ScanPos, stops);
-        // The line's last character is examined too, so that a call left unclosed keeps
-        // all of its last argument.
-        if (ScanPos > LineLength()) break;
-        const char c = At(ScanPos);
-        if (c == ',' || c == ')') break;
-        switch (c) {
-            case '\0':
-                break;
-            case kBlank:
+    const std::array<Stop, 256>& stops = parenthesisEnds ? kFunctionArgumentStops : kArgumentStops;
+    // The line's last character is examined too, so that a call left unclosed keeps all of
+    // its last argument; the NUL behind it ends the scan.
+    while (ScanPos <= LineLength()) {
+        const char* const text = LineText.data();
+        const char* c = text + (ScanPos - 1);
+        Stop stop;
+        while ((stop = stops[static_cast<unsigned char>(*c)]) == Stop::None)
+            ++c;
+        ScanPos = static_cast<int>(c - text) + 1;
+        if (stop == Stop::End || ScanPos > LineLength()) break;
+        switch (stop) {
+            case Stop::Blank:
                 lastTypedBlank = ScanPos;
                 break;
-            case kQuote:
+            case Stop::Quote:
                 SkipQuotedText();
                 break;
-            case '%':
+            case Stop::Variable:
                 ExpandVariable();
                 break;
-            default:
+            case Stop::Call:
                 EvaluateCall();
+                break;
+            default:
                 break;
         }
         ++ScanPos;
@@ -127,11 +123,29 @@ int Interpreter::MatchKeyword(const std::string& word, std::string_view packed) 
     return FirstPosition(packed, upper);
 }
 
+namespace {
+
+// For each character, 1 + the index of the variable it names ("1" to "9", then "A" to "Z" in
+// either case), or 0 when it names none.
+constexpr std::array<unsigned char, 256> MakeSlotTable() {
+    std::array<unsigned char, 256> table{};
+    for (int digit = 1; digit <= 9; ++digit)
+        table[static_cast<unsigned char>('0' + digit)] = static_cast<unsigned char>(digit);
+    for (int letter = 0; letter < 26; ++letter) {
+        const auto slot = static_cast<unsigned char>(10 + letter);
+        table[static_cast<unsigned char>('A' + letter)] = slot;
+        table[static_cast<unsigned char>('a' + letter)] = slot;
+    }
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> kSlotTable = MakeSlotTable();
+
+}  // namespace
+
 std::string* Interpreter::VariableSlot(char name) {
-    const char upper = UpperCase(name);
-    if (upper >= '1' && upper <= '9') return &Variables[static_cast<std::size_t>(upper - '1')];
-    if (upper >= 'A' && upper <= 'Z') return &Variables[static_cast<std::size_t>(upper - 'A' + 9)];
-    return nullptr;
+    const unsigned char slot = kSlotTable[static_cast<unsigned char>(name)];
+    return slot == 0 ? nullptr : &Variables[slot - 1u];
 }
 
 const std::string* Interpreter::VariableFor(char name) {

@@ -31,7 +31,9 @@ void Interpreter::AssignValue(std::string_view name, std::string_view value) {
             RunError = 5;
             return;
         }
-        slot->assign(value);
+        // The value never lies in the slot itself: it comes from the line or a copy.
+        slot->clear();
+        slot->append(value);
         return;
     }
     // Before the dialog exists other targets are skipped.
