@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "functions/conversions.h"
 #include "functions/number_format.h"
@@ -89,6 +91,29 @@ void UnaryFloat(Interpreter& in, std::optional<double> (*operation)(double)) {
     if (ReadNumbers(in, x, nullptr)) SetNumber(in, operation(x));
 }
 
+// The next value of a counter, worked out on its digits: a text of one to nine digits
+// without a leading zero is counted up without reading and writing the number, which is
+// what counting loops spend their time on. False for any other text.
+bool CountUp(std::string_view text, std::string& out) {
+    constexpr std::size_t kSafeDigits = 9;
+    if (text.empty() || text.size() > kSafeDigits || (text.front() == '0' && text.size() > 1)) {
+        return false;
+    }
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    out.assign(text);
+    std::size_t digit = out.size();
+    while (digit > 0 && out[digit - 1] == '9')
+        out[--digit] = '0';
+    if (digit == 0) {
+        out.insert(out.begin(), '1');
+    } else {
+        ++out[digit - 1];
+    }
+    return true;
+}
+
 }  // namespace
 
 void FunctionNumeric(Interpreter& in) {
@@ -131,7 +156,17 @@ void FunctionDiv(Interpreter& in) {
 }
 
 void FunctionSucc(Interpreter& in) {
-    UnaryInteger(in, 1);
+    const std::string_view number = in.ArgText(in.FuncArgSpan());
+    if (CountUp(number, in.CallResult())) {
+        in.NumberValid = true;
+        return;
+    }
+    const std::int32_t value = in.IntFromText(number);
+    if (in.NumberValid) {
+        SetInteger(in, std::int64_t{value} + 1);
+    } else {
+        in.RunError = kInvalidArgument;
+    }
 }
 
 void FunctionPred(Interpreter& in) {

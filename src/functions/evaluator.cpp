@@ -73,7 +73,11 @@ std::string Interpreter::FuncArgOr(std::string_view fallback) {
 }
 
 std::int32_t Interpreter::FuncIntArg() {
-    const std::int32_t value = ToInt(ArgText(FuncArgSpan()));
+    return IntFromText(ArgText(FuncArgSpan()));
+}
+
+std::int32_t Interpreter::IntFromText(std::string_view text) {
+    const std::int32_t value = ToInt(text);
     NumberValid = value != kInvalidNumber;
     return value;
 }

@@ -158,6 +158,8 @@ public:
     }
     std::string FuncArgOr(std::string_view fallback);
     std::int32_t FuncIntArg();
+    // The integer a text holds, as FuncIntArg reads it (NumberValid tells whether it is one).
+    std::int32_t IntFromText(std::string_view text);
     void AppendField(std::string_view value);
     std::string& CallResult() { return callResults_[static_cast<std::size_t>(callDepth_ - 1)]; }
 
