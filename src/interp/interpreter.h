@@ -48,7 +48,8 @@ struct LineDispatch {
     Kind kind = Kind::Unresolved;
     int wordEnd = 1;  // ScanPos on the blank behind the word
     const KeywordEntry* command = nullptr;
-    std::string word;  // the upper-cased word of an assignment or an unknown command
+    std::string* variable = nullptr;  // what an assignment assigns to, if anything
+    std::string word;                 // the upper-cased word of an unknown command
 };
 
 // An argument read from the line: positions start up to, not including, end.
@@ -195,7 +196,8 @@ private:
     ArgSpan ScanArgument(bool parenthesisEnds);
     int ArgumentEnd(int stop, int lastTypedBlank) const;
     int FindCallParenthesis(int atPos) const;
-    void RunAssignment(std::string_view word);
+    void RunAssignment(std::string* variable);
+    static void SetVariable(std::string& variable, std::string_view value);
     int FindLabel(std::string_view name);
     void BuildLabelIndex();
 

@@ -29,7 +29,7 @@ void Interpreter::RunOneLine() {
     ScanPos = line.wordEnd;
     switch (line.kind) {
         case LineDispatch::Kind::Assignment:
-            RunAssignment(line.word);
+            RunAssignment(line.variable);
             break;
         case LineDispatch::Kind::Command:
             line.command->handler(*this);
@@ -66,7 +66,7 @@ void Interpreter::ResolveLine(LineDispatch& line) {
     if (word.front() == '\r') return;
     if (word.front() == '%') {
         line.kind = LineDispatch::Kind::Assignment;
-        UpperCaseInto(word, line.word);
+        line.variable = word.size() > 1 ? VariableSlot(word[1]) : nullptr;
         return;
     }
     line.command = FindCommand(word, keywordScratch_);

@@ -8,6 +8,12 @@
 namespace corvane {
 
 namespace detail {
+// Sixteen bytes, which a processor moves with one load and one store.
+struct Block16 {
+    std::uint64_t low;
+    std::uint64_t high;
+};
+
 // Copies n bytes, width <= n <= 2 * width, with the first and the last word: both are read
 // before either is written, so the areas may overlap.
 template <typename Word>
@@ -23,8 +29,10 @@ inline void CopyTwoWords(char* to, const char* from, std::size_t n) {
 
 // Copies n bytes from from to to; the areas may overlap, as with memmove.
 inline void MoveBytes(char* to, const char* from, std::size_t n) {
-    if (n > 16) {
+    if (n > 32) {
         std::memmove(to, from, n);
+    } else if (n >= 16) {
+        detail::CopyTwoWords<detail::Block16>(to, from, n);
     } else if (n >= 8) {
         detail::CopyTwoWords<std::uint64_t>(to, from, n);
     } else if (n >= 4) {

@@ -7,9 +7,9 @@
 
 namespace corvane {
 
-// A line whose command word starts with "%": the word names the target, then blanks and at
-// least one "=" lead to the value.
-void Interpreter::RunAssignment(std::string_view word) {
+// A line whose command word starts with "%": the word names the target (variable, or none
+// when the word names no variable), then blanks and at least one "=" lead to the value.
+void Interpreter::RunAssignment(std::string* variable) {
     int pos = ScanPos + 1;  // ScanPos rests on the blank behind the word
     bool sawEquals = false;
     while (pos <= LineLength() && (At(pos) == ' ' || At(pos) == '=')) {
@@ -21,7 +21,18 @@ void Interpreter::RunAssignment(std::string_view word) {
         return;
     }
     ScanPos = pos;
-    AssignValue(word, NextArgView());
+    const std::string_view value = NextArgView();
+    if (variable == nullptr) {
+        RunError = 5;
+        return;
+    }
+    SetVariable(*variable, value);
+}
+
+void Interpreter::SetVariable(std::string& variable, std::string_view value) {
+    // The value never lies in the variable itself: it comes from the line or a copy.
+    variable.clear();
+    variable.append(value);
 }
 
 void Interpreter::AssignValue(std::string_view name, std::string_view value) {
@@ -31,9 +42,7 @@ void Interpreter::AssignValue(std::string_view name, std::string_view value) {
             RunError = 5;
             return;
         }
-        // The value never lies in the slot itself: it comes from the line or a copy.
-        slot->clear();
-        slot->append(value);
+        SetVariable(*slot, value);
         return;
     }
     // Before the dialog exists other targets are skipped.
