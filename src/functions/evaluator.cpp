@@ -35,10 +35,9 @@ void Interpreter::EvaluateCall() {
     }
     if (callDepth_ == kMaxCallDepth) throw UnexpectedError("function calls nested too deeply");
     ++callDepth_;
-    if (static_cast<int>(callResults_.size()) < callDepth_) callResults_.emplace_back();
     CallResult().clear();
-    const std::string_view name = LineText.view().substr(
-        static_cast<std::size_t>(atPos), static_cast<std::size_t>(open - atPos - 1));
+    const std::string_view name(LineText.data() + atPos,
+                                static_cast<std::size_t>(open - atPos - 1));
     const KeywordEntry* function = functions_.Find(name);
     ScanPos = open;
     if (function != nullptr) {

@@ -3,9 +3,9 @@
 namespace corvane {
 
 Interpreter::Interpreter(Ports& portSet) : ports(portSet) {
-    // Reserved once, so that a function's CallResult stays where it is while calls nested in
-    // its arguments are evaluated.
-    callResults_.reserve(kMaxCallDepth);
+    // Made once, so that a function's CallResult stays where it is while calls nested in its
+    // arguments are evaluated.
+    callResults_.resize(kMaxCallDepth);
 }
 
 }  // namespace corvane
