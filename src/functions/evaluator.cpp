@@ -54,13 +54,6 @@ void Interpreter::EvaluateCall() {
     --callDepth_;
 }
 
-ArgSpan Interpreter::FuncArgSpan() {
-    // Steps over the "(" or "," that ended the previous read; a ")" is never stepped over,
-    // so every read after the list is closed gives the empty text.
-    if (ScanPos <= LineLength() && At(ScanPos) != ')') ++ScanPos;
-    return ScanArgument(true);
-}
-
 std::string Interpreter::FuncArg() {
     return std::string(ArgText(FuncArgSpan()));
 }

@@ -123,11 +123,15 @@ public:
     std::string NextArg();
     // The next argument as NextArg reads it, left in the line: valid until the line is
     // edited again.
-    std::string_view NextArgView();
+    std::string_view NextArgView() {
+        if (ScanPos > LineLength()) return {};
+        const std::string_view argument = ArgText(ScanArgument(false));
+        if (ScanPos <= LineLength() && At(ScanPos) == ',') ++ScanPos;
+        return argument;
+    }
     std::string NextArgOr(std::string_view fallback);
     std::string RequireArg();
     int MatchKeyword(const std::string& word, std::string_view packed);
-    void ExpandVariable();
 
     // Variables.
     std::array<std::string, 35> Variables;
@@ -150,7 +154,12 @@ public:
     std::string FuncArg();
     // Reads the next argument like FuncArg and tells where it stands in the line; the text
     // stays in place until the call is replaced, since later reads only edit behind it.
-    ArgSpan FuncArgSpan();
+    ArgSpan FuncArgSpan() {
+        // Steps over the "(" or "," that ended the previous read; a ")" is never stepped
+        // over, so every read after the list is closed gives the empty text.
+        if (ScanPos <= LineLength() && At(ScanPos) != ')') ++ScanPos;
+        return ScanArgument(true);
+    }
     std::string_view ArgText(ArgSpan span) const {
         const int first = std::max(span.start, 1);
         const int end = std::min(span.end, LineLength() + 1);
@@ -193,6 +202,7 @@ private:
     void RunOneLine();
     void ResolveLine(LineDispatch& line);
     void SkipQuotedText();
+    void ExpandVariable();
     ArgSpan ScanArgument(bool parenthesisEnds);
     int ArgumentEnd(int stop, int lastTypedBlank) const;
     int FindCallParenthesis(int atPos) const;

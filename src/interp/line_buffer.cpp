@@ -23,4 +23,9 @@ void LineBuffer::Grow(std::size_t capacity) {
     capacity_ = grown;
 }
 
+void LineBuffer::ReplaceGrowing(std::size_t at, std::size_t count, std::string_view text) {
+    Grow(size_ - count + text.size());
+    Replace(at, count, text);
+}
+
 }  // namespace corvane

@@ -32,7 +32,10 @@ public:
     void Replace(std::size_t at, std::size_t count, std::string_view text) {
         count = std::min(count, size_ - at);
         const std::size_t newSize = size_ - count + text.size();
-        if (newSize > capacity_) Grow(newSize);
+        if (newSize > capacity_) {
+            ReplaceGrowing(at, count, text);
+            return;
+        }
         char* const start = data_.get() + at;
         // The tail with its closing NUL moves behind the new text.
         if (text.size() != count)
@@ -44,6 +47,8 @@ public:
 
 private:
     void Grow(std::size_t capacity);
+    // Replace when the buffer must grow first; apart, so that the common case stays small.
+    void ReplaceGrowing(std::size_t at, std::size_t count, std::string_view text);
 
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;

@@ -53,6 +53,44 @@ constexpr std::array<Stop, 256> kFunctionArgumentStops = MakeStopTable(true);
 
 }  // namespace
 
+namespace {
+
+// For each character, 1 + the index of the variable it names ("1" to "9", then "A" to "Z" in
+// either case), or 0 when it names none.
+constexpr std::array<unsigned char, 256> MakeSlotTable() {
+    std::array<unsigned char, 256> table{};
+    for (int digit = 1; digit <= 9; ++digit)
+        table[static_cast<unsigned char>('0' + digit)] = static_cast<unsigned char>(digit);
+    for (int letter = 0; letter < 26; ++letter) {
+        const auto slot = static_cast<unsigned char>(10 + letter);
+        table[static_cast<unsigned char>('A' + letter)] = slot;
+        table[static_cast<unsigned char>('a' + letter)] = slot;
+    }
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> kSlotTable = MakeSlotTable();
+
+}  // namespace
+
+std::string* Interpreter::VariableSlot(char name) {
+    const unsigned char slot = kSlotTable[static_cast<unsigned char>(name)];
+    return slot == 0 ? nullptr : &Variables[slot - 1u];
+}
+
+const std::string* Interpreter::VariableFor(char name) {
+    return name == '0' ? &ScriptPath : VariableSlot(name);
+}
+
+// Inline in the scan: it runs for every variable the script reads.
+[[gnu::always_inline]] inline void Interpreter::ExpandVariable() {
+    if (ScanPos >= LineLength()) return;
+    const std::string* value = VariableFor(At(ScanPos + 1));
+    if (value == nullptr) return;
+    ReplaceText(ScanPos, 2, *value);
+    ScanPos += static_cast<int>(value->size()) - 1;
+}
+
 ArgSpan Interpreter::ScanArgument(bool parenthesisEnds) {
     while (ScanPos < LineLength() && At(ScanPos) == kBlank)
         ++ScanPos;
@@ -90,13 +128,6 @@ ArgSpan Interpreter::ScanArgument(bool parenthesisEnds) {
     return {start, ArgumentEnd(ScanPos, lastTypedBlank)};
 }
 
-std::string_view Interpreter::NextArgView() {
-    if (ScanPos > LineLength()) return {};
-    const std::string_view argument = ArgText(ScanArgument(false));
-    if (ScanPos <= LineLength() && At(ScanPos) == ',') ++ScanPos;
-    return argument;
-}
-
 std::string Interpreter::NextArg() {
     return std::string(NextArgView());
 }
@@ -121,43 +152,6 @@ int Interpreter::MatchKeyword(const std::string& word, std::string_view packed) 
     std::string upper = word;
     UpperCase(upper);
     return FirstPosition(packed, upper);
-}
-
-namespace {
-
-// For each character, 1 + the index of the variable it names ("1" to "9", then "A" to "Z" in
-// either case), or 0 when it names none.
-constexpr std::array<unsigned char, 256> MakeSlotTable() {
-    std::array<unsigned char, 256> table{};
-    for (int digit = 1; digit <= 9; ++digit)
-        table[static_cast<unsigned char>('0' + digit)] = static_cast<unsigned char>(digit);
-    for (int letter = 0; letter < 26; ++letter) {
-        const auto slot = static_cast<unsigned char>(10 + letter);
-        table[static_cast<unsigned char>('A' + letter)] = slot;
-        table[static_cast<unsigned char>('a' + letter)] = slot;
-    }
-    return table;
-}
-
-constexpr std::array<unsigned char, 256> kSlotTable = MakeSlotTable();
-
-}  // namespace
-
-std::string* Interpreter::VariableSlot(char name) {
-    const unsigned char slot = kSlotTable[static_cast<unsigned char>(name)];
-    return slot == 0 ? nullptr : &Variables[slot - 1u];
-}
-
-const std::string* Interpreter::VariableFor(char name) {
-    return name == '0' ? &ScriptPath : VariableSlot(name);
-}
-
-void Interpreter::ExpandVariable() {
-    if (ScanPos >= LineLength()) return;
-    const std::string* value = VariableFor(At(ScanPos + 1));
-    if (value == nullptr) return;
-    ReplaceText(ScanPos, 2, *value);
-    ScanPos += static_cast<int>(value->size()) - 1;
 }
 
 }  // namespace corvane
