@@ -12,6 +12,7 @@
 #include "functions/conversions.h"
 #include "functions/number_format.h"
 #include "interp/interpreter.h"
+#include "interp/small_copy.h"
 
 namespace corvane {
 namespace {
@@ -102,7 +103,8 @@ bool CountUp(std::string_view text, std::string& out) {
     for (const char c : text) {
         if (c < '0' || c > '9') return false;
     }
-    out.assign(text);
+    out.resize(text.size());
+    MoveBytes(out.data(), text.data(), text.size());
     std::size_t digit = out.size();
     while (digit > 0 && out[digit - 1] == '9')
         out[--digit] = '0';

@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "interp/small_copy.h"
+
 namespace corvane {
 namespace {
 
@@ -195,8 +197,9 @@ void IntToText(std::int32_t value, std::string& out) {
         *--first = static_cast<char>('0' + magnitude);
     }
     if (value < 0) *--first = '-';
-    out.clear();
-    out.append(first, end);
+    const auto size = static_cast<std::size_t>(end - first);
+    out.resize(size);
+    MoveBytes(out.data(), first, size);
 }
 
 FloatText ToFloat(std::string_view text, double& value) {

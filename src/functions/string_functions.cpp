@@ -11,8 +11,8 @@ constexpr std::string_view kYes = "1";
 
 void SetYesNo(Interpreter& in, bool yes) {
     std::string& result = in.CallResult();
-    result.clear();
-    if (yes) result.append(kYes);
+    result.resize(yes ? kYes.size() : 0);
+    if (yes) result[0] = kYes.front();
 }
 
 void SetCharacter(Interpreter& in, int code) {

@@ -4,6 +4,7 @@
 #include "dialog/dialog_commands.h"
 #include "interp/commands.h"
 #include "interp/interpreter.h"
+#include "interp/small_copy.h"
 
 namespace corvane {
 
@@ -31,8 +32,8 @@ void Interpreter::RunAssignment(std::string* variable) {
 
 void Interpreter::SetVariable(std::string& variable, std::string_view value) {
     // The value never lies in the variable itself: it comes from the line or a copy.
-    variable.clear();
-    variable.append(value);
+    variable.resize(value.size());
+    MoveBytes(variable.data(), value.data(), value.size());
 }
 
 void Interpreter::AssignValue(std::string_view name, std::string_view value) {
