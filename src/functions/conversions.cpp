@@ -5,8 +5,6 @@
 #include <limits>
 #include <system_error>
 
-#include "interp/small_copy.h"
-
 namespace corvane {
 namespace {
 
@@ -197,9 +195,7 @@ void IntToText(std::int32_t value, std::string& out) {
         *--first = static_cast<char>('0' + magnitude);
     }
     if (value < 0) *--first = '-';
-    const auto size = static_cast<std::size_t>(end - first);
-    out.resize(size);
-    MoveBytes(out.data(), first, size);
+    out.assign(first, end);
 }
 
 FloatText ToFloat(std::string_view text, double& value) {
