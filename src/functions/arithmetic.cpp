@@ -12,7 +12,6 @@
 #include "functions/conversions.h"
 #include "functions/number_format.h"
 #include "interp/interpreter.h"
-#include "interp/small_copy.h"
 
 namespace corvane {
 namespace {
@@ -92,27 +91,31 @@ void UnaryFloat(Interpreter& in, std::optional<double> (*operation)(double)) {
     if (ReadNumbers(in, x, nullptr)) SetNumber(in, operation(x));
 }
 
-// The next value of a counter, worked out on its digits: a text of one to nine digits
-// without a leading zero is counted up without reading and writing the number, which is
-// what counting loops spend their time on. False for any other text.
-bool CountUp(std::string_view text, std::string& out) {
-    constexpr std::size_t kSafeDigits = 9;
+// Counts a counter up where it stands: an argument of one to nine digits without a leading
+// zero gets its next value on its digits, in the line, and answers the call, without
+// reading and writing the number; counting loops spend their time on this. False for any
+// other text. A carry out of the first digit takes the place in front of the argument,
+// which belongs to the call.
+bool CountUpInPlace(Interpreter& in, ArgSpan digits) {
+    constexpr int kSafeDigits = 9;
+    const std::string_view text = in.ArgText(digits);
     if (text.empty() || text.size() > kSafeDigits || (text.front() == '0' && text.size() > 1)) {
         return false;
     }
     for (const char c : text) {
         if (c < '0' || c > '9') return false;
     }
-    out.resize(text.size());
-    MoveBytes(out.data(), text.data(), text.size());
-    std::size_t digit = out.size();
-    while (digit > 0 && out[digit - 1] == '9')
-        out[--digit] = '0';
-    if (digit == 0) {
-        out.insert(out.begin(), '1');
+    int pos = digits.end - 1;
+    while (pos >= digits.start && in.At(pos) == '9')
+        in.SetCharAt(pos--, '0');
+    if (pos < digits.start) {
+        pos = digits.start - 1;
+        in.SetCharAt(pos, '1');
     } else {
-        ++out[digit - 1];
+        in.SetCharAt(pos, static_cast<char>(in.At(pos) + 1));
+        pos = digits.start;
     }
+    in.AnswerWithCallText(pos, digits.end - pos);
     return true;
 }
 
@@ -158,12 +161,12 @@ void FunctionDiv(Interpreter& in) {
 }
 
 void FunctionSucc(Interpreter& in) {
-    const std::string_view number = in.ArgText(in.FuncArgSpan());
-    if (CountUp(number, in.CallResult())) {
+    const ArgSpan number = in.FuncArgSpan();
+    if (CountUpInPlace(in, number)) {
         in.NumberValid = true;
         return;
     }
-    const std::int32_t value = in.IntFromText(number);
+    const std::int32_t value = in.IntFromText(in.ArgText(number));
     if (in.NumberValid) {
         SetInteger(in, std::int64_t{value} + 1);
     } else {

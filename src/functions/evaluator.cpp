@@ -40,6 +40,7 @@ void Interpreter::EvaluateCall() {
                                 static_cast<std::size_t>(open - atPos - 1));
     const KeywordEntry* function = functions_.Find(name);
     ScanPos = open;
+    answerCount_ = -1;
     if (function != nullptr) {
         function->handler(*this);
     } else if (EqualsIgnoringCase(name, ExternalName)) {
@@ -47,10 +48,18 @@ void Interpreter::EvaluateCall() {
     } else {
         RunError = 7;
     }
-    const std::string& result = CallResult();
-    const int last = std::min(ScanPos, LineLength());
-    ReplaceText(atPos, last - atPos + 1, result);
-    ScanPos = atPos + static_cast<int>(result.size()) - 1;
+    const auto callSize = static_cast<std::size_t>(std::min(ScanPos, LineLength()) - atPos + 1);
+    if (answerCount_ >= 0) {
+        LineText.ReplaceByPart(static_cast<std::size_t>(atPos - 1), callSize,
+                               static_cast<std::size_t>(answerPos_ - 1),
+                               static_cast<std::size_t>(answerCount_));
+        ScanPos = atPos + answerCount_ - 1;
+        answerCount_ = -1;
+    } else {
+        const std::string& result = CallResult();
+        LineText.Replace(static_cast<std::size_t>(atPos - 1), callSize, result);
+        ScanPos = atPos + static_cast<int>(result.size()) - 1;
+    }
     --callDepth_;
 }
 

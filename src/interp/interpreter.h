@@ -114,6 +114,7 @@ public:
     void ReplaceText(int pos, int count, std::string_view text) {
         LineText.Replace(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(count), text);
     }
+    void SetCharAt(int pos, char c) { LineText.Set(static_cast<std::size_t>(pos - 1), c); }
     void LoadLine(std::int32_t index) {
         LineText = ScriptLines[static_cast<std::size_t>(index)];
         ScanPos = 1;
@@ -172,6 +173,13 @@ public:
     std::int32_t IntFromText(std::string_view text);
     void AppendField(std::string_view value);
     std::string& CallResult() { return callResults_[static_cast<std::size_t>(callDepth_ - 1)]; }
+    // Answers the current call with count characters from pos that stand inside the call's
+    // own text (an argument edited in place), instead of CallResult, which saves a copy.
+    // Given last, after every argument is read.
+    void AnswerWithCallText(int pos, int count) {
+        answerPos_ = pos;
+        answerCount_ = count;
+    }
 
     // Run options.
     char FieldSep = '|';
@@ -218,6 +226,8 @@ private:
     FunctionLookup functions_;
     std::vector<LineDispatch> dispatch_;  // one for each script line
     int callDepth_ = 0;
+    int answerPos_ = 0;
+    int answerCount_ = -1;  // -1: the call answers with CallResult
     std::vector<std::pair<std::string, std::int32_t>> labels_;  // sorted upper-cased names
     bool labelsBuilt_ = false;
 };
