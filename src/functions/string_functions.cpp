@@ -11,7 +11,8 @@ constexpr std::string_view kYes = "1";
 
 void SetYesNo(Interpreter& in, bool yes) {
     std::string& result = in.CallResult();
-    result.resize(yes ? kYes.size() : 0);
+    const std::size_t size = yes ? kYes.size() : 0;
+    if (result.size() != size) result.resize(size);
     if (yes) result[0] = kYes.front();
 }
 

@@ -32,7 +32,8 @@ void Interpreter::RunAssignment(std::string* variable) {
 
 void Interpreter::SetVariable(std::string& variable, std::string_view value) {
     // The value never lies in the variable itself: it comes from the line or a copy.
-    variable.resize(value.size());
+    // A counter mostly keeps its length: then nothing but the characters changes.
+    if (variable.size() != value.size()) variable.resize(value.size());
     MoveBytes(variable.data(), value.data(), value.size());
 }
 
