@@ -16,16 +16,16 @@ public:
     LineBuffer();
     LineBuffer& operator=(std::string_view text) {
         if (text.size() > capacity_) Grow(text.size());
-        MoveBytes(data_.get(), text.data(), text.size());
+        MoveBytes(data_, text.data(), text.size());
         size_ = text.size();
         data_[size_] = '\0';
         return *this;
     }
 
     std::size_t size() const { return size_; }
-    const char* data() const { return data_.get(); }
+    const char* data() const { return data_; }
     char operator[](std::size_t index) const { return data_[index]; }
-    std::string_view view() const { return {data_.get(), size_}; }
+    std::string_view view() const { return {data_, size_}; }
     operator std::string_view() const { return view(); }
 
     // Replaces count characters from index at by a text that does not lie in the buffer.
@@ -36,7 +36,7 @@ public:
             ReplaceGrowing(at, count, text);
             return;
         }
-        char* const start = data_.get() + at;
+        char* const start = data_ + at;
         // The tail with its closing NUL moves behind the new text.
         if (text.size() != count)
             MoveBytes(start + text.size(), start + count, size_ - at - count + 1);
@@ -48,8 +48,8 @@ public:
     // which lie among them.
     void ReplaceByPart(std::size_t at, std::size_t count, std::size_t from, std::size_t size) {
         count = std::min(count, size_ - at);
-        char* const start = data_.get() + at;
-        MoveBytes(start, data_.get() + from, size);
+        char* const start = data_ + at;
+        MoveBytes(start, data_ + from, size);
         MoveBytes(start + size, start + count, size_ - at - count + 1);
         size_ = size_ - count + size;
     }
@@ -60,7 +60,8 @@ private:
     // Replace when the buffer must grow first; apart, so that the common case stays small.
     void ReplaceGrowing(std::size_t at, std::size_t count, std::string_view text);
 
-    std::unique_ptr<char[]> data_;
+    std::unique_ptr<char[]> block_;  // the storage; the text starts inside it at data_
+    char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;  // characters it holds without the closing NUL
 };
