@@ -25,9 +25,26 @@ int Interpreter::FindCallParenthesis(int atPos) const {
     return c == end ? LineLength() : static_cast<int>(c - text) + 1;
 }
 
+CallSite* Interpreter::KnownCallSite(int atPos) {
+    if (loaded_ == nullptr) return nullptr;
+    const int tail = LineLength() - atPos;
+    for (CallSite& site : loaded_->calls) {
+        if (site.tail == tail) return &site;
+    }
+    return nullptr;
+}
+
+void Interpreter::RememberCallSite(int atPos, int nameSize, const KeywordEntry* function) {
+    if (loaded_ == nullptr) return;
+    CallSite& site = loaded_->calls[loaded_->nextCall];
+    loaded_->nextCall = static_cast<unsigned char>((loaded_->nextCall + 1) % loaded_->calls.size());
+    site = {LineLength() - atPos, nameSize, function};
+}
+
 void Interpreter::EvaluateCall() {
     const int atPos = ScanPos;
-    const int open = FindCallParenthesis(atPos);
+    const CallSite* site = KnownCallSite(atPos);
+    const int open = site != nullptr ? atPos + site->nameSize + 1 : FindCallParenthesis(atPos);
     if (open >= LineLength()) {
         RunError = 8;
         ScanPos = open;
@@ -38,7 +55,13 @@ void Interpreter::EvaluateCall() {
     CallResult().clear();
     const std::string_view name(LineText.data() + atPos,
                                 static_cast<std::size_t>(open - atPos - 1));
-    const KeywordEntry* function = functions_.Find(name);
+    const KeywordEntry* function = nullptr;
+    if (site != nullptr) {
+        function = site->function;
+    } else {
+        function = functions_.Find(name);
+        RememberCallSite(atPos, static_cast<int>(name.size()), function);
+    }
     ScanPos = open;
     answerCount_ = -1;
     if (function != nullptr) {

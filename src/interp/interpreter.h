@@ -41,6 +41,15 @@ struct UnexpectedError : std::runtime_error {
 
 struct KeywordEntry;
 
+// A function call met in a line: the text behind a call's "@" is always the line's own
+// (the scan edits only up to where it stands), so its distance from the line's end tells
+// the call apart each time the line runs, and its function needs no search.
+struct CallSite {
+    int tail = -1;  // characters behind the "@"
+    int nameSize = 0;
+    const KeywordEntry* function = nullptr;
+};
+
 // What the command word of one script line selects; worked out once, the first time the
 // line runs, since the script never changes while it runs.
 struct LineDispatch {
@@ -50,6 +59,8 @@ struct LineDispatch {
     const KeywordEntry* command = nullptr;
     std::string* variable = nullptr;  // what an assignment assigns to, if anything
     std::string word;                 // the upper-cased word of an unknown command
+    std::array<CallSite, 4> calls{};  // the calls met lately, replaced in turn
+    unsigned char nextCall = 0;
 };
 
 // An argument read from the line: positions start up to, not including, end.
@@ -116,8 +127,16 @@ public:
     }
     void SetCharAt(int pos, char c) { LineText.Set(static_cast<std::size_t>(pos - 1), c); }
     void LoadLine(std::int32_t index) {
-        LineText = ScriptLines[static_cast<std::size_t>(index)];
+        const auto line = static_cast<std::size_t>(index);
+        LineText = ScriptLines[line];
         ScanPos = 1;
+        loaded_ = line < dispatch_.size() ? &dispatch_[line] : nullptr;
+    }
+    // Puts a text that is no script line into the working line.
+    void SetLineText(std::string_view text) {
+        LineText = text;
+        ScanPos = 1;
+        loaded_ = nullptr;
     }
 
     // Argument scanning.
@@ -214,6 +233,8 @@ private:
     ArgSpan ScanArgument(bool parenthesisEnds);
     int ArgumentEnd(int stop, int lastTypedBlank) const;
     int FindCallParenthesis(int atPos) const;
+    CallSite* KnownCallSite(int atPos);
+    void RememberCallSite(int atPos, int nameSize, const KeywordEntry* function);
     void RunAssignment(std::string* variable);
     static void SetVariable(std::string& variable, std::string_view value);
     int FindLabel(std::string_view name);
@@ -225,6 +246,7 @@ private:
     std::vector<std::string> callResults_;  // CallResult of each nested evaluation
     FunctionLookup functions_;
     std::vector<LineDispatch> dispatch_;  // one for each script line
+    LineDispatch* loaded_ = nullptr;      // of the script line in LineText, if it is one
     int callDepth_ = 0;
     int answerPos_ = 0;
     int answerCount_ = -1;  // -1: the call answers with CallResult

@@ -11,6 +11,7 @@ void Interpreter::RunLines() {
     StopFlag = false;
     const auto lineCount = static_cast<std::int32_t>(ScriptLines.size());
     if (lineCount == 0) return;
+    loaded_ = nullptr;
     dispatch_.assign(ScriptLines.size(), {});
     do {
         ports.ui.ProcessMessages();

@@ -17,8 +17,7 @@ struct ScanCase {
 };
 
 std::vector<std::string> ScanAll(Interpreter& in, const std::string& text, std::size_t count) {
-    in.LineText = text;
-    in.ScanPos = 1;
+    in.SetLineText(text);
     std::vector<std::string> found;
     for (std::size_t i = 0; i < count; ++i)
         found.push_back(in.NextArg());
