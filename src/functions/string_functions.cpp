@@ -22,7 +22,7 @@ void SetCharacter(Interpreter& in, int code) {
 
 // Reads one argument that the function does not use.
 void SkipArgument(Interpreter& in) {
-    in.FuncArg();
+    in.FuncArgView();
 }
 
 // Reads a number that goes into a float comparison; a value too large to store ends the
@@ -45,7 +45,7 @@ bool TextGreater(std::string_view a, std::string_view b) {
 }
 
 void SetBetween(Interpreter& in, int pressed, int released) {
-    const std::string text = in.FuncArg();
+    const std::string_view text = in.FuncArgView();
     std::string& result = in.CallResult();
     result.assign(1, static_cast<char>(pressed));
     result += text;
@@ -55,16 +55,16 @@ void SetBetween(Interpreter& in, int pressed, int released) {
 }  // namespace
 
 void FunctionLen(Interpreter& in) {
-    IntToText(static_cast<std::int32_t>(in.FuncArg().size()), in.CallResult());
+    IntToText(static_cast<std::int32_t>(in.FuncArgView().size()), in.CallResult());
 }
 
 void FunctionUpper(Interpreter& in) {
-    in.CallResult() = in.FuncArg();
+    in.CallResult() = in.FuncArgView();
     UpperCase(in.CallResult());
 }
 
 void FunctionTrim(Interpreter& in) {
-    in.CallResult().assign(TrimControls(in.FuncArg()));
+    in.CallResult().assign(TrimControls(in.FuncArgView()));
 }
 
 void FunctionPos(Interpreter& in) {
@@ -90,7 +90,7 @@ void FunctionSubstr(Interpreter& in) {
 }
 
 void FunctionAsc(Interpreter& in) {
-    const std::string text = in.FuncArg();
+    const std::string_view text = in.FuncArgView();
     if (text.empty()) {
         in.RunError = 11;
         return;
@@ -130,12 +130,12 @@ void FunctionEsc(Interpreter& in) {
 }
 
 void FunctionTab(Interpreter& in) {
-    in.CallResult() = in.FuncArg();
+    in.CallResult() = in.FuncArgView();
     in.CallResult() += '\t';
 }
 
 void FunctionNot(Interpreter& in) {
-    SetYesNo(in, in.FuncArg().empty());
+    SetYesNo(in, in.FuncArgView().empty());
 }
 
 void FunctionZero(Interpreter& in) {

@@ -172,6 +172,9 @@ public:
     // Function calls.
     void EvaluateCall();
     std::string FuncArg();
+    // The next argument as FuncArg reads it, left in the line: valid until the line is
+    // edited again, so for the last argument a function reads.
+    std::string_view FuncArgView() { return ArgText(FuncArgSpan()); }
     // Reads the next argument like FuncArg and tells where it stands in the line; the text
     // stays in place until the call is replaced, since later reads only edit behind it.
     ArgSpan FuncArgSpan() {
