@@ -97,14 +97,8 @@ void UnaryFloat(Interpreter& in, std::optional<double> (*operation)(double)) {
 // other text. A carry out of the first digit takes the place in front of the argument,
 // which belongs to the call.
 bool CountUpInPlace(Interpreter& in, ArgSpan digits) {
-    constexpr int kSafeDigits = 9;
     const std::string_view text = in.ArgText(digits);
-    if (text.empty() || text.size() > kSafeDigits || (text.front() == '0' && text.size() > 1)) {
-        return false;
-    }
-    for (const char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
+    if (!IsShortDigitText(text) || (text.front() == '0' && text.size() > 1)) return false;
     int pos = digits.end - 1;
     while (pos >= digits.start && in.At(pos) == '9')
         in.SetCharAt(pos--, '0');

@@ -122,10 +122,6 @@ bool IsTooLarge(const NumberParts& parts) {
     return power + BoundedExponent(parts.exponent) >= 0;
 }
 
-}  // namespace
-
-namespace {
-
 // "00" to "99", for writing two digits at once.
 constexpr std::string_view kDigitPairs =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -135,18 +131,21 @@ constexpr std::string_view kDigitPairs =
 // Reads a text of at most nine plain digits, which cannot leave the range; false for any
 // other text.
 bool ReadShortDigits(std::string_view text, std::int32_t& value) {
-    constexpr std::size_t kSafeDigits = 9;
-    if (text.empty() || text.size() > kSafeDigits) return false;
+    if (!IsShortDigitText(text)) return false;
     std::int32_t digits = 0;
-    for (const char c : text) {
-        if (!IsDigit(c)) return false;
+    for (const char c : text)
         digits = digits * 10 + (c - '0');
-    }
     value = digits;
     return true;
 }
 
 }  // namespace
+
+bool IsShortDigitText(std::string_view text) {
+    constexpr std::size_t kSafeDigits = 9;
+    return !text.empty() && text.size() <= kSafeDigits &&
+           std::all_of(text.begin(), text.end(), IsDigit);
+}
 
 std::int32_t ToInt(std::string_view text) {
     if (text.empty()) return 0;

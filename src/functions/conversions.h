@@ -13,6 +13,10 @@ inline constexpr std::int32_t kInvalidNumber = -32767;
 // with nothing behind it; the empty text is 0; anything else is kInvalidNumber.
 std::int32_t ToInt(std::string_view text);
 
+// One to nine decimal digits and nothing else: a number that can be read, and counted up by
+// one, without leaving the 32-bit range.
+bool IsShortDigitText(std::string_view text);
+
 // Plain decimal text of an integer.
 std::string IntToText(std::int32_t value);
 // Writes the decimal text of an integer into out (replacing its contents) without allocating

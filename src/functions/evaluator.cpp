@@ -87,7 +87,7 @@ void Interpreter::EvaluateCall() {
 }
 
 std::string Interpreter::FuncArg() {
-    return std::string(ArgText(FuncArgSpan()));
+    return std::string(FuncArgView());
 }
 
 std::string Interpreter::FuncArgOr(std::string_view fallback) {

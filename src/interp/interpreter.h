@@ -116,7 +116,6 @@ public:
     int ScanPos = 1;
     int LineLength() const { return static_cast<int>(LineText.size()); }
     char At(int pos) const { return LineText[static_cast<std::size_t>(pos - 1)]; }
-    unsigned char ByteAt(int pos) const { return static_cast<unsigned char>(At(pos)); }
     void DeleteText(int pos, int count) {
         if (pos < 1 || pos > LineLength() || count <= 0) return;
         LineText.Erase(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(count));

@@ -25,8 +25,6 @@ public:
     std::size_t size() const { return size_; }
     const char* data() const { return data_; }
     char operator[](std::size_t index) const { return data_[index]; }
-    std::string_view view() const { return {data_, size_}; }
-    operator std::string_view() const { return view(); }
 
     // Replaces count characters from index at by a text that does not lie in the buffer.
     void Replace(std::size_t at, std::size_t count, std::string_view text) {

@@ -51,10 +51,6 @@ constexpr std::array<Stop, 256> MakeStopTable(bool parenthesisEnds) {
 constexpr std::array<Stop, 256> kArgumentStops = MakeStopTable(false);
 constexpr std::array<Stop, 256> kFunctionArgumentStops = MakeStopTable(true);
 
-}  // namespace
-
-namespace {
-
 // For each character, 1 + the index of the variable it names ("1" to "9", then "A" to "Z" in
 // either case), or 0 when it names none.
 constexpr std::array<unsigned char, 256> MakeSlotTable() {
