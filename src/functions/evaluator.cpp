@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "functions/conversions.h"
+#include "functions/function_table.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
@@ -59,7 +60,7 @@ void Interpreter::EvaluateCall() {
     if (site != nullptr) {
         function = site->function;
     } else {
-        function = functions_.Find(name);
+        function = FindFunction(name, keywordScratch_);
         RememberCallSite(atPos, static_cast<int>(name.size()), function);
     }
     ScanPos = open;

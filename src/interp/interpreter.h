@@ -13,7 +13,6 @@
 
 #include "dialog/dialog_form.h"
 #include "functions/date_reader.h"
-#include "functions/function_lookup.h"
 #include "interp/external_library.h"
 #include "interp/line_buffer.h"
 #include "interp/text.h"
@@ -246,7 +245,6 @@ private:
     bool unexpected_ = false;
     std::string keywordScratch_;            // working space of keyword selection
     std::vector<std::string> callResults_;  // CallResult of each nested evaluation
-    FunctionLookup functions_;
     std::vector<LineDispatch> dispatch_;  // one for each script line
     LineDispatch* loaded_ = nullptr;      // of the script line in LineText, if it is one
     int callDepth_ = 0;
