@@ -9,14 +9,12 @@
 // The reader accepts every container of that shape, whoever wrote it: it never looks at the
 // header's contents, at trailer bytes 4..11 or at record-header bytes 8..15. A container is
 // used whole or not at all: when a record's data run past the end of the file, nothing of
-// it is kept. A file that opens but cannot be read (a directory, a failing disk) counts as
-// unreadable.
+// it is kept. A file that cannot be read (a failing disk) counts as unreadable.
 #include "host/container.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <new>
 #include <optional>
@@ -207,12 +205,6 @@ void ScrambleBlock(unsigned char* bytes, std::size_t count) {
         key = static_cast<unsigned char>(key <= kScrambleThreshold ? key + kScrambleStep
                                                                    : key - kScrambleBack);
     }
-}
-
-ContainerResult ReadAttachedScript(const std::string& path, std::vector<std::string>& lines) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) return ContainerResult::Unreadable;
-    return ReadAttachedScript(file, lines);
 }
 
 ContainerResult ReadAttachedScript(std::istream& file, std::vector<std::string>& lines) {

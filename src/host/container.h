@@ -17,10 +17,8 @@ void ScrambleBlock(unsigned char* bytes, std::size_t count);
 
 enum class ContainerResult { Found, Unreadable, Missing };
 
-// Appends the lines of the script attached to the file at path.
-ContainerResult ReadAttachedScript(const std::string& path, std::vector<std::string>& lines);
-
-// The same for an already opened file (or any seekable stream of its bytes).
+// Appends the lines of the script attached to an opened program file (or any seekable
+// stream of its bytes).
 ContainerResult ReadAttachedScript(std::istream& file, std::vector<std::string>& lines);
 
 // The bytes to append to a copy of a runtime so that it carries the given script lines.

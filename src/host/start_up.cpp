@@ -62,7 +62,10 @@ void LoadScript(Interpreter& in, const StartupRules& rules) {
         in.ScriptLines.assign(1, std::string(kBanner));
         return;
     }
-    switch (ReadAttachedScript(in.ScriptPath, in.ScriptLines)) {
+    const std::unique_ptr<std::istream> file = in.ports.files.OpenRegularFile(in.ScriptPath);
+    const ContainerResult result =
+        file ? ReadAttachedScript(*file, in.ScriptLines) : ContainerResult::Unreadable;
+    switch (result) {
         case ContainerResult::Found:
             in.ports.ui.SetApplicationIcon(in.ScriptPath);
             break;

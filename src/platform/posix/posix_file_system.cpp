@@ -9,13 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/pe_version.h"
+#include "platform/posix/regular_file.h"
 
 namespace corvane {
 namespace {
@@ -65,7 +66,8 @@ bool PosixFileSystem::DeleteOneFile(const std::string& name) {
 }
 
 std::optional<LocalTime> PosixFileSystem::WritableFileTime(const std::string& name) {
-    const int fd = open(name.c_str(), O_WRONLY | O_CLOEXEC);
+    // Without blocking: a FIFO nobody reads would keep the open waiting for ever.
+    const int fd = open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat info {};
     const bool known = fstat(fd, &info) == 0;
@@ -152,16 +154,18 @@ std::vector<FileEntry> PosixFileSystem::Search(const std::string& pattern, std::
 }
 
 std::optional<std::string> PosixFileSystem::ReadWholeFile(const std::string& name) {
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr) return std::nullopt;
+    const int fd = OpenRegularForReading(name);
+    if (fd < 0) return std::nullopt;
     std::string data;
     char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        data.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
+    ssize_t got = 0;
+    while ((got = read(fd, buffer, sizeof buffer)) != 0) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) break;
+        data.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fd);
+    if (got < 0) return std::nullopt;
     return data;
 }
 

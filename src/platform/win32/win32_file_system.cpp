@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/win32_disk_files.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -156,6 +158,10 @@ std::optional<std::string> Win32FileSystem::ReadWholeFile(const std::string& nam
     const HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    if (!IsDiskFile(file)) {
+        CloseHandle(file);
+        return std::nullopt;
+    }
     std::string data;
     char buffer[65536];
     DWORD got = 0;
