@@ -75,7 +75,12 @@ BOOL WINAPI RemoveOnInterrupt(DWORD) {
 void CatchEndingSignals() {
     SetConsoleCtrlHandler(RemoveOnInterrupt, TRUE);
 }
+
+// The handler runs on a thread of its own; there is nothing to hold back.
+class EndingSignalsHeld {};
 #else
+constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
 void RemoveAndEnd(int signal) {
     RemoveRegisteredPaths();
     struct sigaction standard {};
@@ -87,7 +92,7 @@ void RemoveAndEnd(int signal) {
 
 // Signals that are ignored (a run under nohup) stay ignored.
 void CatchEndingSignals() {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    for (const int signal : kEndingSignals) {
         struct sigaction current {};
         sigaction(signal, nullptr, &current);
         if (current.sa_handler != SIG_DFL) continue;
@@ -97,11 +102,34 @@ void CatchEndingSignals() {
         sigaction(signal, &action, nullptr);
     }
 }
+
+// Holds the ending signals back while a file is made and registered for removal, so that
+// one arriving in between is handled once the file can be found.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : kEndingSignals)
+            sigaddset(&held, signal);
+        sigprocmask(SIG_BLOCK, &held, &previous_);
+    }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+    ~EndingSignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+
+private:
+    sigset_t previous_{};
+};
 #endif
 
-void RemoveWhenSignalled(const fs::path& path) {
+void CatchEndingSignalsOnce() {
     static const bool caught = (CatchEndingSignals(), true);
     (void)caught;
+}
+
+// Registers a path that has just been made; called while the ending signals are held.
+void RemoveWhenSignalled(const fs::path& path) {
     for (auto& slot : removeOnSignal) {
         PathText empty = nullptr;
         if (slot.compare_exchange_strong(empty, path.c_str())) return;
@@ -177,6 +205,8 @@ PendingFile::PendingFile(const fs::path& target) : target_(target) {
                                  " is not a regular file; cvpack replaces only regular files");
     }
     const fs::path directory = target.parent_path();
+    CatchEndingSignalsOnce();
+    const EndingSignalsHeld held;
     for (int attempt = 0; attempt < kNameAttempts && file_ == nullptr; ++attempt) {
         path_ = directory / ("." + target.filename().string() + "." + RandomTag() + ".tmp");
         file_ = OpenNewFile(path_);
@@ -220,6 +250,8 @@ void PendingFile::Commit() {
 }
 
 TemporaryDirectory::TemporaryDirectory() {
+    CatchEndingSignalsOnce();
+    const EndingSignalsHeld held;
     std::error_code error;
     const fs::path root = fs::temp_directory_path(error);
     if (error) throw std::runtime_error("no temporary directory: " + error.message());

@@ -2,6 +2,7 @@
 
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/config_directory.h"
+#include "platform/posix/file_lock.h"
 #include "platform/posix/ini_text.h"
 #include "platform/posix/posix_file_system.h"
 
@@ -38,6 +39,8 @@ bool PosixProfileFiles::WriteValue(const std::string& file, const std::string& s
                                    const std::string& key, const std::string& value) {
     if (file.find('/') == std::string::npos && !EnsureConfigDirectory()) return false;
     const std::string path = ProfilePath(file);
+    const FileLock lock(path);
+    if (!lock.Held()) return false;
     PosixFileSystem files;
     const std::string old = files.ReadWholeFile(path).value_or(std::string());
     return ReplaceFileAtomically(path, SetIniValue(old, section, key, SingleLine(value)));
