@@ -8,6 +8,12 @@
 namespace corvane {
 namespace {
 
+// The exit statuses of the warning scripts, those of the BSD convention for input that
+// cannot be opened and for input that is not as it must be; the run-time errors of the
+// language itself are 1 to 28.
+constexpr int kCannotOpenStatus = 66;
+constexpr int kCorruptStatus = 65;
+
 constexpr std::string_view kBanner =
     "INFO Corvane 2.10 (32-bit) Runtime@CR()Runs the script attached to a compiled program."
     "@CR()Start it with the program file and its arguments.";
@@ -71,9 +77,11 @@ void LoadScript(Interpreter& in, const StartupRules& rules) {
             break;
         case ContainerResult::Unreadable:
             in.ScriptLines.assign(1, "WARN Cannot open EXE file.");
+            in.StartupStatus = kCannotOpenStatus;
             break;
         case ContainerResult::Missing:
             in.ScriptLines.assign(1, "WARN Exe is corrupt.");
+            in.StartupStatus = kCorruptStatus;
             break;
     }
 }

@@ -16,11 +16,6 @@ std::string ProfilePath(const std::string& file) {
     return ConfigDirectory() + "/" + file;
 }
 
-// A value ends at its first line break: the format has no way to hold one.
-std::string_view SingleLine(std::string_view value) {
-    return value.substr(0, value.find_first_of("\r\n"));
-}
-
 }  // namespace
 
 std::string PosixProfileFiles::ReadValue(const std::string& file, const std::string& section,
@@ -43,7 +38,7 @@ bool PosixProfileFiles::WriteValue(const std::string& file, const std::string& s
     if (!lock.Held()) return false;
     PosixFileSystem files;
     const std::string old = files.ReadWholeFile(path).value_or(std::string());
-    return ReplaceFileAtomically(path, SetIniValue(old, section, key, SingleLine(value)));
+    return ReplaceFileAtomically(path, SetIniValue(old, section, key, value));
 }
 
 }  // namespace corvane
