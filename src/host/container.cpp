@@ -213,8 +213,7 @@ ContainerResult ReadAttachedScript(std::istream& file, std::vector<std::string>&
     try {
         result = ReadContainer(file, lines);
     } catch (const std::bad_alloc&) {
-        // A script too large for this machine's memory cannot run either.
-        result = ContainerResult::Missing;
+        result = ContainerResult::OutOfMemory;
     }
     if (result != ContainerResult::Found) {
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end());

@@ -15,7 +15,9 @@ inline constexpr unsigned char kScrambleStep = 0x2B;
 inline constexpr unsigned char kScrambleBack = 0x71;
 void ScrambleBlock(unsigned char* bytes, std::size_t count);
 
-enum class ContainerResult { Found, Unreadable, Missing };
+// OutOfMemory: the script is larger than this machine's memory can hold; nothing is wrong
+// with the file for all the reader can tell.
+enum class ContainerResult { Found, Unreadable, Missing, OutOfMemory };
 
 // Appends the lines of the script attached to an opened program file (or any seekable
 // stream of its bytes).

@@ -63,10 +63,12 @@ std::string FirstArgument(const std::string& commandLine) {
     return argument;
 }
 
-void LoadScript(Interpreter& in, const StartupRules& rules) {
+// Fills ScriptLines; false when memory ran out, which the run reports as an unexpected
+// error rather than blaming the file.
+bool LoadScript(Interpreter& in, const StartupRules& rules) {
     if (!IsProgramFile(in.ScriptPath, rules)) {
         in.ScriptLines.assign(1, std::string(kBanner));
-        return;
+        return true;
     }
     const std::unique_ptr<std::istream> file = in.ports.files.OpenRegularFile(in.ScriptPath);
     const ContainerResult result =
@@ -83,7 +85,12 @@ void LoadScript(Interpreter& in, const StartupRules& rules) {
             in.ScriptLines.assign(1, "WARN Exe is corrupt.");
             in.StartupStatus = kCorruptStatus;
             break;
+        case ContainerResult::OutOfMemory:
+            in.ports.ui.ReportDiagnostic("out of memory while reading the script of " +
+                                         in.ScriptPath);
+            return false;
     }
+    return true;
 }
 
 }  // namespace
@@ -143,9 +150,13 @@ int RunScript(Ports& ports, const StartupRules& rules) {
     in.SetScriptPath(scriptPath);
     in.DecimalSeparator = ports.environment.DecimalSeparator();
     in.Locale = ports.system.Locale();
-    LoadScript(in, rules);
+    const bool loaded = LoadScript(in, rules);
     in.InitRunState(commandLine, mode);
-    in.StartScript();
+    if (loaded) {
+        in.StartScript();
+    } else {
+        in.AppException();
+    }
     ports.ui.SetUnexpectedErrorHandler({});
     return in.ExitStatus();
 }

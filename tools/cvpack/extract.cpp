@@ -17,6 +17,9 @@ int ExtractScript(const std::string& program, std::ostream& out, std::ostream& e
         case ContainerResult::Missing:
             errors << "cvpack: " << program << " carries no script\n";
             return 1;
+        case ContainerResult::OutOfMemory:
+            errors << "cvpack: out of memory while reading the script of " << program << '\n';
+            return 1;
         case ContainerResult::Found:
             break;
     }
