@@ -39,6 +39,12 @@ std::uint32_t AttributesOf(std::string_view name, const struct stat& info) {
     return attributes;
 }
 
+bool IsSymbolicLink(int dirFd, const dirent& entry) {
+    if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_LNK;
+    struct stat info {};
+    return fstatat(dirFd, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+}
+
 std::string NamePart(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -141,10 +147,12 @@ std::vector<FileEntry> PosixFileSystem::Search(const std::string& pattern, std::
         if (namePattern != "*.*" && fnmatch(namePattern.c_str(), name.c_str(), 0) != 0) continue;
         struct stat info {};
         if (fstatat(dirFd, name.c_str(), &info, 0) != 0) continue;
-        const std::uint32_t attributes = AttributesOf(name, info);
+        std::uint32_t attributes = AttributesOf(name, info);
+        if (IsSymbolicLink(dirFd, *found)) attributes |= attribute::kReparsePoint;
         if (!PassesSearchFilter(attributes, filter)) continue;
         entries.push_back({name, attributes, static_cast<std::uint64_t>(info.st_size),
-                           ToLocalTime(info.st_mtime)});
+                           ToLocalTime(info.st_mtime), static_cast<std::uint64_t>(info.st_dev),
+                           static_cast<std::uint64_t>(info.st_ino)});
     }
     closedir(dir);
     // Linux lists a directory in no particular order; names in byte order make runs repeatable.

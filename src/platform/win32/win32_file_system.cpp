@@ -61,6 +61,20 @@ std::string QueryText(const std::vector<char>& block, const std::string& path) {
     return std::string(text, strnlen(text, length));
 }
 
+// The volume and index of a file, which tell it apart however it is reached.
+void SetIdentity(const std::string& path, FileEntry& entry) {
+    const HANDLE file =
+        CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileInformationByHandle(file, &information)) {
+        entry.volume = information.dwVolumeSerialNumber;
+        entry.index = (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+    }
+    CloseHandle(file);
+}
+
 bool WriteAll(HANDLE file, const std::string& data) {
     std::size_t done = 0;
     while (done < data.size()) {
@@ -141,6 +155,7 @@ std::vector<FileEntry> Win32FileSystem::Search(const std::string& pattern, std::
     WIN32_FIND_DATAA found{};
     const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return entries;
+    const std::string directory = pattern.substr(0, pattern.find_last_of("\\/:") + 1);
     do {
         if (!PassesSearchFilter(found.dwFileAttributes, filter)) continue;
         FileEntry entry;
@@ -148,6 +163,8 @@ std::vector<FileEntry> Win32FileSystem::Search(const std::string& pattern, std::
         entry.attributes = found.dwFileAttributes;
         entry.size = (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
         entry.lastWrite = ToLocalTime(found.ftLastWriteTime).value_or(LocalTime{});
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            SetIdentity(directory + found.cFileName, entry);
         entries.push_back(std::move(entry));
     } while (FindNextFileA(search, &found));
     FindClose(search);
