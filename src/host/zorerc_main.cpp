@@ -73,8 +73,7 @@ int main(int argc, char** argv) {
     ConsoleClock clock(VirtualClockRequested());
     HeadlessDialog dialog(input, clock, files);
     MemorySettings settings;
-    Ports ports{ui,       machine,   machine,  environment, files,  fileSystem,
-                profiles, clipboard, launcher, libraries,   dialog, clock,
-                settings, desktop,   system,   registry,    dde};
+    Ports ports{ui,       machine,   machine, environment, files,   fileSystem, profiles,
+                clipboard, launcher, libraries, dialog,    clock,   settings, desktop, system, registry, dde};
     return RunScript(ports, rules);
 }

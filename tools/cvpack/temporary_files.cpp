@@ -77,7 +77,10 @@ void CatchEndingSignals() {
 }
 
 // The handler runs on a thread of its own; there is nothing to hold back.
-class EndingSignalsHeld {};
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld() {}
+};
 #else
 constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 

@@ -8,16 +8,14 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <string_view>
 #include <vector>
+
+#include "platform/temporary_names.h"
 
 namespace corvane {
 namespace {
 
 constexpr int kMaxLinks = 40;  // as the kernel allows for one path
-constexpr std::string_view kTemporaryMark = ".corvane-";
-constexpr std::string_view kTemporaryEnd = ".tmp";
-constexpr std::size_t kTemporaryTagLength = 6;  // the XXXXXX that mkstemps fills in
 constexpr int kCreateAttempts = 10;
 
 bool WriteAll(int fd, const std::string& data) {
@@ -41,14 +39,6 @@ std::string NamePart(const std::string& name) {
     return name.substr(name.rfind('/') + 1);
 }
 
-bool IsTemporaryOf(std::string_view entry, std::string_view target) {
-    const std::size_t length =
-        target.size() + kTemporaryMark.size() + kTemporaryTagLength + kTemporaryEnd.size();
-    return entry.size() == length && entry.substr(0, target.size()) == target &&
-           entry.substr(target.size(), kTemporaryMark.size()) == kTemporaryMark &&
-           entry.substr(length - kTemporaryEnd.size()) == kTemporaryEnd;
-}
-
 // Removes the temporary file at path if no writer holds it any more: a live writer keeps
 // its temporary file locked from creation to rename.
 void RemoveIfAbandoned(int dirFd, const char* entry) {
@@ -69,15 +59,16 @@ void RemoveAbandonedTemporaries(const std::string& target) {
     if (directory == nullptr) return;
     const std::string name = NamePart(target);
     while (const dirent* entry = readdir(directory)) {
-        if (IsTemporaryOf(entry->d_name, name)) RemoveIfAbandoned(dirfd(directory), entry->d_name);
+        if (IsTemporaryNameOf(entry->d_name, name))
+            RemoveIfAbandoned(dirfd(directory), entry->d_name);
     }
     closedir(directory);
 }
 
 // A new temporary file beside the target, locked by this writer; -1 on failure.
 int CreateTemporary(const std::string& target, std::vector<char>& path) {
-    const std::string pattern = target + std::string(kTemporaryMark) +
-                                std::string(kTemporaryTagLength, 'X') + std::string(kTemporaryEnd);
+    // mkostemps fills in the Xs.
+    const std::string pattern = TemporaryNameFor(target, std::string(kTemporaryTagLength, 'X'));
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
         path.assign(pattern.begin(), pattern.end());
         path.push_back('\0');
