@@ -16,16 +16,16 @@
 #include "platform/regular_file.h"
 #include "support/recording_ports.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define CORVANE_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CORVANE_ASAN 1
-#endif
-#endif
-
 namespace corvane {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 constexpr std::uint32_t kLargeRecord = 0xF0000000u;  // 3.75 GiB of line data
 
@@ -71,13 +71,12 @@ int RunWithLittleMemory(const std::filesystem::path& program) {
 }
 
 TEST(StartUp, ScriptLargerThanMemoryIsAnUnexpectedError) {
-#ifdef CORVANE_ASAN
-    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
-#else
+    if (kAddressSanitizer) {
+        GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+    }
     const std::filesystem::path program = WriteHugeProgram();
     EXPECT_EXIT(std::exit(RunWithLittleMemory(program)), ::testing::ExitedWithCode(0), "");
     std::filesystem::remove(program);
-#endif
 }
 
 }  // namespace
