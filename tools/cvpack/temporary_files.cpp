@@ -46,22 +46,22 @@ std::string RandomTag() {
 using PathText = const fs::path::value_type*;
 std::array<std::atomic<PathText>, 4> removeOnSignal{};
 
+template <typename Remove>
+void ForEachRegisteredPath(Remove remove) {
+    for (auto& slot : removeOnSignal) {
+        if (PathText path = slot.load()) remove(path);
+    }
+}
+
+// Files first, then the directories that held them.
 void RemoveRegisteredPaths() {
-    // Files first, then the directories that held them.
-    for (auto& slot : removeOnSignal) {
 #ifdef _WIN32
-        if (PathText path = slot.load()) DeleteFileW(path);
+    ForEachRegisteredPath(DeleteFileW);
+    ForEachRegisteredPath(RemoveDirectoryW);
 #else
-        if (PathText path = slot.load()) unlink(path);
+    ForEachRegisteredPath(unlink);
+    ForEachRegisteredPath(rmdir);
 #endif
-    }
-    for (auto& slot : removeOnSignal) {
-#ifdef _WIN32
-        if (PathText path = slot.load()) RemoveDirectoryW(path);
-#else
-        if (PathText path = slot.load()) rmdir(path);
-#endif
-    }
 }
 
 #ifdef _WIN32
