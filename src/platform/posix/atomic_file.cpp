@@ -105,8 +105,8 @@ void FlushDirectory(const std::string& target) {
     }
 }
 
-}  // namespace
-
+// The file a name refers to once symbolic links are followed (the name itself when it is
+// no link); empty when the links go round in a circle or too deep.
 std::string FinalTarget(const std::string& name) {
     std::string target = name;
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
@@ -122,6 +122,8 @@ std::string FinalTarget(const std::string& name) {
     }
     return {};
 }
+
+}  // namespace
 
 bool ReplaceFileAtomically(const std::string& name, const std::string& data) {
     if (name.empty()) return false;

@@ -20,8 +20,4 @@ namespace corvane {
 
 bool ReplaceFileAtomically(const std::string& name, const std::string& data);
 
-// The file a name refers to once symbolic links are followed (the name itself when it is
-// no link); empty when the links go round in a circle or too deep.
-std::string FinalTarget(const std::string& name);
-
 }  // namespace corvane

@@ -24,12 +24,13 @@ void LeaveFaultedCall(int) {
 
 struct OpenCall {
     const char* path;
+    int flags;
     void* library;
 };
 
 void OpenLibrary(void* context) {
     OpenCall& call = *static_cast<OpenCall*>(context);
-    call.library = dlopen(call.path, RTLD_NOW | RTLD_LOCAL);
+    call.library = dlopen(call.path, call.flags);
 }
 
 struct FindCall {
@@ -90,10 +91,12 @@ PosixLibraries::Attempt PosixLibraries::Open(const std::string& path) {
         !S_ISREG(info.st_mode)) {
         return {nullptr, true};
     }
-    OpenCall call{path.c_str(), nullptr};
+    OpenCall call{path.c_str(), RTLD_NOW | RTLD_LOCAL, nullptr};
     if (!CallGuarded(OpenLibrary, &call)) {
-        if (void* loaded = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD))
-            faulted_.push_back(loaded);
+        // Looking the half-loaded library up may run what it had left to initialise.
+        OpenCall loaded{path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD, nullptr};
+        if (CallGuarded(OpenLibrary, &loaded) && loaded.library != nullptr)
+            faulted_.push_back(loaded.library);
         return {nullptr, true};
     }
     if (call.library == nullptr) return {nullptr, false};
