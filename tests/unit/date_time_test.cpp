@@ -83,6 +83,7 @@ TEST(DateFormat, WritesTheFormatLanguage) {
         {"h hh n nn s ss", friday, "14 14 5 05 6 06"},
         {"hh:mm", friday, "14:05"},        // m after h is the minute
         {"hh:nn mm", friday, "14:05 03"},  // the nearest letter before is n
+        {"h mmm|h mmmm|h m", friday, "14 Mar|14 March|14 5"},  // month names stay names
         {"h am/pm", friday, "2 pm"},
         {"h AM/PM", morning, "12 AM"},
         {"h a/p", friday, "2 p"},
