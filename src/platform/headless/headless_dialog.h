@@ -79,7 +79,7 @@ private:
 
     struct Control {
         ControlSpec spec;
-        std::string text;  // caption, text, position, tip
+        std::string text;  // caption, text, position, tip (a drop-down list shows its item)
         int state = 0;     // check state, selected option
         std::vector<std::string> items;
         int selected = -1;
@@ -89,6 +89,8 @@ private:
     };
 
     Control* Find(int id);
+    // The caption or text a control shows: for a drop-down list its selected item.
+    static std::string Shown(const Control& control);
     Control* FindByName(std::string_view name);
     // The control an action names, when it is of the kind and can take input; else a
     // diagnostic and none.
