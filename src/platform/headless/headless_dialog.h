@@ -20,8 +20,12 @@ std::string_view ControlKindWord(ControlKind kind);
 
 class HeadlessDialog : public DialogUi {
 public:
-    HeadlessDialog(ConsoleInput& input, Clock& clock, Files& files)
-        : input_(input), clock_(clock), files_(files) {}
+    // With awaitActions, a pass of WAIT waits for the user's next line to arrive; that keeps
+    // a virtual clock, on which time moves only by sleeping, from running ahead of the user.
+    // Without it, a pass on which no line has arrived goes on without an action, and the
+    // clock runs on while standard input is silent.
+    HeadlessDialog(ConsoleInput& input, Clock& clock, Files& files, bool awaitActions)
+        : input_(input), clock_(clock), files_(files), awaitActions_(awaitActions) {}
 
     int CaptionHeight() override { return kCaptionHeight; }
     int PixelsPerInch() override { return 96; }
@@ -113,6 +117,7 @@ private:
     ConsoleInput& input_;
     Clock& clock_;
     Files& files_;
+    bool awaitActions_;
     DialogEvents* events_ = nullptr;
     std::map<int, Control> controls_;
     std::map<int, std::vector<std::string>> menus_;
