@@ -385,8 +385,9 @@ DRIVEN_CASES = [
                  box("Corvane", "2 [{dir}a.txt] [{dir}b.txt]"), box("Corvane", "second time 2"),
                  "exit 0"]),
     # tests/scripts/dialogs/combo_drop_down_list.case: SET selects the item of a drop-down
-    # list that has the text, and a text that is no item leaves it empty.
-    dict(name="combo_drop_down_list", script=case_script("dialogs/combo_drop_down_list.case"),
+    # list that has the text, and a text that is no item leaves it empty. (Alone: the read
+    # shows the keyboard focus.)
+    dict(name="combo_drop_down_list", alone=True, script=case_script("dialogs/combo_drop_down_list.case"),
          act=[f"read ComboBox#{n}" for n in range(1, 6)] + ["close"],
          expect=[box("Corvane", "a=[Two] b=[Two] c=[Two] d=[] e=[]"),
                  box("Corvane", "a=[] b=[One] c=[three] e=[]"),
