@@ -1,10 +1,10 @@
 // A DDE server for the DDE cases: cvddeserver.exe SERVICE LOGFILE offers the service with the
 // topic "Data". Its items start with "Greeting" (the text "Hello from DDE"); a poke stores
 // the text under its item, except under "Locked", which refuses every poke; a request gives
-// the stored text (an unknown item is refused). An execute is accepted, except "[refuse]". It answers the DDE messages itself,
-// from its one window, titled "SERVICE server" (class CvDdeServer), which it opens once it
-// is ready; it ends when that window is closed. It appends one line per conversation, poke
-// and execute to the log file, before it answers:
+// the stored text (an unknown item is refused). An execute is accepted, except "[refuse]".
+// It answers the DDE messages itself, from its one window, titled "SERVICE server" (class
+// CvDdeServer), which it opens once it is ready; it ends when that window is closed. It
+// appends one line per conversation, poke and execute to the log file, before it answers:
 //   connect TOPIC        a conversation was opened
 //   poke ITEM TEXT       a poke
 //   execute COMMAND      an execute

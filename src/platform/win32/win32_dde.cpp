@@ -47,9 +47,9 @@ bool SendText(HCONV conversation, HSZ item, UINT format, UINT type, const std::s
     std::vector<BYTE> data(text.begin(), text.end());
     data.push_back(0);
     DWORD result = 0;
-    const HDDEDATA done = DdeClientTransaction(data.data(), static_cast<DWORD>(data.size()),
-                                               conversation, item, format, type,
-                                               kTransactionTimeout, &result);
+    const HDDEDATA done =
+        DdeClientTransaction(data.data(), static_cast<DWORD>(data.size()), conversation, item,
+                             format, type, kTransactionTimeout, &result);
     return done != nullptr && (result & DDE_FACK) != 0;
 }
 
