@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <fnmatch.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
@@ -17,6 +16,7 @@
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/pe_version.h"
 #include "platform/posix/regular_file.h"
+#include "platform/posix/wildcard_match.h"
 
 namespace corvane {
 namespace {
@@ -144,7 +144,7 @@ std::vector<FileEntry> PosixFileSystem::Search(const std::string& pattern, std::
     while (const dirent* found = readdir(dir)) {
         const std::string name = found->d_name;
         // "*.*" is the Windows way of saying every name, also those without a dot.
-        if (namePattern != "*.*" && fnmatch(namePattern.c_str(), name.c_str(), 0) != 0) continue;
+        if (namePattern != "*.*" && !MatchesWildcards(namePattern, name)) continue;
         struct stat info {};
         if (fstatat(dirFd, name.c_str(), &info, 0) != 0) continue;
         std::uint32_t attributes = AttributesOf(name, info);
