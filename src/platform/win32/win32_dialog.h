@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "platform/dialog_ui.h"
-#include "platform/win32/win32_picture.h"
-#include "platform/win32/win32_picture_clicks.h"
-#include "platform/win32/win32_task_icon.h"
+#include "platform/win32/win32_control.h"
 
 struct HWND__;
 struct HMENU__;
 struct HFONT__;
-struct HBRUSH__;
 
 namespace corvane {
 
@@ -84,36 +81,44 @@ public:
     bool Handle(unsigned message, unsigned long long wParam, long long lParam, long long& result);
 
 private:
+    // A message of the window procedure, and where its handler puts the result.
+    struct Message {
+        unsigned long long wParam;
+        long long lParam;
+        long long& result;
+    };
+    using MessageHandler = bool (Win32Dialog::*)(Message& message);
+    struct MessageEntry {
+        unsigned message;
+        MessageHandler handle;
+    };
+    static const MessageEntry kMessageHandlers[];
+
+    bool OnClose(Message& message);
+    bool OnActivate(Message& message);
+    bool OnGetDefaultId(Message& message);
+    bool OnCommand(Message& message);
+    bool OnControlColour(Message& message);
+    bool OnDrawItem(Message& message);
+    bool OnSize(Message& message);
+    bool OnContextMenu(Message& message);
+    bool OnSetCursor(Message& message);
+    bool OnDropFiles(Message& message);
+
     void ForgetWaitPasses();
     bool Activated(bool active);
-    bool FocusStaysInside() const;
-
-    struct Control {
-        ControlSpec spec;
-        HWND__* window = nullptr;
-        std::vector<HWND__*> options;  // the option buttons of a radio group
-        int selected = -1;
-        std::unique_ptr<Win32Picture> picture;  // the picture a picture control shows
-        std::unique_ptr<Win32TaskIcon> icon;    // the notification icon
-        ClickablePicture clicks;
-        HBRUSH__* background = nullptr;  // the brush of a STYLE background colour
-    };
-
-    Control* Find(int id);
-    HWND__* Make(const char* windowClass, const std::string& text, unsigned long style,
-                 const ControlSpec& spec, int childId);
-    void Command(int childId, int code);
+    Win32Control* Find(int id);
+    // The control whose child window has that id.
+    Win32Control* FindChild(int childId);
+    Win32Items* ItemsOf(int id);
+    HFONT__* FontFor(const ControlLook& look);
     int DefaultButtonId() const;
-    HBRUSH__* Colour(void* deviceContext, HWND__* child);
-    void SizeLabel(ControlSpec& place, HFONT__* font);
-    bool Draw(const void* item);
     void LayOutStatusPanels();
-    void RedrawBeneath(HWND__* child);
 
     Win32Application& application_;
     HWND__* window_ = nullptr;
     DialogEvents* events_ = nullptr;
-    std::map<int, Control> controls_;
+    std::map<int, std::unique_ptr<Win32Control>> controls_;
     std::map<int, HMENU__*> menus_;
     std::vector<HFONT__*> fonts_;
     int activeMenu_ = -1;
