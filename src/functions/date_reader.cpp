@@ -1,7 +1,6 @@
 #include "functions/date_reader.h"
 
 #include <array>
-#include <ctime>
 #include <vector>
 
 #include "interp/text.h"
@@ -46,17 +45,6 @@ struct Cursor {
     }
 };
 
-int ThisYear() {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-#ifdef _WIN32
-    localtime_s(&parts, &now);
-#else
-    localtime_r(&now, &parts);
-#endif
-    return parts.tm_year + 1900;
-}
-
 int DaysInMonth(int year, int month) {
     static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -86,7 +74,7 @@ std::optional<CalendarDate> DatePart(Cursor& cursor, const LocaleSettings& local
     if (numbers.size() < 2) return std::nullopt;
     std::string order = FieldOrder(locale.shortDateFormat);
     if (numbers.size() == 2) order.erase(order.find('Y'), 1);
-    CalendarDate date{currentYear != 0 ? currentYear : ThisYear(), 0, 0};
+    CalendarDate date{currentYear, 0, 0};
     bool shortYear = false;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         switch (order[i]) {
@@ -102,10 +90,7 @@ std::optional<CalendarDate> DatePart(Cursor& cursor, const LocaleSettings& local
                 break;
         }
     }
-    if (shortYear) {
-        const int now = currentYear != 0 ? currentYear : ThisYear();
-        date.year += now - now % 100;
-    }
+    if (shortYear) date.year += currentYear - currentYear % 100;
     if (date.month < 1 || date.month > 12 || date.day < 1 || date.year < 1 || date.year > 9999 ||
         date.day > DaysInMonth(date.year, date.month))
         return std::nullopt;

@@ -20,7 +20,7 @@ struct TimeOfDay {
 
 // A date alone; the current year fills in a missing year, the current century a two-digit one.
 std::optional<CalendarDate> ReadDate(std::string_view text, const LocaleSettings& locale,
-                                     int currentYear = 0);
+                                     int currentYear);
 std::optional<TimeOfDay> ReadTimeOfDay(std::string_view text, const LocaleSettings& locale);
 // A date followed by an optional time.
 std::optional<LocalTime> ReadDateTime(std::string_view text, const LocaleSettings& locale,

@@ -3,24 +3,12 @@
 #include "functions/file_entries.h"
 #include "functions/info_functions.h"
 #include "interp/interpreter.h"
-#include "platform/path_rules.h"
 
 namespace corvane {
 namespace {
 
 constexpr std::size_t kMaxShortName = 127;
 constexpr std::size_t kMaxEnvironmentValue = 254;
-
-std::string_view DirectoryPart(std::string_view name) {
-    for (std::size_t i = name.size(); i > 0; --i) {
-        if (IsPathSeparator(name[i - 1])) return name.substr(0, i);
-    }
-    return {};
-}
-
-std::string_view FilePart(std::string_view name) {
-    return name.substr(DirectoryPart(name).size());
-}
 
 std::string VersionType(const std::optional<std::string>& data) {
     if (!data) return "**";
@@ -60,24 +48,24 @@ void FunctionFile(Interpreter& in) {
     const FileSelection selection = ParseFileAttributes(in.FuncArg());
     const auto entries = in.ports.fileSystem.Search(pattern, selection.mask);
     if (entries.empty()) return;
-    in.CallResult() =
-        FormatFileEntry(selection, DirectoryPart(pattern), entries.front(), in.FieldSep);
+    in.CallResult() = FormatFileEntry(selection, in.ports.paths.DirectoryPart(pattern),
+                                      entries.front(), in.FieldSep);
 }
 
 void FunctionName(Interpreter& in) {
     const std::string name = in.FuncArg();
-    const std::string_view file = FilePart(name);
+    const std::string_view file = in.ports.paths.FileNamePart(name);
     in.CallResult().assign(file.substr(0, file.find('.')));
 }
 
 void FunctionPath(Interpreter& in) {
     const std::string name = in.FuncArg();
-    in.CallResult().assign(DirectoryPart(name));
+    in.CallResult().assign(in.ports.paths.DirectoryPart(name));
 }
 
 void FunctionExt(Interpreter& in) {
     const std::string name = in.FuncArg();
-    const std::string_view file = FilePart(name);
+    const std::string_view file = in.ports.paths.FileNamePart(name);
     const std::size_t dot = file.rfind('.');
     if (dot != std::string_view::npos) in.CallResult().assign(file.substr(dot + 1, 3));
 }

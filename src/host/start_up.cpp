@@ -3,7 +3,6 @@
 
 #include "host/container.h"
 #include "interp/interpreter.h"
-#include "platform/path_rules.h"
 
 namespace corvane {
 namespace {
@@ -18,30 +17,22 @@ constexpr std::string_view kBanner =
     "INFO Corvane 2.10 (32-bit) Runtime@CR()Runs the script attached to a compiled program."
     "@CR()Start it with the program file and its arguments.";
 
-// The part of a path after its last separator.
-std::string_view FileNamePart(std::string_view path) {
-    for (std::size_t i = path.size(); i > 0; --i) {
-        if (IsPathSeparator(path[i - 1])) return path.substr(i);
-    }
-    return path;
-}
-
 // The file-name part of a path cut before its first dot.
-std::string_view BaseName(std::string_view path) {
-    const std::string_view name = FileNamePart(path);
+std::string_view BaseName(const PathRules& paths, std::string_view path) {
+    const std::string_view name = paths.FileNamePart(path);
     return name.substr(0, name.find('.'));
 }
 
 // The extension from the last dot on, or nothing when a separator follows that dot.
-std::string_view Extension(std::string_view path) {
-    const std::string_view name = FileNamePart(path);
+std::string_view Extension(const PathRules& paths, std::string_view path) {
+    const std::string_view name = paths.FileNamePart(path);
     const std::size_t dot = name.rfind('.');
     return dot == std::string_view::npos ? std::string_view{} : name.substr(dot);
 }
 
-bool IsProgramFile(std::string_view path, const StartupRules& rules) {
+bool IsProgramFile(const PathRules& paths, std::string_view path, const StartupRules& rules) {
     if (path.empty()) return false;
-    const std::string_view extension = Extension(path);
+    const std::string_view extension = Extension(paths, path);
     return EqualsIgnoringCase(extension, ".EXE") ||
            (rules.extensionlessPrograms && extension.empty());
 }
@@ -66,7 +57,7 @@ std::string FirstArgument(const std::string& commandLine) {
 // Fills ScriptLines; false when memory ran out, which the run reports as an unexpected
 // error rather than blaming the file.
 bool LoadScript(Interpreter& in, const StartupRules& rules) {
-    if (!IsProgramFile(in.ScriptPath, rules)) {
+    if (!IsProgramFile(in.ports.paths, in.ScriptPath, rules)) {
         in.ScriptLines.assign(1, std::string(kBanner));
         return true;
     }
@@ -97,15 +88,14 @@ bool LoadScript(Interpreter& in, const StartupRules& rules) {
 
 void Interpreter::SetScriptPath(const std::string& path) {
     ScriptPath = path;
-    const std::string_view name = FileNamePart(ScriptPath);
-    ScriptDir = ScriptPath.substr(0, ScriptPath.size() - name.size());
-    ScriptSettingsKey = "UserScripts\\" + std::string(BaseName(ScriptPath));
+    ScriptDir = ports.paths.DirectoryPart(ScriptPath);
+    ScriptSettingsKey = "UserScripts\\" + std::string(BaseName(ports.paths, ScriptPath));
 }
 
 std::string Interpreter::ResolveScriptFile(const std::string& name) {
     if (ports.files.FileExists(name)) return ports.files.FullPath(name);
     // An absolute name stays where it points even when no file is there yet.
-    if (IsAbsolutePath(name)) return name;
+    if (ports.paths.IsAbsolute(name)) return name;
     return ScriptDir + name;
 }
 
@@ -133,7 +123,7 @@ void Interpreter::InitRunState(const std::string& commandLine, RunMode mode) {
     Lists.Reset();
     IniFileName = ResolveScriptFile("CV16.INI");
     DefaultIniInUse = true;
-    IniSectionPrefix = "Program\\" + std::string(BaseName(ScriptPath));
+    IniSectionPrefix = "Program\\" + std::string(BaseName(ports.paths, ScriptPath));
 }
 
 int RunScript(Ports& ports, const StartupRules& rules) {
@@ -143,7 +133,7 @@ int RunScript(Ports& ports, const StartupRules& rules) {
     const std::string programPath = ports.environment.ProgramPath();
     RunMode mode = RunMode::Compiled;
     std::string scriptPath = programPath;
-    if (IsRuntimeName(FileNamePart(programPath), rules)) {
+    if (IsRuntimeName(ports.paths.FileNamePart(programPath), rules)) {
         mode = RunMode::Runtime;
         scriptPath = FirstArgument(commandLine);
     }

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     Win32Desktop desktop;
     Win32Dde dde;
     const StartupRules rules{{"ZORERC.EXE"}, false};
+    const PathRules& paths = kWindowsPaths;
 #else
     PosixEnvironment environment(argc, argv);
     PosixFiles files;
@@ -69,12 +70,14 @@ int main(int argc, char** argv) {
     ConsoleDesktop desktop;
     ConsoleDde dde;
     const StartupRules rules{{"ZORERC.EXE", "ZORERC"}, true};
+    const PathRules& paths = kPosixPaths;
 #endif
     const bool virtualClock = VirtualClockRequested();
     ConsoleClock clock(virtualClock);
     HeadlessDialog dialog(input, clock, files, virtualClock);
     MemorySettings settings;
-    Ports ports{ui,       machine,   machine, environment, files,   fileSystem, profiles,
-                clipboard, launcher, libraries, dialog,    clock,   settings, desktop, system, registry, dde};
+    Ports ports{ui,       machine,   machine,  environment, files,  fileSystem,
+                profiles, clipboard, launcher, libraries,   dialog, clock,
+                settings, desktop,   system,   registry,    dde,    paths};
     return RunScript(ports, rules);
 }

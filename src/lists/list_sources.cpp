@@ -7,13 +7,11 @@
 #include "functions/file_entries.h"
 #include "interp/interpreter.h"
 #include "lists/list_store.h"
-#include "platform/path_rules.h"
 #include "system/registry_roots.h"
 
 namespace corvane {
 namespace {
 
-constexpr char kSeparator = kPathSeparators.front();
 constexpr std::size_t kMaxDroppedName = 511;
 constexpr std::size_t kMaxShortName = 127;
 
@@ -33,7 +31,7 @@ struct DirectoryScan {
             if (text.empty() || entry.name.front() == '.') continue;
             list.Add(std::move(text));
             if (selection.directoriesOnly && GoesThrough(entry)) {
-                const std::string below = prefix + entry.name + kSeparator;
+                const std::string below = prefix + entry.name + in.ports.paths.Separator();
                 Scan(below + "*.*", below);
             }
         }
@@ -47,13 +45,6 @@ struct DirectoryScan {
     }
 };
 
-std::string DirectoryPrefix(const std::string& pattern) {
-    for (std::size_t i = pattern.size(); i > 0; --i) {
-        if (IsPathSeparator(pattern[i - 1])) return pattern.substr(0, i);
-    }
-    return {};
-}
-
 }  // namespace
 
 void FileList(Interpreter& in, ListTarget& target) {
@@ -62,10 +53,10 @@ void FileList(Interpreter& in, ListTarget& target) {
     if (in.RunError != 0) return;
     DirectoryScan scan{in, *target.items, selection};
     if (path.find('.') == std::string::npos) {
-        const std::string prefix = path + kSeparator;
+        const std::string prefix = path + in.ports.paths.Separator();
         scan.Scan(prefix + "*.*", prefix);
     } else {
-        scan.Scan(path, DirectoryPrefix(path));
+        scan.Scan(path, std::string(in.ports.paths.DirectoryPart(path)));
     }
     target.items->SetPointer(0);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The set of outside services one interpreter runs against. An executable wires one
-// implementation of each into this record and hands it to the interpreter.
+// implementation of each into this record, with the path rules of its system, and hands it
+// to the interpreter.
+#include "base/path_rules.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/dde.h"
@@ -14,8 +16,8 @@
 #include "platform/profile_files.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
-#include "platform/system_information.h"
 #include "platform/sound.h"
+#include "platform/system_information.h"
 #include "platform/user_interface.h"
 
 namespace corvane {
@@ -38,6 +40,7 @@ struct Ports {
     SystemInformation& system;
     Registry& registry;
     DdeClient& dde;
+    const PathRules& paths;
 };
 
 }  // namespace corvane

@@ -2,7 +2,6 @@
 #include "functions/conversions.h"
 #include "functions/date_reader.h"
 #include "interp/interpreter.h"
-#include "platform/path_rules.h"
 #include "system/system_commands.h"
 
 namespace corvane {
@@ -36,7 +35,7 @@ void SetDate(Interpreter& in, const std::string& file) {
     in.NumberValid = current.has_value();
     if (!current) return;
     LocalTime time = *current;
-    if (const auto date = ReadDate(dateText, in.Locale)) {
+    if (const auto date = ReadDate(dateText, in.Locale, in.ports.clock.CurrentYear())) {
         time.year = date->year;
         time.month = date->month;
         time.day = date->day;
@@ -94,7 +93,7 @@ bool CreateChain(Interpreter& in, const std::string& path) {
     if (in.ports.fileSystem.MakeDirectory(path)) return true;
     std::size_t cut = std::string::npos;
     for (std::size_t i = path.size(); i > 0; --i) {
-        if (IsPathSeparator(path[i - 1]) && path[i - 1] != ':') {
+        if (in.ports.paths.IsSeparator(path[i - 1]) && path[i - 1] != ':') {
             cut = i - 1;
             break;
         }

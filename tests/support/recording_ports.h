@@ -92,7 +92,7 @@ public:
 
     Ports ports{*this,    *this,     *this,    *this,     *this,  fileSystem,
                 profiles, clipboard, launcher, libraries, dialog, clock,
-                settings, desktop,   system,   registry,  dde};
+                settings, desktop,   system,   registry,  dde,    kPosixPaths};
 };
 
 }  // namespace corvane::testing

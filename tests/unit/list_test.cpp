@@ -104,7 +104,7 @@ TEST(FileList, GoesThroughNoDirectoryTwice) {
                 recording.profiles,  recording.clipboard, recording.launcher,
                 recording.libraries, recording.dialog,    recording.clock,
                 recording.settings,  recording.desktop,   recording.system,
-                recording.registry,  recording.dde};
+                recording.registry,  recording.dde,       kPosixPaths};
     Interpreter in(ports);
     in.ScriptLines = {"LIST 1, CREATE", "LIST 1, FILELIST, top, *",
                       "INFO @COUNT(1) [@NEXT(1)] [@NEXT(1)] [@NEXT(1)]"};

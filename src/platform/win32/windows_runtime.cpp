@@ -40,7 +40,9 @@ int RunWindowsRuntime(Processes& processes) {
     Win32Settings settings;
     Win32Desktop desktop;
     Win32Dde dde;
-    Ports ports{application, sound, processes, environment, files, fileSystem, profiles, clipboard, launcher, libraries, dialog, clock, settings, desktop, system, registry, dde};
+    Ports ports{application, sound,     processes, environment, files,  fileSystem,
+                profiles,    clipboard, launcher,  libraries,   dialog, clock,
+                settings,    desktop,   system,    registry,    dde,    kWindowsPaths};
     const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false});
     application.RunUntilTerminated();
     return status;
