@@ -1,6 +1,7 @@
 // INIFILE OPEN | WRITE and the function INIREAD.
 #include "interp/interpreter.h"
 #include "system/system_commands.h"
+#include "system/system_words.h"
 
 namespace corvane {
 namespace {
@@ -13,16 +14,16 @@ std::string SectionName(const Interpreter& in, const std::string& section) {
 }  // namespace
 
 void CommandIniFile(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), "OPENWRITE");
+    const int position = in.MatchKeyword(in.RequireArg(), kIniFileOperations.packed);
     switch (position) {
-        case 1: {
+        case kIniFileOperations.PositionOf("OPEN"): {
             const std::string name = in.RequireArg();
             if (in.RunError != 0) return;
             in.IniFileName = name;
             in.DefaultIniInUse = false;
             break;
         }
-        case 5: {
+        case kIniFileOperations.PositionOf("WRITE"): {
             const std::string section = in.NextArgOr("Default");
             const std::string key = in.RequireArg();
             const std::string value = in.NextArg();

@@ -1,0 +1,28 @@
+#pragma once
+// The words of the dialog: DIALOG's operations, the item types of DIALOG CREATE, the window
+// styles of DLGTYPE and the words of a BITMAP item.
+#include "interp/word_table.h"
+
+namespace corvane {
+
+inline constexpr WordTable kDialogOperations{
+    "DIALOG",
+    "TITLESETFOCUSCLEARCLEARSELCLOSECURSORHIDENABLEDISABLESHOWCREATEPOPUP",
+    {"TITLE", "SET", "FOCUS", "CLEAR", "CLEARSEL", "CLOSE", "CURSOR", "HIDE", "ENABLE", "DISABLE",
+     "SHOW", "CREATE", "POPUP"}};
+
+inline constexpr WordTable kItemTypes{
+    "DIALOG CREATE",
+    "STYLEBUTTONEDITEXTDLGTYPECHECKPROGRESSTATUSLISTBITMAPOPUPRADIOCOMBOTASKICON",
+    {"STYLE", "BUTTON", "EDIT", "TEXT", "DLGTYPE", "CHECK", "PROGRESS", "STATUS", "LIST", "BITMAP",
+     "POPUP", "RADIO", "COMBO", "TASKICON"}};
+
+inline constexpr WordTable kWindowStyles{
+    "DLGTYPE",
+    "DRAGDROP;NOSYS;NOMIN;ONTOP;SAVEPOS;SMALLCAP;",
+    {"DRAGDROP", "NOSYS", "NOMIN", "ONTOP", "SAVEPOS", "SMALLCAP"}};
+
+inline constexpr WordTable kPictureWords{
+    "BITMAP", "CLICK;HAND;CROSS;STRETCH;", {"CLICK", "HAND", "CROSS", "STRETCH"}};
+
+}  // namespace corvane

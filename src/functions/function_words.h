@@ -1,0 +1,12 @@
+#pragma once
+// The keywords of SYSINFO.
+#include "interp/word_table.h"
+
+namespace corvane {
+
+inline constexpr WordTable kSystemInfoWords{
+    "@SYSINFO",
+    "WINVERSCREENWIDTHSCREENHEIGHTWIN32PIXPERINFREEMEMCVVER",
+    {"WINVER", "SCREENWIDTH", "SCREENHEIGHT", "WIN32", "PIXPERIN", "FREEMEM", "CVVER"}};
+
+}  // namespace corvane

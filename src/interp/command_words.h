@@ -1,0 +1,10 @@
+#pragma once
+// The option words of EXITWIN.
+#include "interp/word_table.h"
+
+namespace corvane {
+
+inline constexpr WordTable kExitWinOptions{
+    "EXITWIN", "SHUTDOWNPOWEROFFREBOOT", {"SHUTDOWN", "POWEROFF", "REBOOT"}};
+
+}  // namespace corvane
