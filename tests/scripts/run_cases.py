@@ -341,20 +341,21 @@ def load_case(path, name):
         return Outcome(Case(path=path, name=name), [f"bad case file: {error}"])
 
 
-def main():
-    parser = argparse.ArgumentParser(description="Runs Corvane script cases.")
+def add_runner_options(parser):
+    """The options of every runner of cases: the tools, the platform and the parallelism."""
     parser.add_argument("--cvpack", required=True, help="the packaging tool")
     parser.add_argument("--runtime", required=True, help="the console runtime zorerc")
     parser.add_argument("--wine", action="store_true",
                         help="run the Windows runtime (and cvpack.exe) through Wine")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     parser.add_argument("--filter", help="run only cases whose path contains this text")
-    parser.add_argument("directories", nargs="+", metavar="DIR")
-    options = parser.parse_args()
 
+
+def run_and_report(loaded, options):
+    """Runs the loaded cases (and reports the case files that could not be loaded); prints
+    one block per failure and a summary line. Returns the exit status."""
     target = (WineTarget if options.wine else NativeTarget)(options.runtime)
     cvpack = Path(options.cvpack).resolve()
-    loaded = [load_case(path, name) for path, name in find_cases(options.directories, options.filter)]
     outcomes = [item for item in loaded if isinstance(item, Outcome)]
     cases = [item for item in loaded if isinstance(item, Case)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
@@ -371,10 +372,19 @@ def main():
             print("  " + problem)
     print(f"{len(outcomes) - len(failed) - len(skipped)} passed, {len(failed)} failed, "
           f"{len(skipped)} skipped")
-    if not cases:
+    if not loaded:
         print("no cases found", file=sys.stderr)
         return 1
     return 0 if not failed else 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Runs Corvane script cases.")
+    add_runner_options(parser)
+    parser.add_argument("directories", nargs="+", metavar="DIR")
+    options = parser.parse_args()
+    found = find_cases(options.directories, options.filter)
+    return run_and_report([load_case(path, name) for path, name in found], options)
 
 
 if __name__ == "__main__":
