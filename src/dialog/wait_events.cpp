@@ -26,9 +26,7 @@ void CommandWait(Interpreter& in) {
     for (;;) {
         in.ports.clock.Sleep(in.SleepTime);
         in.ports.ui.ProcessMessages();
-        // The scripted user closes the window when nothing else can end the wait: not
-        // while an event is pending, which the close request would replace.
-        in.ports.dialog.LetUserAct(forEvent && !limited && in.PendingEvent.empty());
+        in.ports.dialog.LetUserAct(forEvent && !limited);
         ranOut = limited && static_cast<std::uint32_t>(in.ports.clock.Ticks() - start) >= limit;
         if ((forEvent && !in.PendingEvent.empty()) || ranOut) break;
     }
