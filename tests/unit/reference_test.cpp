@@ -82,7 +82,8 @@ void ReadPage(const std::filesystem::path& path, Reference& reference) {
         ++number;
         if (line.starts_with("```")) {
             if (!inBlock && line.starts_with("```case")) {
-                for (std::size_t section : open) reference.headings[section].hasExample = true;
+                for (std::size_t section : open)
+                    reference.headings[section].hasExample = true;
             }
             inBlock = !inBlock;
             continue;
@@ -90,17 +91,20 @@ void ReadPage(const std::filesystem::path& path, Reference& reference) {
         if (inBlock) continue;
         if (line.starts_with("#")) {
             const auto level = static_cast<int>(line.find_first_not_of('#'));
-            while (!open.empty() && reference.headings[open.back()].level >= level) open.pop_back();
+            while (!open.empty() && reference.headings[open.back()].level >= level)
+                open.pop_back();
             const std::size_t index = reference.headings.size();
             reference.headings.push_back(
                 {path.filename().string(), number, level, CodeSpans(line), false});
             reference.sections.push_back({index, {}, {}});
-            for (std::size_t section : open) reference.sections[section].subheadings.push_back(index);
+            for (std::size_t section : open)
+                reference.sections[section].subheadings.push_back(index);
             open.push_back(index);
         } else if (line.starts_with("|")) {
             const std::size_t end = line.find('|', 1);
             Row row{CodeSpans(std::string_view(line).substr(1, end - 1))};
-            for (std::size_t section : open) reference.sections[section].rows.push_back(row);
+            for (std::size_t section : open)
+                reference.sections[section].rows.push_back(row);
         }
     }
 }
@@ -113,7 +117,8 @@ const Reference& TheReference() {
             if (entry.path().extension() == ".md") pages.push_back(entry.path());
         }
         std::sort(pages.begin(), pages.end());
-        for (const auto& page : pages) ReadPage(page, read);
+        for (const auto& page : pages)
+            ReadPage(page, read);
         return read;
     }();
     return reference;
@@ -200,7 +205,13 @@ TEST(Reference, EveryWordOfTheWordTablesHasAnEntryInItsOwnersSection) {
                 }
             }
             const std::string name = std::string(list.owner) + " " + std::string(word);
-            if (!inRow) missing += CheckHeadingEntry(name, headings);
+            if (inRow) continue;
+            if (headings.empty()) {
+                missing += "`" + name + "`: no heading or table row names `" + std::string(word) +
+                           "` in a section of `" + std::string(list.owner) + "`\n";
+            } else {
+                missing += CheckHeadingEntry(name, headings);
+            }
         }
     }
     EXPECT_EQ(missing, "");
