@@ -42,12 +42,12 @@ def case_blocks(page):
     index = 0
     while index < len(lines):
         line = lines[index].rstrip(b"\r")
-        if line.startswith(FENCE) and line.strip() != CASE_FENCE:
+        if line.startswith(FENCE) and line.rstrip() != CASE_FENCE:
             # Another fenced block: its lines are no headings and no case blocks.
             index += 1
             while index < len(lines) and not lines[index].rstrip(b"\r").startswith(FENCE):
                 index += 1
-        elif line.strip() == CASE_FENCE:
+        elif line.rstrip() == CASE_FENCE:
             start = index + 1
             index += 1
             while index < len(lines) and lines[index].rstrip(b"\r") != FENCE:
