@@ -6,6 +6,7 @@ namespace corvane {
 
 inline constexpr WordTable kSystemInfoWords{
     "@SYSINFO",
+    WordRole::Argument,
     "WINVERSCREENWIDTHSCREENHEIGHTWIN32PIXPERINFREEMEMCVVER",
     {"WINVER", "SCREENWIDTH", "SCREENHEIGHT", "WIN32", "PIXPERIN", "FREEMEM", "CVVER"}};
 

@@ -5,6 +5,6 @@
 namespace corvane {
 
 inline constexpr WordTable kExitWinOptions{
-    "EXITWIN", "SHUTDOWNPOWEROFFREBOOT", {"SHUTDOWN", "POWEROFF", "REBOOT"}};
+    "EXITWIN", WordRole::Operation, "SHUTDOWNPOWEROFFREBOOT", {"SHUTDOWN", "POWEROFF", "REBOOT"}};
 
 }  // namespace corvane

@@ -12,9 +12,18 @@
 
 namespace corvane {
 
+// Where a script writes the words of a table.
+enum class WordRole {
+    Operation,  // the operation word of a command: its first argument (LIST's second)
+    ItemType,   // the type word of a DIALOG CREATE item, before its "("
+    ItemWord,   // a parameter of a DIALOG CREATE item
+    Argument,   // another argument of a command or function
+};
+
 // A word table as plain data, for the checks of the tables and the tools that list words.
 struct WordList {
     std::string_view owner;  // what the words belong to: "DIALOG", "DLGTYPE", "@SYSINFO", ...
+    WordRole role;
     std::string_view packed;
     std::span<const std::string_view> words;
 };
@@ -22,12 +31,13 @@ struct WordList {
 template <std::size_t N>
 struct WordTable {
     std::string_view owner;
+    WordRole role;
     std::string_view packed;
     std::array<std::string_view, N> words;
 
-    constexpr WordTable(std::string_view ownerName, std::string_view packedWords,
+    constexpr WordTable(std::string_view ownerName, WordRole wordRole, std::string_view packedWords,
                         const std::string_view (&list)[N])
-        : owner(ownerName), packed(packedWords), words(std::to_array(list)) {}
+        : owner(ownerName), role(wordRole), packed(packedWords), words(std::to_array(list)) {}
 
     // The position of one of the table's words; any other word does not compile.
     consteval int PositionOf(std::string_view word) const {
@@ -37,7 +47,7 @@ struct WordTable {
         throw "not a word of this table";
     }
 
-    constexpr WordList List() const { return {owner, packed, words}; }
+    constexpr WordList List() const { return {owner, role, packed, words}; }
 };
 
 }  // namespace corvane
