@@ -3,7 +3,8 @@
 
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
 "---- stdout windows", "---- stderr", "---- exit", "---- program", "---- invoke",
-"---- platform", "---- script"); docs/testing-scripts.md describes the format. Each case is packed with cvpack into a fresh temporary directory,
+"---- platform", "---- script", "---- alone", "---- file NAME"); docs/testing-scripts.md
+describes the format. Each case is packed with cvpack into a fresh temporary directory,
 run there, and its standard output, standard error and exit status are compared with the
 expectation.
 """
@@ -16,6 +17,7 @@ import shlex
 import subprocess
 import sys
 import tempfile
+import time
 from dataclasses import dataclass, field
 from pathlib import Path, PurePath
 
@@ -25,6 +27,9 @@ CASE_ENVIRONMENT = {**os.environ, "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
 ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone"}
 MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows"}
+FILE_SECTION = "file "  # "---- file NAME": a file made in the case's directory
+# The last-write time of those files, local time, so that dates in transcripts never change.
+FILE_TIME = (2020, 1, 2, 13, 14, 16, 0, 0, -1)
 PLATFORMS = ("linux", "windows")
 
 
@@ -47,6 +52,7 @@ class Case:
     platform: str = ""  # the only platform the case runs on; empty for every platform
     windows_stdout: bytes = None  # the expected standard output on Windows, when it differs
     alone: bool = False  # runs when no other case runs (it uses something all programs share)
+    files: list = field(default_factory=list)  # (relative path, contents) made before the run
 
 
 # ---------------------------------------------------------------------------------------
@@ -96,6 +102,14 @@ def read_script_file(case, relative_path):
         raise CaseError(f"cannot read the script {relative_path}: {error.strerror}") from None
 
 
+def case_file_path(name):
+    """The path of a "---- file" section: relative, and inside the case's directory."""
+    path = PurePath(name)
+    if not name or path.is_absolute() or ".." in path.parts or ":" in name:
+        raise CaseError(f"the file '{name}' must be a relative path inside the case's directory")
+    return path
+
+
 def apply_section(case, name, body):
     if name in ONE_LINE_SECTIONS:
         if len(body) > 1 and any(line.strip() for line in body[1:]):
@@ -122,6 +136,9 @@ def apply_section(case, name, body):
             if value.strip() not in ("compiled", "runtime"):
                 raise CaseError(f"invoke must be 'compiled' or 'runtime', not '{value}'")
             case.invoke = value.strip()
+    elif name.startswith(FILE_SECTION):
+        case.files.append((case_file_path(name[len(FILE_SECTION):].strip()),
+                           b"".join(line + b"\n" for line in body)))
     elif name in MULTI_LINE_SECTIONS:
         if name == "stdin":
             case.stdin = b"".join(line + b"\n" for line in body)
@@ -233,6 +250,11 @@ def run_case(case, cvpack, target):
         placeholders = {"{program}": target.visible_path(program_path),
                         "{dir}": target.visible_dir(program_path.parent)}
         try:
+            for name, contents in case.files:
+                (work_dir / name).parent.mkdir(parents=True, exist_ok=True)
+                (work_dir / name).write_bytes(contents)
+                moment = time.mktime(FILE_TIME)
+                os.utime(work_dir / name, (moment, moment))
             if case.script or case.invoke == "compiled":
                 pack(cvpack, target, case.script, program_path, work_dir)
             args = [substitute(arg, placeholders) for arg in shlex.split(case.args)]
