@@ -5,27 +5,27 @@
 
 namespace corvane {
 
-inline constexpr WordTable kDialogOperations{
+constexpr WordTable kDialogOperations{
     "DIALOG",
     WordRole::Operation,
     "TITLESETFOCUSCLEARCLEARSELCLOSECURSORHIDENABLEDISABLESHOWCREATEPOPUP",
     {"TITLE", "SET", "FOCUS", "CLEAR", "CLEARSEL", "CLOSE", "CURSOR", "HIDE", "ENABLE", "DISABLE",
      "SHOW", "CREATE", "POPUP"}};
 
-inline constexpr WordTable kItemTypes{
+constexpr WordTable kItemTypes{
     "DIALOG CREATE",
     WordRole::ItemType,
     "STYLEBUTTONEDITEXTDLGTYPECHECKPROGRESSTATUSLISTBITMAPOPUPRADIOCOMBOTASKICON",
     {"STYLE", "BUTTON", "EDIT", "TEXT", "DLGTYPE", "CHECK", "PROGRESS", "STATUS", "LIST", "BITMAP",
      "POPUP", "RADIO", "COMBO", "TASKICON"}};
 
-inline constexpr WordTable kWindowStyles{
+constexpr WordTable kWindowStyles{
     "DLGTYPE",
     WordRole::ItemWord,
     "DRAGDROP;NOSYS;NOMIN;ONTOP;SAVEPOS;SMALLCAP;",
     {"DRAGDROP", "NOSYS", "NOMIN", "ONTOP", "SAVEPOS", "SMALLCAP"}};
 
-inline constexpr WordTable kPictureWords{"BITMAP",
+constexpr WordTable kPictureWords{"BITMAP",
                                          WordRole::ItemWord,
                                          "CLICK;HAND;CROSS;STRETCH;",
                                          {"CLICK", "HAND", "CROSS", "STRETCH"}};

@@ -4,7 +4,7 @@
 
 namespace corvane {
 
-inline constexpr WordTable kSystemInfoWords{
+constexpr WordTable kSystemInfoWords{
     "@SYSINFO",
     WordRole::Argument,
     "WINVERSCREENWIDTHSCREENHEIGHTWIN32PIXPERINFREEMEMCVVER",

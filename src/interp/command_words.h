@@ -4,7 +4,7 @@
 
 namespace corvane {
 
-inline constexpr WordTable kExitWinOptions{
+constexpr WordTable kExitWinOptions{
     "EXITWIN", WordRole::Operation, "SHUTDOWNPOWEROFFREBOOT", {"SHUTDOWN", "POWEROFF", "REBOOT"}};
 
 }  // namespace corvane

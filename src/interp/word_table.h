@@ -2,7 +2,9 @@
 // A packed word string with the words that begin in it: the operation words of a command,
 // the item types of DIALOG CREATE and the other words a script selects by the packed rule.
 // A word's position is where it first occurs, computed when the program compiles, so the
-// words are the whole table and no handler restates a position.
+// words are the whole table and no handler restates a position. Tables are constexpr
+// variables of the headers, each file having its own copy (MinGW's linker refuses inline
+// variables of this kind that some files place in writable data and others do not).
 #include <array>
 #include <cstddef>
 #include <span>

@@ -4,7 +4,7 @@
 
 namespace corvane {
 
-inline constexpr WordTable kListOperations{
+constexpr WordTable kListOperations{
     "LIST",
     WordRole::Operation,
     "CREATECLOSEEKASSIGNLOADFILELISTDROPFILESAVEFILEPUTADDELETECLEAREGKEYSREGVALSINSERTCOPYPASTE"

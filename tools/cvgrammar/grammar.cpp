@@ -32,10 +32,18 @@ Node Array(std::vector<Node> items) {
     return node;
 }
 
-Node Dictionary(std::vector<std::pair<std::string, Node>> fields) {
+struct Field {
+    std::string key;
+    Node value;
+};
+
+Node Dictionary(std::vector<Field> fields) {
     Node node;
     node.kind = Node::Kind::Dictionary;
-    node.fields = std::move(fields);
+    for (Field& field : fields) {
+        node.keys.push_back(std::move(field.key));
+        node.items.push_back(std::move(field.value));
+    }
     return node;
 }
 
@@ -49,10 +57,10 @@ Node Match(const std::string& regex, const std::string& scope) {
 
 // A match whose numbered groups get scopes.
 Node MatchGroups(const std::string& regex, const std::vector<std::string>& scopes) {
-    std::vector<std::pair<std::string, Node>> captures;
+    std::vector<Field> captures;
     for (std::size_t i = 0; i < scopes.size(); ++i) {
         if (!scopes[i].empty())
-            captures.emplace_back(std::to_string(i + 1), Dictionary({{"name", Text(scopes[i])}}));
+            captures.push_back({std::to_string(i + 1), Dictionary({{"name", Text(scopes[i])}})});
     }
     return Dictionary({{"match", Text(regex)}, {"captures", Dictionary(std::move(captures))}});
 }

@@ -3,7 +3,6 @@
 // the two forms editors read it in: JSON (Visual Studio Code and most others) and the XML
 // property list of .tmLanguage files (Sublime Text, TextMate, JetBrains IDEs).
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace corvane::grammar {
@@ -12,8 +11,8 @@ namespace corvane::grammar {
 struct Node {
     enum class Kind { Text, Array, Dictionary } kind = Kind::Text;
     std::string text;
-    std::vector<Node> items;                           // Array
-    std::vector<std::pair<std::string, Node>> fields;  // Dictionary, in order
+    std::vector<Node> items;        // Array; Dictionary: the values
+    std::vector<std::string> keys;  // Dictionary: the keys, in order, one per value
 };
 
 Node BuildGrammar();

@@ -33,10 +33,10 @@ void Json(const Node& node, int depth, std::string& out) {
             return;
         case Node::Kind::Dictionary:
             out += "{\n";
-            for (std::size_t i = 0; i < node.fields.size(); ++i) {
-                out += indent + JsonString(node.fields[i].first) + ": ";
-                Json(node.fields[i].second, depth + 1, out);
-                out += i + 1 < node.fields.size() ? ",\n" : "\n";
+            for (std::size_t i = 0; i < node.keys.size(); ++i) {
+                out += indent + JsonString(node.keys[i]) + ": ";
+                Json(node.items[i], depth + 1, out);
+                out += i + 1 < node.keys.size() ? ",\n" : "\n";
             }
             out += closing + "}";
             return;
@@ -77,9 +77,9 @@ void PropertyList(const Node& node, int depth, std::string& out) {
             return;
         case Node::Kind::Dictionary:
             out += indent + "<dict>\n";
-            for (const auto& [key, value] : node.fields) {
-                out += indent + "  <key>" + XmlText(key) + "</key>\n";
-                PropertyList(value, depth + 1, out);
+            for (std::size_t i = 0; i < node.keys.size(); ++i) {
+                out += indent + "  <key>" + XmlText(node.keys[i]) + "</key>\n";
+                PropertyList(node.items[i], depth + 1, out);
             }
             out += indent + "</dict>\n";
             return;
