@@ -19,15 +19,14 @@ constexpr WordTable kItemTypes{
     {"STYLE", "BUTTON", "EDIT", "TEXT", "DLGTYPE", "CHECK", "PROGRESS", "STATUS", "LIST", "BITMAP",
      "POPUP", "RADIO", "COMBO", "TASKICON"}};
 
-constexpr WordTable kWindowStyles{
-    "DLGTYPE",
-    WordRole::ItemWord,
-    "DRAGDROP;NOSYS;NOMIN;ONTOP;SAVEPOS;SMALLCAP;",
-    {"DRAGDROP", "NOSYS", "NOMIN", "ONTOP", "SAVEPOS", "SMALLCAP"}};
+constexpr WordTable kWindowStyles{"DLGTYPE",
+                                  WordRole::ItemWord,
+                                  "DRAGDROP;NOSYS;NOMIN;ONTOP;SAVEPOS;SMALLCAP;",
+                                  {"DRAGDROP", "NOSYS", "NOMIN", "ONTOP", "SAVEPOS", "SMALLCAP"}};
 
 constexpr WordTable kPictureWords{"BITMAP",
-                                         WordRole::ItemWord,
-                                         "CLICK;HAND;CROSS;STRETCH;",
-                                         {"CLICK", "HAND", "CROSS", "STRETCH"}};
+                                  WordRole::ItemWord,
+                                  "CLICK;HAND;CROSS;STRETCH;",
+                                  {"CLICK", "HAND", "CROSS", "STRETCH"}};
 
 }  // namespace corvane

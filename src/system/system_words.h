@@ -6,9 +6,9 @@
 namespace corvane {
 
 constexpr WordTable kFileOperations{"FILE",
-                                           WordRole::Operation,
-                                           "COPYRENAMEDELETESETDATESETATTR",
-                                           {"COPY", "RENAME", "DELETE", "SETDATE", "SETATTR"}};
+                                    WordRole::Operation,
+                                    "COPYRENAMEDELETESETDATESETATTR",
+                                    {"COPY", "RENAME", "DELETE", "SETDATE", "SETATTR"}};
 
 constexpr WordTable kDirectoryOperations{
     "DIRECTORY", WordRole::Operation, "CREATECHANGEDELETE", {"CREATE", "CHANGE", "DELETE"}};
@@ -21,9 +21,9 @@ constexpr WordTable kRegistryOperations{
 
 // Understood by REGISTRY, REGREAD and LIST REGKEYS and REGVALS.
 constexpr WordTable kRegistryRoots{"REGISTRY",
-                                          WordRole::Argument,
-                                          "ROOTCURUSERSLOCALSTATS",
-                                          {"ROOT", "CURUSER", "USERS", "LOCAL", "STATS"}};
+                                   WordRole::Argument,
+                                   "ROOTCURUSERSLOCALSTATS",
+                                   {"ROOT", "CURUSER", "USERS", "LOCAL", "STATS"}};
 
 constexpr WordTable kWindowOperations{
     "WINDOW",
