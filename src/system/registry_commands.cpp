@@ -5,6 +5,7 @@
 #include "interp/interpreter.h"
 #include "system/registry_roots.h"
 #include "system/system_commands.h"
+#include "system/system_words.h"
 
 namespace corvane {
 namespace {
@@ -85,7 +86,7 @@ std::string ValueText(const RegistryValue& value) {
 }  // namespace
 
 void CommandRegistry(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), "WRITEDELETE");
+    const int position = in.MatchKeyword(in.RequireArg(), kRegistryOperations.packed);
     std::string rootWord = in.RequireArg();
     std::string key = in.RequireArg();
     if (in.RunError != 0) return;
@@ -96,10 +97,10 @@ void CommandRegistry(Interpreter& in) {
         return;
     }
     switch (position) {
-        case 1:
+        case kRegistryOperations.PositionOf("WRITE"):
             WriteValue(in, *root, key);
             break;
-        case 6:
+        case kRegistryOperations.PositionOf("DELETE"):
             in.NumberValid = in.ports.registry.DeleteKey(*root, key);
             break;
         default:
