@@ -52,7 +52,7 @@ void CommandWinHelp(Interpreter& in) {
         macro = "JI(\"";
     }
     macro += file + "\",\"" + word + "\")";
-    in.NumberValid = in.ports.processes.RunHelpMacro(file, macro);
+    in.NumberValid = in.ports.session.RunHelpMacro(file, macro);
 }
 
 void CommandExitWin(Interpreter& in) {
@@ -63,13 +63,13 @@ void CommandExitWin(Interpreter& in) {
     switch (position) {
         case 0:
         case kExitWinOptions.PositionOf("SHUTDOWN"):
-            in.ports.processes.ExitSession(kShutDown, 0);
+            in.ports.session.ExitSession(kShutDown, 0);
             break;
         case kExitWinOptions.PositionOf("POWEROFF"):
-            in.ports.processes.ExitSession(kPowerOff, 0);
+            in.ports.session.ExitSession(kPowerOff, 0);
             break;
         case kExitWinOptions.PositionOf("REBOOT"):
-            in.ports.processes.ExitSession(kReboot, 0);
+            in.ports.session.ExitSession(kReboot, 0);
             break;
         default:
             break;  // a word found only inside another option asks for nothing

@@ -1,7 +1,7 @@
 #pragma once
-// The set of outside services one interpreter runs against. An executable wires one
-// implementation of each into this record, with the path rules of its system, and hands it
-// to the interpreter.
+// The set of outside services one interpreter runs against. A runtime's wiring (src/apps)
+// names one implementation of each, and the path rules of its system, in this record and
+// hands it to the interpreter.
 #include "base/path_rules.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -11,10 +11,11 @@
 #include "platform/environment.h"
 #include "platform/file_system.h"
 #include "platform/files.h"
+#include "platform/ini_files.h"
 #include "platform/libraries.h"
 #include "platform/processes.h"
-#include "platform/profile_files.h"
 #include "platform/registry.h"
+#include "platform/session.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/system_information.h"
@@ -25,11 +26,11 @@ namespace corvane {
 struct Ports {
     UserInterface& ui;
     Sound& sound;
-    Processes& processes;
+    Session& session;
     Environment& environment;
     Files& files;
     FileSystem& fileSystem;
-    ProfileFiles& profiles;
+    IniFiles& iniFiles;
     Clipboard& clipboard;
     ProgramLauncher& launcher;
     Libraries& libraries;

@@ -53,7 +53,7 @@ void CommandIniFile(Interpreter& in) {
                 in.NumberValid = false;
                 return;
             }
-            in.ports.profiles.WriteValue(in.IniFileName, name, key, std::string(SingleLine(value)));
+            in.ports.iniFiles.WriteValue(in.IniFileName, name, key, std::string(SingleLine(value)));
             break;
         }
         default:
@@ -71,7 +71,7 @@ void FunctionIniRead(Interpreter& in) {
         return;
     }
     in.CallResult() =
-        in.ports.profiles.ReadValue(in.IniFileName, SectionName(in, section), key, fallback);
+        in.ports.iniFiles.ReadValue(in.IniFileName, SectionName(in, section), key, fallback);
 }
 
 }  // namespace corvane

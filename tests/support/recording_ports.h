@@ -13,7 +13,7 @@
 #include "platform/headless/private_clipboard.h"
 #include "platform/ports.h"
 #include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_profile_files.h"
+#include "platform/posix/posix_ini_files.h"
 #include "platform/posix/posix_registry.h"
 #include "platform/posix/posix_system_information.h"
 #include "support/fake_dde.h"
@@ -23,7 +23,7 @@ namespace corvane::testing {
 
 class RecordingPorts : public UserInterface,
                        public Sound,
-                       public Processes,
+                       public Session,
                        public Environment,
                        public Files {
 public:
@@ -63,7 +63,7 @@ public:
     }
 
     PosixFileSystem fileSystem;
-    PosixProfileFiles profiles;
+    PosixIniFiles iniFiles;
     PrivateClipboard clipboard;
     PosixSystemInformation system;
     PosixRegistry registry;
@@ -90,9 +90,28 @@ public:
     FakeDesktop desktop;
     FakeDde dde;
 
-    Ports ports{*this,    *this,     *this,    *this,     *this,  fileSystem,
-                profiles, clipboard, launcher, libraries, dialog, clock,
-                settings, desktop,   system,   registry,  dde,    kPosixPaths};
+    // The ports, with a file system and a clock that a test may give instead.
+    Ports Wire(FileSystem& fileSystemPort, Clock& clockPort) {
+        return {.ui = *this,
+                .sound = *this,
+                .session = *this,
+                .environment = *this,
+                .files = *this,
+                .fileSystem = fileSystemPort,
+                .iniFiles = iniFiles,
+                .clipboard = clipboard,
+                .launcher = launcher,
+                .libraries = libraries,
+                .dialog = dialog,
+                .clock = clockPort,
+                .settings = settings,
+                .desktop = desktop,
+                .system = system,
+                .registry = registry,
+                .dde = dde,
+                .paths = kPosixPaths};
+    }
+    Ports ports = Wire(fileSystem, clock);
 };
 
 }  // namespace corvane::testing

@@ -86,12 +86,7 @@ TEST(DateReader, FileSetDateTakesTheYearFromTheClock) {
         std::vector<LocalTime> set;
     } times;
     testing::RecordingPorts recording;
-    Ports ports{recording,           recording,           recording,
-                recording,           recording,           times,
-                recording.profiles,  recording.clipboard, recording.launcher,
-                recording.libraries, recording.dialog,    clock,
-                recording.settings,  recording.desktop,   recording.system,
-                recording.registry,  recording.dde,       kPosixPaths};
+    Ports ports = recording.Wire(times, clock);
     Interpreter in(ports);
     in.ScriptLines = {"FILE SETDATE, f, 3/4", "FILE SETDATE, f, 3/4/95"};
     in.RunLines();

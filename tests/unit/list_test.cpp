@@ -99,12 +99,7 @@ public:
 TEST(FileList, GoesThroughNoDirectoryTwice) {
     testing::RecordingPorts recording;
     TreeWithALoop tree;
-    Ports ports{recording,           recording,           recording,
-                recording,           recording,           tree,
-                recording.profiles,  recording.clipboard, recording.launcher,
-                recording.libraries, recording.dialog,    recording.clock,
-                recording.settings,  recording.desktop,   recording.system,
-                recording.registry,  recording.dde,       kPosixPaths};
+    Ports ports = recording.Wire(tree, recording.clock);
     Interpreter in(ports);
     in.ScriptLines = {"LIST 1, CREATE", "LIST 1, FILELIST, top, *",
                       "INFO @COUNT(1) [@NEXT(1)] [@NEXT(1)] [@NEXT(1)]"};

@@ -1,4 +1,4 @@
-#include "platform/posix/posix_profile_files.h"
+#include "platform/posix/posix_ini_files.h"
 
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/config_directory.h"
@@ -18,8 +18,8 @@ std::string ProfilePath(const std::string& file) {
 
 }  // namespace
 
-std::string PosixProfileFiles::ReadValue(const std::string& file, const std::string& section,
-                                         const std::string& key, const std::string& fallback) {
+std::string PosixIniFiles::ReadValue(const std::string& file, const std::string& section,
+                                     const std::string& key, const std::string& fallback) {
     PosixFileSystem files;
     const auto text = files.ReadWholeFile(ProfilePath(file));
     std::string value = fallback;
@@ -30,8 +30,8 @@ std::string PosixProfileFiles::ReadValue(const std::string& file, const std::str
     return value;
 }
 
-bool PosixProfileFiles::WriteValue(const std::string& file, const std::string& section,
-                                   const std::string& key, const std::string& value) {
+bool PosixIniFiles::WriteValue(const std::string& file, const std::string& section,
+                               const std::string& key, const std::string& value) {
     if (file.find('/') == std::string::npos && !EnsureConfigDirectory()) return false;
     const std::string path = ProfilePath(file);
     const FileLock lock(path);

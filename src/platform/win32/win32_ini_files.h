@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/profile_files.h"
+#include "platform/ini_files.h"
 
 namespace corvane {
 
 // INI files through the Windows profile services.
-class Win32ProfileFiles : public ProfileFiles {
+class Win32IniFiles : public IniFiles {
 public:
     std::string ReadValue(const std::string& file, const std::string& section,
                           const std::string& key, const std::string& fallback) override;

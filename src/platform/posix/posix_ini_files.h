@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/profile_files.h"
+#include "platform/ini_files.h"
 
 namespace corvane {
 
@@ -8,7 +8,7 @@ namespace corvane {
 // configuration directory, as on Windows it refers to the Windows directory. Every write
 // replaces the file as one step, under a lock on the file, so that programs writing the
 // same file at once lose none of each other's keys.
-class PosixProfileFiles : public ProfileFiles {
+class PosixIniFiles : public IniFiles {
 public:
     std::string ReadValue(const std::string& file, const std::string& section,
                           const std::string& key, const std::string& fallback) override;

@@ -1,4 +1,4 @@
-#include "platform/win32/win32_processes.h"
+#include "platform/win32/win32_session.h"
 
 #include <windows.h>
 
@@ -21,12 +21,12 @@ void EnableShutdownPrivilege() {
 
 }  // namespace
 
-bool Win32Processes::RunHelpMacro(const std::string& helpFile, const std::string& macro) {
+bool Win32Session::RunHelpMacro(const std::string& helpFile, const std::string& macro) {
     return WinHelpA(nullptr, helpFile.c_str(), HELP_COMMAND,
                     reinterpret_cast<ULONG_PTR>(macro.c_str())) != FALSE;
 }
 
-void Win32Processes::ExitSession(unsigned flags, unsigned reason) {
+void Win32Session::ExitSession(unsigned flags, unsigned reason) {
     EnableShutdownPrivilege();
     ExitWindowsEx(flags, reason);
 }

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/processes.h"
+#include "platform/session.h"
 
 namespace corvane {
 
 // The help engine and the end of the Windows session.
-class Win32Processes : public Processes {
+class Win32Session : public Session {
 public:
     bool RunHelpMacro(const std::string& helpFile, const std::string& macro) override;
     // Enables the shut-down privilege of the process first: Windows refuses to shut down,

@@ -5,9 +5,9 @@
 
 namespace corvane {
 
-class ProfileFiles {
+class IniFiles {
 public:
-    virtual ~ProfileFiles() = default;
+    virtual ~IniFiles() = default;
     // The value of a key (at most 255 characters), or the fallback when the file, the
     // section or the key does not exist.
     virtual std::string ReadValue(const std::string& file, const std::string& section,
