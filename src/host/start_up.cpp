@@ -2,14 +2,15 @@
 #include "host/start_up.h"
 
 #include "host/container.h"
+#include "host/runtime_texts.h"
 #include "interp/interpreter.h"
 #include "platform/path_rules.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::string_view kBanner =
-    "INFO Corvane 2.10 (32-bit) Runtime@CR()Runs the script attached to a compiled program."
+constexpr std::string_view kBannerProductLines =
+    "@CR()Runs the script attached to a compiled program."
     "@CR()Start it with the program file and its arguments.";
 
 // The part of a path after its last separator.
@@ -57,9 +58,15 @@ std::string FirstArgument(const std::string& commandLine) {
     return argument;
 }
 
+// A script source given to the runtime is pointed to cvpack; anything else that is no
+// program file shows the banner.
 void LoadScript(Interpreter& in, const StartupRules& rules) {
+    if (EqualsIgnoringCase(Extension(in.ScriptPath), ".cvs")) {
+        in.ScriptLines.assign(1, ScriptSourceWarningLine(in.ScriptPath));
+        return;
+    }
     if (!IsProgramFile(in.ScriptPath, rules)) {
-        in.ScriptLines.assign(1, std::string(kBanner));
+        in.ScriptLines.assign(1, "INFO " + VersionText() + std::string(kBannerProductLines));
         return;
     }
     switch (ReadAttachedScript(in.ScriptPath, in.ScriptLines)) {
@@ -73,6 +80,17 @@ void LoadScript(Interpreter& in, const StartupRules& rules) {
             in.ScriptLines.assign(1, "WARN Exe is corrupt.");
             break;
     }
+}
+
+// "--help" or "--version" as the runtime's first argument shows the usage or the version
+// instead of a run, unless a program file of that name is there to run.
+bool ShowAskedText(Ports& ports, std::string_view runtimeName, const std::string& argument,
+                   const StartupRules& rules) {
+    if (argument != "--help" && argument != "--version") return false;
+    if (IsProgramFile(argument, rules) && ports.files.FileExists(argument)) return false;
+    ports.ui.ShowRuntimeText(std::string(kApplicationTitle),
+                             argument == "--help" ? UsageText(runtimeName) : VersionText());
+    return true;
 }
 
 }  // namespace
@@ -128,6 +146,10 @@ int RunScript(Ports& ports, const StartupRules& rules) {
     if (IsRuntimeName(FileNamePart(programPath), rules)) {
         mode = RunMode::Runtime;
         scriptPath = FirstArgument(commandLine);
+        if (ShowAskedText(ports, FileNamePart(programPath), scriptPath, rules)) {
+            ports.ui.SetUnexpectedErrorHandler({});
+            return 0;
+        }
     }
     in.SetScriptPath(scriptPath);
     in.DecimalSeparator = ports.environment.DecimalSeparator();

@@ -29,6 +29,12 @@ public:
     // A note for the person running the program (standard error on the console).
     virtual void ReportDiagnostic(const std::string& text) = 0;
 
+    // Shows a text about the runtime itself, its usage or its version, asked for on the
+    // command line: an information box, or plain lines where the runtime has a console.
+    virtual void ShowRuntimeText(const std::string& caption, const std::string& text) {
+        ShowMessageBox(caption, text, 64);
+    }
+
     // Installs the routine that reports an exception caught where messages are dispatched
     // (the unexpected-error box); an empty handler removes it. Hosts that dispatch no
     // messages have nothing to catch and ignore it.

@@ -59,14 +59,7 @@ bool LooksLikeOption(const std::string& argument) {
 }
 
 std::filesystem::path RuntimeOrDefault(const std::optional<std::string>& runtime) {
-    if (runtime) return *runtime;
-    const std::filesystem::path found = DefaultRuntime();
-    std::error_code error;
-    if (!std::filesystem::exists(found, error)) {
-        throw std::runtime_error("no console runtime at " + found.string() +
-                                 "; name one with --runtime FILE");
-    }
-    return found;
+    return runtime ? std::filesystem::path(*runtime) : DefaultRuntime();
 }
 
 int Build(Arguments arguments) {
