@@ -1,6 +1,9 @@
 // Pictures and the notification-area icon.
+#include <array>
+
 #include "dialog/control_types.h"
 #include "dialog/item_params.h"
+#include "dialog/item_types.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
@@ -9,33 +12,39 @@ namespace {
 constexpr std::size_t kTipParamLength = 255;
 constexpr std::size_t kToolTipLength = 64;
 
+constexpr auto kBitmapParams =
+    PlacedParams<2>({{{"file", ParamKind::Text}, {"words", ParamKind::PictureWords}}});
+constexpr std::array<ItemParam, 3> kTaskIconParams{
+    {{"name", ParamKind::Name}, {"icon file", ParamKind::Text}, {"tip", ParamKind::Text}}};
+
 void BuildBitmap(ControlBuild& control) {
     if (!PlaceControl(control, 0, 0)) return;
     ControlSpec& spec = control.spec;
     DialogForm& form = control.in.DlgForm;
     spec.file = control.params.NextParam();
     while (!control.params.Empty()) {
-        std::string word = control.params.NextParam();
-        if (word.empty()) continue;
-        UpperCase(word);
-        switch (FirstPosition("CLICK;HAND;CROSS;STRETCH;", word)) {
-            case 1:
+        const std::string param = control.params.NextParam();
+        if (param.empty()) continue;
+        const std::optional<PictureWord> word = FindPictureWord(param);
+        if (!word) {
+            control.in.RunError = 16;
+            return;
+        }
+        switch (*word) {
+            case PictureWord::Click:
                 spec.click = true;
                 break;
-            case 7:
+            case PictureWord::Hand:
                 spec.click = true;
                 form.BitmapCursor = PictureCursor::Hand;
                 break;
-            case 12:
+            case PictureWord::Cross:
                 spec.click = true;
                 form.BitmapCursor = PictureCursor::Cross;
                 break;
-            case 18:
+            case PictureWord::Stretch:
                 spec.stretch = true;
                 break;
-            default:
-                control.in.RunError = 16;
-                return;
         }
     }
     spec.cursor = spec.click ? form.BitmapCursor : PictureCursor::Arrow;
@@ -91,9 +100,11 @@ bool CannotClear(ControlRef, bool) {
 
 }  // namespace
 
-const ControlType kBitmapType{ControlKind::Bitmap, false,     false,      BuildBitmap,
-                              BitmapAdded,         SetBitmap, HasNoValue, HideBitmap};
+const ControlType kBitmapType{ControlKind::Bitmap, false,       false,
+                              BuildBitmap,         BitmapAdded, SetBitmap,
+                              HasNoValue,          HideBitmap,  kBitmapParams};
 const ControlType kTaskIconType{ControlKind::TaskIcon, true,   true,       BuildTaskIcon,
-                                TaskIconAdded,         SetTip, HasNoValue, CannotClear};
+                                TaskIconAdded,         SetTip, HasNoValue, CannotClear,
+                                kTaskIconParams};
 
 }  // namespace corvane

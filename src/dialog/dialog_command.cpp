@@ -70,6 +70,10 @@ constexpr std::array kOperationTable{
 
 }  // namespace
 
+bool IsCreateOperation(std::string_view word) {
+    return FirstPositionIgnoringCase(kOperations, word) == kCreatePosition;
+}
+
 void CommandDialog(Interpreter& in) {
     const std::string word = in.RequireArg();
     const int position = in.MatchKeyword(word, kOperations);

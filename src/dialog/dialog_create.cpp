@@ -5,6 +5,7 @@
 #include "dialog/control_types.h"
 #include "dialog/dialog_commands.h"
 #include "dialog/item_params.h"
+#include "dialog/item_types.h"
 #include "dialog/styles.h"
 #include "functions/conversions.h"
 #include "interp/interpreter.h"
@@ -12,41 +13,38 @@
 namespace corvane {
 namespace {
 
-constexpr std::string_view kItemTypes =
-    "STYLEBUTTONEDITEXTDLGTYPECHECKPROGRESSTATUSLISTBITMAPOPUPRADIOCOMBOTASKICON";
-constexpr std::string_view kWindowStyles = "DRAGDROP;NOSYS;NOMIN;ONTOP;SAVEPOS;SMALLCAP;";
 // The form's design position, kept by a SAVEPOS window that asked for centring.
 constexpr int kDesignLeft = 27, kDesignTop = 154;
 
 void WindowStyleItem(Interpreter& in, ItemParams& params) {
     DialogForm& form = in.DlgForm;
     do {
-        std::string word = params.NextParam();
-        UpperCase(word);
-        switch (word.empty() ? 0 : FirstPosition(kWindowStyles, word)) {
-            case 1:
+        const std::optional<WindowStyle> style = FindWindowStyle(params.NextParam());
+        if (!style) {
+            in.RunError = 14;
+            return;
+        }
+        switch (*style) {
+            case WindowStyle::DragDrop:
                 form.DragDropEnabled = true;
                 form.Window.acceptDrops = true;
                 break;
-            case 10:
+            case WindowStyle::NoSystemMenu:
                 form.Window.noSystemMenu = true;
                 break;
-            case 16:
+            case WindowStyle::NoMinimize:
                 form.Window.noMinimize = true;
                 break;
-            case 22:
+            case WindowStyle::OnTop:
                 form.Window.onTop = true;
                 in.OnTopEnabled = true;
                 break;
-            case 28:
+            case WindowStyle::SavePos:
                 form.SavePosEnabled = true;
                 break;
-            case 36:
+            case WindowStyle::SmallCaption:
                 form.Window.smallCaption = true;
                 break;
-            default:
-                in.RunError = 14;
-                return;
         }
     } while (!params.Empty());
 }
@@ -84,7 +82,6 @@ void ControlItem(Interpreter& in, ItemParams& params, ControlKind kind) {
 
 void RunItem(Interpreter& in, std::string_view item) {
     const std::size_t open = item.find('(');
-    std::string word(item.substr(0, open));
     std::string_view paramText;
     if (open != std::string_view::npos) {
         const std::size_t close = item.rfind(')');
@@ -92,38 +89,20 @@ void RunItem(Interpreter& in, std::string_view item) {
             paramText = item.substr(open + 1, close - open - 1);
     }
     ItemParams params(paramText);
-    UpperCase(word);
-    switch (word.empty() ? 0 : FirstPosition(kItemTypes, word)) {
-        case 1:
+    const ItemType* type = FindItemType(item.substr(0, open));
+    if (type == nullptr) {
+        in.RunError = 14;
+        return;
+    }
+    switch (type->kind) {
+        case ItemKind::Style:
             return StyleItem(in, params);
-        case 6:
-            return ControlItem(in, params, ControlKind::Button);
-        case 12:
-            return ControlItem(in, params, ControlKind::Edit);
-        case 15:
-            return ControlItem(in, params, ControlKind::Text);
-        case 19:
+        case ItemKind::WindowStyles:
             return WindowStyleItem(in, params);
-        case 26:
-            return ControlItem(in, params, ControlKind::Check);
-        case 31:
-            return ControlItem(in, params, ControlKind::Progress);
-        case 38:
-            return ControlItem(in, params, ControlKind::Status);
-        case 44:
-            return ControlItem(in, params, ControlKind::List);
-        case 48:
-            return ControlItem(in, params, ControlKind::Bitmap);
-        case 53:
+        case ItemKind::PopupMenu:
             return PopupItem(in, params);
-        case 58:
-            return ControlItem(in, params, ControlKind::Radio);
-        case 63:
-            return ControlItem(in, params, ControlKind::Combo);
-        case 68:
-            return ControlItem(in, params, ControlKind::TaskIcon);
-        default:
-            in.RunError = 14;
+        case ItemKind::Control:
+            return ControlItem(in, params, type->control);
     }
 }
 

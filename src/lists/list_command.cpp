@@ -17,6 +17,7 @@ constexpr std::string_view kOperations =
 constexpr std::int32_t kListError = 4;
 constexpr std::int32_t kIndexError = 19;
 constexpr std::size_t kMaxTextLine = 1023;
+constexpr int kLoadTextPosition = 92;
 
 using Operation = void (*)(Interpreter&, ListTarget&);
 
@@ -134,7 +135,7 @@ constexpr std::array kOperationTable{
     OperationEntry{53, Delete},       OperationEntry{59, Clear},
     OperationEntry{63, RegistryKeys}, OperationEntry{70, RegistryValues},
     OperationEntry{77, Insert},       OperationEntry{83, Copy},
-    OperationEntry{87, Paste},        OperationEntry{92, LoadText},
+    OperationEntry{87, Paste},        OperationEntry{kLoadTextPosition, LoadText},
 };
 
 Operation FindOperation(int position) {
@@ -145,6 +146,10 @@ Operation FindOperation(int position) {
 }
 
 }  // namespace
+
+bool IsLoadTextOperation(std::string_view word) {
+    return FirstPositionIgnoringCase(kOperations, word) == kLoadTextPosition;
+}
 
 void CommandList(Interpreter& in) {
     ListTarget target;

@@ -1,0 +1,35 @@
+#pragma once
+// The words of DIALOG CREATE's items: the item types, the window styles of DLGTYPE and
+// the words of pictures, each selected by the first position of the upper-cased word in
+// its packed string, as commands are.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/dialog_ui.h"
+
+namespace corvane {
+
+// What an item makes: a named style, window styles, a popup menu, or a control.
+enum class ItemKind { Style, WindowStyles, PopupMenu, Control };
+
+struct ItemType {
+    int position;  // 1-based start in the packed string of item types
+    std::string_view keyword;
+    ItemKind kind;
+    ControlKind control;  // for controls
+};
+
+// The item type a type word (in any case) selects, or none.
+const ItemType* FindItemType(std::string_view word);
+std::span<const ItemType> ItemTypes();
+
+enum class WindowStyle { DragDrop, NoSystemMenu, NoMinimize, OnTop, SavePos, SmallCaption };
+// The window style a DLGTYPE word (in any case) selects, or none.
+std::optional<WindowStyle> FindWindowStyle(std::string_view word);
+
+enum class PictureWord { Click, Hand, Cross, Stretch };
+// The word of a BITMAP item that a parameter (in any case) selects, or none.
+std::optional<PictureWord> FindPictureWord(std::string_view word);
+
+}  // namespace corvane
