@@ -36,11 +36,11 @@ bool AppendInPage(const CodePageTable& page, char32_t character, std::string& ou
 }
 
 char32_t ComposeInPage(const CodePageTable& page, char32_t base, char32_t mark) {
-    const auto found = std::lower_bound(
-        page.pairs.begin(), page.pairs.end(), std::pair{base, mark},
-        [](const ComposedPair& pair, const std::pair<char32_t, char32_t>& wanted) {
-            return std::pair{pair.base, pair.mark} < wanted;
-        });
+    const auto found =
+        std::lower_bound(page.pairs.begin(), page.pairs.end(), std::pair{base, mark},
+                         [](const ComposedPair& pair, const std::pair<char32_t, char32_t>& wanted) {
+                             return std::pair{pair.base, pair.mark} < wanted;
+                         });
     if (found == page.pairs.end() || found->base != base || found->mark != mark) return 0;
     return found->composed;
 }

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "host/container.h"
+#include "source_encoding.h"
 
 namespace corvane::cvpack {
 
-int ExtractScript(const std::string& program, std::ostream& out, std::ostream& errors) {
+int ExtractScript(const std::string& program, const CodePageTable* utf8From, std::ostream& out,
+                  std::ostream& errors) {
     std::vector<std::string> lines;
     switch (ReadAttachedScript(program, lines)) {
         case ContainerResult::Unreadable:
@@ -18,6 +20,7 @@ int ExtractScript(const std::string& program, std::ostream& out, std::ostream& e
         case ContainerResult::Found:
             break;
     }
+    if (utf8From != nullptr) lines = ScriptTextAsUtf8(lines, *utf8From);
     for (const std::string& line : lines)
         out << line << '\n';
     out.flush();
