@@ -32,6 +32,7 @@ public:
     // Continues at a 0-based index: behind a command word, the index of the blank after it.
     void MoveTo(std::size_t position) { pos_ = position; }
     bool AtEnd() const { return pos_ >= line_.size(); }
+    std::size_t Position() const { return pos_; }
     // Whether the last argument read ended at a comma, so that more follow.
     bool MoreFollow() const { return moreFollow_; }
 
