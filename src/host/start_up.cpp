@@ -148,6 +148,7 @@ int RunScript(Ports& ports, const StartupRules& rules) {
         scriptPath = FirstArgument(commandLine);
         if (ShowAskedText(ports, FileNamePart(programPath), scriptPath, rules)) {
             ports.ui.SetUnexpectedErrorHandler({});
+            ports.ui.RequestTerminate();
             return 0;
         }
     }
