@@ -81,15 +81,9 @@ void ControlItem(Interpreter& in, ItemParams& params, ControlKind kind) {
 }
 
 void RunItem(Interpreter& in, std::string_view item) {
-    const std::size_t open = item.find('(');
-    std::string_view paramText;
-    if (open != std::string_view::npos) {
-        const std::size_t close = item.rfind(')');
-        if (close != std::string_view::npos && close > open)
-            paramText = item.substr(open + 1, close - open - 1);
-    }
-    ItemParams params(paramText);
-    const ItemType* type = FindItemType(item.substr(0, open));
+    const ItemParts parts = SplitItem(item);
+    ItemParams params(parts.params);
+    const ItemType* type = FindItemType(parts.word);
     if (type == nullptr) {
         in.RunError = 14;
         return;

@@ -60,6 +60,17 @@ std::optional<Value> Select(std::string_view packed, const WordTable<Value, size
 
 }  // namespace
 
+ItemParts SplitItem(std::string_view item) {
+    const std::size_t open = item.find('(');
+    ItemParts parts{item.substr(0, open), {}};
+    if (open != std::string_view::npos) {
+        const std::size_t close = item.rfind(')');
+        if (close != std::string_view::npos && close > open)
+            parts.params = item.substr(open + 1, close - open - 1);
+    }
+    return parts;
+}
+
 const ItemType* FindItemType(std::string_view word) {
     const int position = FirstPositionIgnoringCase(kItemTypes, word);
     for (const ItemType& type : kItemTypeTable) {

@@ -20,6 +20,14 @@ struct ItemType {
     ControlKind control;  // for controls
 };
 
+// An item argument TYPE(parameters): the type word is the text before the first "(", the
+// parameters the text behind it up to the last ")" (none without a ")" behind the "(").
+struct ItemParts {
+    std::string_view word;
+    std::string_view params;
+};
+ItemParts SplitItem(std::string_view item);
+
 // The item type a type word (in any case) selects, or none.
 const ItemType* FindItemType(std::string_view word);
 std::span<const ItemType> ItemTypes();

@@ -22,10 +22,6 @@ constexpr std::int32_t kSmallestFontSize = 7;
 constexpr std::string_view kDefaultBackground = "BACKGRND";
 constexpr std::string_view kDefaultForeground = "FOREGRND";
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 const std::vector<std::string_view>& ItemTypeNames() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> all;
@@ -90,14 +86,7 @@ private:
 };
 
 void ItemCheck::Run(std::string_view item) {
-    const std::size_t open = item.find('(');
-    std::string_view paramText;
-    if (open != std::string_view::npos) {
-        const std::size_t close = item.rfind(')');
-        if (close != std::string_view::npos && close > open)
-            paramText = item.substr(open + 1, close - open - 1);
-    }
-    const std::string_view word = item.substr(0, open);
+    const auto [word, paramText] = SplitItem(item);
     const ItemType* type = FindItemType(word);
     if (type == nullptr) {
         std::string message = Quoted(word) + " selects no dialog item type";

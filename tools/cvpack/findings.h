@@ -1,7 +1,12 @@
 #pragma once
 // What a check of a script finds: a place in it, how serious it is, and what it says.
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "interp/keyword_table.h"
 
 namespace corvane::cvpack {
 
@@ -15,5 +20,23 @@ struct Finding {
     Severity severity;
     std::string message;
 };
+
+// Pieces of the messages.
+inline std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+inline std::string Arguments(int count) {
+    return std::to_string(count) + (count == 1 ? " argument" : " arguments");
+}
+
+// The keywords of a table's groups, the candidates of a suggestion.
+inline std::vector<std::string_view> KeywordNames(std::span<const KeywordGroup> groups) {
+    std::vector<std::string_view> names;
+    for (const KeywordGroup& group : groups) {
+        for (const KeywordEntry& entry : group.entries)
+            names.push_back(entry.keyword);
+    }
+    return names;
+}
 
 }  // namespace corvane::cvpack

@@ -17,19 +17,8 @@ bool NamesVariable(char c) {
 }
 
 const std::vector<std::string_view>& FunctionNames() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> all;
-        for (const KeywordGroup& group : FunctionGroups()) {
-            for (const KeywordEntry& entry : group.entries)
-                all.push_back(entry.keyword);
-        }
-        return all;
-    }();
+    static const std::vector<std::string_view> names = KeywordNames(FunctionGroups());
     return names;
-}
-
-std::string Arguments(int count) {
-    return std::to_string(count) + (count == 1 ? " argument" : " arguments");
 }
 
 }  // namespace

@@ -16,23 +16,8 @@
 namespace corvane::cvpack {
 namespace {
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
-std::string Arguments(int count) {
-    return std::to_string(count) + (count == 1 ? " argument" : " arguments");
-}
-
 const std::vector<std::string_view>& CommandNames() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> all;
-        for (const KeywordGroup& group : CommandGroups()) {
-            for (const KeywordEntry& entry : group.entries)
-                all.push_back(entry.keyword);
-        }
-        return all;
-    }();
+    static const std::vector<std::string_view> names = KeywordNames(CommandGroups());
     return names;
 }
 
