@@ -84,6 +84,13 @@ TEST(ScriptCheck, ArgumentsQuotesAndCalls) {
         {{"INFO @SUM(1,2,3,4)@SUBSTR(abc,1,2)@SUBSTR(abc)"}, {}},
         {{"INFO @LEN(abc"}, {"1:6 warning: the call of LEN has no \")\""}},
         {{"INFO @LEN(@LEN(@LEN(a"}, {"1:16 warning: the call of LEN has no \")\""}},
+        {{"INFO " + [] {
+              std::string calls;
+              for (int i = 0; i < 1001; ++i)
+                  calls += "@LEN(";
+              return calls + "x" + std::string(1001, ')');
+          }()},
+         {"1:5006 error: function calls nested more than 1000 deep"}},
         {{"INFO \"open"}, {"1:6 warning: this double quote is never closed"}},
         {{"INFO \"a\"\"b\" @LEN(\"(,)\")"}, {}},
         {{"%A = x, y"}, {"1:7 warning: only the text before this comma is assigned"}},

@@ -94,6 +94,7 @@ void LineScanner::ScanCall() {
                "function calls nested more than " + std::to_string(kMaxCallDepth) +
                    " deep end the run with an unexpected error");
         pos_ = size;
+        unclosedTold_ = true;  // the calls around it do not run out for want of a ")"
         return;
     }
     // The character right behind the "@" always belongs to the name, even a "(".
