@@ -12,7 +12,9 @@ std::string UsageText(std::string_view runtimeName) {
     const std::string name(runtimeName);
     return VersionText() +
            "\n\n"
-           "Usage: " + name + " PROGRAM [ARGUMENTS...]\n"
+           "Usage: " +
+           name +
+           " PROGRAM [ARGUMENTS...]\n"
            "Runs the script attached to the compiled program PROGRAM; the ARGUMENTS become\n"
            "%1 to %9. A compiled program started on its own runs its own script.\n"
            "\n"

@@ -56,7 +56,8 @@ void Interpreter::ResolveLine(LineDispatch& line) {
     const std::string& text = ScriptLines[static_cast<std::size_t>(CurrentLine)];
     const LineWord found = FindLineWord(text);
     if (found.kind == LineWord::Kind::Nothing) return;
-    const std::string_view word = std::string_view(text).substr(found.start, found.end - found.start);
+    const std::string_view word =
+        std::string_view(text).substr(found.start, found.end - found.start);
     line.wordEnd = static_cast<int>(found.end) + 1;
     if (found.kind == LineWord::Kind::Assignment) {
         line.kind = LineDispatch::Kind::Assignment;

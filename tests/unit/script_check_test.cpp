@@ -62,8 +62,9 @@ TEST(ScriptCheck, CommandsAndFunctionsThatSelectNothing) {
         {{"INFO @UPPR(x)"}, {"1:6 error: \"UPPR\" selects no function; did you mean UPPER?"}},
         {{"INFO @TR(x)"}, {"1:6 error: \"TR\" selects no function"}},
         {{"INFO [@UPPER(@NOPE(x))]"}, {"1:14 error: \"NOPE\" selects no function"}},
-        {{"INFO a@", "WARN @X("}, {"1:7 error: \"@\" starts a function call, but no \"(\"",
-                                  "2:6 error: \"@\" starts a function call, but no \"(\""}},
+        {{"INFO a@", "WARN @X("},
+         {"1:7 error: \"@\" starts a function call, but no \"(\"",
+          "2:6 error: \"@\" starts a function call, but no \"(\""}},
         // Leading parts select what the runtime selects; quoted and unread text is not
         // scanned, nor the rest of a REM.
         {{"DIA CREATE,x", "E", "P x", "INFO @C(65)@fi(x)", "INFO \"@NOPE(\"", "REM @NOPE( INFOO",
@@ -84,7 +85,8 @@ TEST(ScriptCheck, ArgumentsQuotesAndCalls) {
         {{"INFO @SUM(1,2,3,4)@SUBSTR(abc,1,2)@SUBSTR(abc)"}, {}},
         {{"INFO @LEN(abc"}, {"1:6 warning: the call of LEN has no \")\""}},
         {{"INFO @LEN(@LEN(@LEN(a"}, {"1:16 warning: the call of LEN has no \")\""}},
-        {{"INFO " + [] {
+        {{"INFO " +
+          [] {
               std::string calls;
               for (int i = 0; i < 1001; ++i)
                   calls += "@LEN(";
@@ -191,8 +193,8 @@ std::vector<std::size_t> RuntimeTails(Interpreter& in, const std::string& line) 
     do {
         in.RunError = 0;
         in.NextArg();
-        tails.push_back(static_cast<std::size_t>(in.LineLength() - std::min(in.ScanPos - 1,
-                                                                             in.LineLength())));
+        tails.push_back(
+            static_cast<std::size_t>(in.LineLength() - std::min(in.ScanPos - 1, in.LineLength())));
     } while (in.ScanPos <= in.LineLength());
     return tails;
 }

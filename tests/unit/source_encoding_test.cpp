@@ -25,14 +25,16 @@ TEST(Utf8, TellsWellFormedTextFromOther) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"", true},
         {"plain", true},
-        {"Fran\xC3\xA7" "ais \xE2\x82\xAC \xF0\x9F\x98\x80", true},
-        {"\xE9t\xE9", false},          // Latin-1
-        {"\xC3", false},               // cut short
-        {"\x80", false},               // a continuation byte alone
-        {"\xC0\x80", false},           // overlong
-        {"\xE0\x80\x80", false},       // overlong
-        {"\xED\xA0\x80", false},       // a surrogate
-        {"\xF4\x90\x80\x80", false},   // above U+10FFFF
+        {"Fran\xC3\xA7"
+         "ais \xE2\x82\xAC \xF0\x9F\x98\x80",
+         true},
+        {"\xE9t\xE9", false},         // Latin-1
+        {"\xC3", false},              // cut short
+        {"\x80", false},              // a continuation byte alone
+        {"\xC0\x80", false},          // overlong
+        {"\xE0\x80\x80", false},      // overlong
+        {"\xED\xA0\x80", false},      // a surrogate
+        {"\xF4\x90\x80\x80", false},  // above U+10FFFF
         {"\xF8\x88\x80\x80\x80", false},
         {"\xEF\xBF\xBF", true},
     };
@@ -49,7 +51,12 @@ struct ConversionCase {
 
 TEST(SourceEncoding, ConvertsUtf8ToTheCodePage) {
     const std::vector<ConversionCase> cases = {
-        {1252, {"INFO Fran\xC3\xA7" "ais \xE2\x82\xAC"}, {"INFO Fran\xE7" "ais \x80"}, {}},
+        {1252,
+         {"INFO Fran\xC3\xA7"
+          "ais \xE2\x82\xAC"},
+         {"INFO Fran\xE7"
+          "ais \x80"},
+         {}},
         {1252, {"a", "\xD0\x96x\xE2\x82\xAC\xF0\x9F\x98\x80"}, {"a", "?x\x80?"}, {{2, 1}, {2, 4}}},
         {1251, {"INFO \xD0\x9F\xD1\x80\xD0\xB8"}, {"INFO \xCF\xF0\xE8"}, {}},
         {1250, {"\xC5\x99\xC3\xA9\xC3\xA7"}, {"\xF8\xE9\xE7"}, {}},
@@ -76,8 +83,10 @@ TEST(SourceEncoding, ConvertsUtf8ToTheCodePage) {
 TEST(SourceEncoding, KeepsOtherSourcesByteForByte) {
     const std::vector<Lines> sources = {
         {"INFO plain ASCII"},
-        {"INFO caf\xE9"},                             // Latin-1
-        {"INFO Fran\xC3\xA7" "ais", "INFO caf\xE9"},  // one line not UTF-8 spoils all
+        {"INFO caf\xE9"},  // Latin-1
+        {"INFO Fran\xC3\xA7"
+         "ais",
+         "INFO caf\xE9"},  // one line not UTF-8 spoils all
     };
     for (const Lines& source : sources) {
         const ScriptText text = PrepareScriptText(source, Page(1252));
