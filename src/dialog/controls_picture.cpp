@@ -2,8 +2,8 @@
 #include <array>
 
 #include "dialog/control_types.h"
+#include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
-#include "dialog/item_types.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
@@ -23,28 +23,27 @@ void BuildBitmap(ControlBuild& control) {
     DialogForm& form = control.in.DlgForm;
     spec.file = control.params.NextParam();
     while (!control.params.Empty()) {
-        const std::string param = control.params.NextParam();
-        if (param.empty()) continue;
-        const std::optional<PictureWord> word = FindPictureWord(param);
-        if (!word) {
-            control.in.RunError = 16;
-            return;
-        }
-        switch (*word) {
-            case PictureWord::Click:
+        std::string word = control.params.NextParam();
+        if (word.empty()) continue;
+        UpperCase(word);
+        switch (FirstPosition(kPictureWords.packed, word)) {
+            case kPictureWords.PositionOf("CLICK"):
                 spec.click = true;
                 break;
-            case PictureWord::Hand:
+            case kPictureWords.PositionOf("HAND"):
                 spec.click = true;
                 form.BitmapCursor = PictureCursor::Hand;
                 break;
-            case PictureWord::Cross:
+            case kPictureWords.PositionOf("CROSS"):
                 spec.click = true;
                 form.BitmapCursor = PictureCursor::Cross;
                 break;
-            case PictureWord::Stretch:
+            case kPictureWords.PositionOf("STRETCH"):
                 spec.stretch = true;
                 break;
+            default:
+                control.in.RunError = 16;
+                return;
         }
     }
     spec.cursor = spec.click ? form.BitmapCursor : PictureCursor::Arrow;

@@ -4,6 +4,7 @@
 
 #include "dialog/control_types.h"
 #include "dialog/dialog_commands.h"
+#include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
 #include "dialog/item_types.h"
 #include "dialog/styles.h"
@@ -19,32 +20,32 @@ constexpr int kDesignLeft = 27, kDesignTop = 154;
 void WindowStyleItem(Interpreter& in, ItemParams& params) {
     DialogForm& form = in.DlgForm;
     do {
-        const std::optional<WindowStyle> style = FindWindowStyle(params.NextParam());
-        if (!style) {
-            in.RunError = 14;
-            return;
-        }
-        switch (*style) {
-            case WindowStyle::DragDrop:
+        std::string word = params.NextParam();
+        UpperCase(word);
+        switch (word.empty() ? 0 : FirstPosition(kWindowStyles.packed, word)) {
+            case kWindowStyles.PositionOf("DRAGDROP"):
                 form.DragDropEnabled = true;
                 form.Window.acceptDrops = true;
                 break;
-            case WindowStyle::NoSystemMenu:
+            case kWindowStyles.PositionOf("NOSYS"):
                 form.Window.noSystemMenu = true;
                 break;
-            case WindowStyle::NoMinimize:
+            case kWindowStyles.PositionOf("NOMIN"):
                 form.Window.noMinimize = true;
                 break;
-            case WindowStyle::OnTop:
+            case kWindowStyles.PositionOf("ONTOP"):
                 form.Window.onTop = true;
                 in.OnTopEnabled = true;
                 break;
-            case WindowStyle::SavePos:
+            case kWindowStyles.PositionOf("SAVEPOS"):
                 form.SavePosEnabled = true;
                 break;
-            case WindowStyle::SmallCaption:
+            case kWindowStyles.PositionOf("SMALLCAP"):
                 form.Window.smallCaption = true;
                 break;
+            default:
+                in.RunError = 14;
+                return;
         }
     } while (!params.Empty());
 }

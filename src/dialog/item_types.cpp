@@ -2,61 +2,32 @@
 
 #include <array>
 
+#include "dialog/dialog_words.h"
 #include "interp/text.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::string_view kItemTypes =
-    "STYLEBUTTONEDITEXTDLGTYPECHECKPROGRESSTATUSLISTBITMAPOPUPRADIOCOMBOTASKICON";
-
-constexpr std::array kItemTypeTable{
-    ItemType{1, "STYLE", ItemKind::Style, ControlKind::Text},
-    ItemType{6, "BUTTON", ItemKind::Control, ControlKind::Button},
-    ItemType{12, "EDIT", ItemKind::Control, ControlKind::Edit},
-    ItemType{15, "TEXT", ItemKind::Control, ControlKind::Text},
-    ItemType{19, "DLGTYPE", ItemKind::WindowStyles, ControlKind::Text},
-    ItemType{26, "CHECK", ItemKind::Control, ControlKind::Check},
-    ItemType{31, "PROGRESS", ItemKind::Control, ControlKind::Progress},
-    ItemType{38, "STATUS", ItemKind::Control, ControlKind::Status},
-    ItemType{44, "LIST", ItemKind::Control, ControlKind::List},
-    ItemType{48, "BITMAP", ItemKind::Control, ControlKind::Bitmap},
-    ItemType{53, "POPUP", ItemKind::PopupMenu, ControlKind::Text},
-    ItemType{58, "RADIO", ItemKind::Control, ControlKind::Radio},
-    ItemType{63, "COMBO", ItemKind::Control, ControlKind::Combo},
-    ItemType{68, "TASKICON", ItemKind::Control, ControlKind::TaskIcon},
-};
-
-template <typename Value, std::size_t size>
-using WordTable = std::array<std::pair<int, Value>, size>;
-
-constexpr std::string_view kWindowStyles = "DRAGDROP;NOSYS;NOMIN;ONTOP;SAVEPOS;SMALLCAP;";
-constexpr WordTable<WindowStyle, 6> kWindowStyleTable{{
-    {1, WindowStyle::DragDrop},
-    {10, WindowStyle::NoSystemMenu},
-    {16, WindowStyle::NoMinimize},
-    {22, WindowStyle::OnTop},
-    {28, WindowStyle::SavePos},
-    {36, WindowStyle::SmallCaption},
-}};
-
-constexpr std::string_view kPictureWords = "CLICK;HAND;CROSS;STRETCH;";
-constexpr WordTable<PictureWord, 4> kPictureWordTable{{
-    {1, PictureWord::Click},
-    {7, PictureWord::Hand},
-    {12, PictureWord::Cross},
-    {18, PictureWord::Stretch},
-}};
-
-template <typename Value, std::size_t size>
-std::optional<Value> Select(std::string_view packed, const WordTable<Value, size>& table,
-                            std::string_view word) {
-    const int position = FirstPositionIgnoringCase(packed, word);
-    for (const auto& [start, value] : table) {
-        if (start == position) return value;
-    }
-    return std::nullopt;
+consteval ItemType Entry(std::string_view word, ItemKind itemKind, ControlKind controlKind) {
+    return {kItemTypes.PositionOf(word), word, itemKind, controlKind};
 }
+
+constexpr std::array<ItemType, 14> kItemTypeTable{
+    Entry("STYLE", ItemKind::Style, ControlKind::Text),
+    Entry("BUTTON", ItemKind::Control, ControlKind::Button),
+    Entry("EDIT", ItemKind::Control, ControlKind::Edit),
+    Entry("TEXT", ItemKind::Control, ControlKind::Text),
+    Entry("DLGTYPE", ItemKind::WindowStyles, ControlKind::Text),
+    Entry("CHECK", ItemKind::Control, ControlKind::Check),
+    Entry("PROGRESS", ItemKind::Control, ControlKind::Progress),
+    Entry("STATUS", ItemKind::Control, ControlKind::Status),
+    Entry("LIST", ItemKind::Control, ControlKind::List),
+    Entry("BITMAP", ItemKind::Control, ControlKind::Bitmap),
+    Entry("POPUP", ItemKind::PopupMenu, ControlKind::Text),
+    Entry("RADIO", ItemKind::Control, ControlKind::Radio),
+    Entry("COMBO", ItemKind::Control, ControlKind::Combo),
+    Entry("TASKICON", ItemKind::Control, ControlKind::TaskIcon),
+};
 
 }  // namespace
 
@@ -72,7 +43,7 @@ ItemParts SplitItem(std::string_view item) {
 }
 
 const ItemType* FindItemType(std::string_view word) {
-    const int position = FirstPositionIgnoringCase(kItemTypes, word);
+    const int position = FirstPositionIgnoringCase(kItemTypes.packed, word);
     for (const ItemType& type : kItemTypeTable) {
         if (type.position == position) return &type;
     }
@@ -81,14 +52,6 @@ const ItemType* FindItemType(std::string_view word) {
 
 std::span<const ItemType> ItemTypes() {
     return kItemTypeTable;
-}
-
-std::optional<WindowStyle> FindWindowStyle(std::string_view word) {
-    return Select(kWindowStyles, kWindowStyleTable, word);
-}
-
-std::optional<PictureWord> FindPictureWord(std::string_view word) {
-    return Select(kPictureWords, kPictureWordTable, word);
 }
 
 }  // namespace corvane

@@ -1,8 +1,6 @@
 #pragma once
-// The words of DIALOG CREATE's items: the item types, the window styles of DLGTYPE and
-// the words of pictures, each selected by the first position of the upper-cased word in
-// its packed string, as commands are.
-#include <optional>
+// The item types of DIALOG CREATE and what each makes, and how an item's text divides into
+// its type word and its parameters.
 #include <span>
 #include <string_view>
 
@@ -31,13 +29,5 @@ ItemParts SplitItem(std::string_view item);
 // The item type a type word (in any case) selects, or none.
 const ItemType* FindItemType(std::string_view word);
 std::span<const ItemType> ItemTypes();
-
-enum class WindowStyle { DragDrop, NoSystemMenu, NoMinimize, OnTop, SavePos, SmallCaption };
-// The window style a DLGTYPE word (in any case) selects, or none.
-std::optional<WindowStyle> FindWindowStyle(std::string_view word);
-
-enum class PictureWord { Click, Hand, Cross, Stretch };
-// The word of a BITMAP item that a parameter (in any case) selects, or none.
-std::optional<PictureWord> FindPictureWord(std::string_view word);
 
 }  // namespace corvane

@@ -32,6 +32,8 @@ ABOUT_THEIR_FAULT = {
     "dispatch/lines_that_do_nothing.case": "END does nothing, also without an IF",
     "dispatch/stop.case": "no line runs after STOP",
     "external/built_in_names_win.case": "names that only the loaded library knows",
+    "external/callback_done.case": "names that only the loaded library knows",
+    "external/result_in_the_block.case": "names that only the loaded library knows",
     "flow/block_words_when_skipping.case":
         "unknown words inside a block that a false IF skips, never run",
     "flow/en_counts_as_else_when_skipped.case": "EN runs as END but counts as ELSE when skipped",

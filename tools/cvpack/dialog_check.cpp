@@ -7,6 +7,7 @@
 
 #include "dialog/control_types.h"
 #include "dialog/dialog_form.h"
+#include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
 #include "dialog/item_types.h"
 #include "dialog/styles.h"
@@ -21,6 +22,16 @@ namespace {
 constexpr std::int32_t kSmallestFontSize = 7;
 constexpr std::string_view kDefaultBackground = "BACKGRND";
 constexpr std::string_view kDefaultForeground = "FOREGRND";
+
+// Whether a word (in any case) selects one of a table's words: it first occurs in the packed
+// string where one of them begins.
+bool SelectsWord(const WordList& table, std::string_view word) {
+    const int position = FirstPositionIgnoringCase(table.packed, word);
+    return position != 0 &&
+           std::any_of(table.words.begin(), table.words.end(), [&](std::string_view entry) {
+               return FirstPosition(table.packed, entry) == position;
+           });
+}
 
 const std::vector<std::string_view>& ItemTypeNames() {
     static const std::vector<std::string_view> names = [] {
@@ -138,7 +149,7 @@ void ItemCheck::Style(ItemParams& params) {
 void ItemCheck::WindowStyles(ItemParams& params) {
     do {
         const std::string word = params.NextParam();
-        if (FindWindowStyle(word)) continue;
+        if (SelectsWord(kWindowStyles.List(), word)) continue;
         Report(Severity::Error, word.empty() ? "an empty word selects no window style"
                                              : Quoted(word) + " selects no window style");
     } while (!params.Empty());
@@ -205,8 +216,9 @@ void ItemCheck::StyleOrWords(ItemParams& params, const ItemParam& param,
     do {
         const std::string word = params.NextParam();
         if (word.empty()) continue;
-        const bool known = param.kind == ParamKind::PictureWords ? FindPictureWord(word).has_value()
-                                                                 : IsStyleOrWord(word, words);
+        const bool known = param.kind == ParamKind::PictureWords
+                               ? SelectsWord(kPictureWords.List(), word)
+                               : IsStyleOrWord(word, words);
         if (known) continue;
         std::string what = words.empty() ? "no style of this dialog"
                                          : "neither a style of this dialog nor one of its words";
