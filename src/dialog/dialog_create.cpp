@@ -45,7 +45,8 @@ void WindowStyleItem(Interpreter& in, ItemParams& params) {
                 form.Window.smallCaption = true;
                 break;
             default:
-                in.RunError = 14;
+                in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
+                        Quoted(word) + " is no DLGTYPE word");
                 return;
         }
     } while (!params.Empty());
@@ -123,7 +124,8 @@ void RunItem(Interpreter& in, std::string_view item) {
         case 68:
             return ControlItem(in, params, ControlKind::TaskIcon);
         default:
-            in.RunError = 14;
+            in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
+                    Quoted(item.substr(0, open)) + " is no control type");
     }
 }
 
@@ -154,7 +156,7 @@ void ReadItems(Interpreter& in) {
 
 void CreateDialog(Interpreter& in) {
     if (in.DialogExists) {
-        in.RunError = 17;
+        in.Fail(RunErrorCode::DialogExists, kDialogCreate, "the dialog exists already");
         return;
     }
     const std::string title = in.RequireArg();

@@ -47,7 +47,10 @@ void Interpreter::EvaluateCall() {
     const CallSite* site = KnownCallSite(atPos);
     const int open = site != nullptr ? atPos + site->nameSize + 1 : FindCallParenthesis(atPos);
     if (open >= LineLength()) {
-        RunError = 8;
+        const std::string_view name(LineText.data() + atPos,
+                                    static_cast<std::size_t>(LineLength() - atPos));
+        Fail(RunErrorCode::CallWithoutParenthesis,
+             "no \"(\" behind " + Quoted("@" + std::string(name)));
         ScanPos = open;
         return;
     }
@@ -67,10 +70,16 @@ void Interpreter::EvaluateCall() {
     answerCount_ = -1;
     if (function != nullptr) {
         function->handler(*this);
+        if (failure_.awaitsCallName) [[unlikely]]
+            NameFailingCall(function->keyword);
     } else if (EqualsIgnoringCase(name, ExternalName)) {
         External.CallExternalFunction(*this);
+        if (failure_.awaitsCallName) [[unlikely]]
+            NameFailingCall(ExternalName);
     } else {
-        RunError = 7;
+        std::string called = "@" + std::string(name);
+        UpperCase(called);
+        Fail(RunErrorCode::UnknownFunction, called, "unknown function");
     }
     const auto callSize = static_cast<std::size_t>(std::min(ScanPos, LineLength()) - atPos + 1);
     if (answerCount_ >= 0) {

@@ -134,6 +134,8 @@ int RunScript(Ports& ports, const StartupRules& rules) {
     in.Locale = ports.system.Locale();
     LoadScript(in, rules);
     in.InitRunState(commandLine, mode);
+    in.Trace.Start(ports.system.EnvironmentVariable("CORVANE_TRACE").value_or(""), ports.ui,
+                   in.ScriptPath);
     in.StartScript();
     ports.ui.SetUnexpectedErrorHandler({});
     return in.ExitStatus();

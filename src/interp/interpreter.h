@@ -15,6 +15,8 @@
 #include "functions/date_reader.h"
 #include "interp/external_library.h"
 #include "interp/line_buffer.h"
+#include "interp/run_errors.h"
+#include "interp/run_trace.h"
 #include "interp/text.h"
 #include "lists/list_store.h"
 #include "platform/ports.h"
@@ -68,6 +70,15 @@ struct ArgSpan {
     int end;
 };
 
+// What the last Fail recorded about the run-time error, for the report on standard error.
+struct RunFailure {
+    std::int32_t number = 0;      // the RunError it describes
+    std::string where;            // the command or function that refused
+    std::string what;             // what it refused
+    bool awaitsCallName = false;  // set inside a function, which names itself as it returns
+    std::string earlier;          // the line's first error when a later one replaced it, described
+};
+
 struct GosubEntry {
     std::int32_t line;
     int repeatDepth;
@@ -94,7 +105,7 @@ public:
     void SetScriptPath(const std::string& path);
     std::string ResolveScriptFile(const std::string& name);
     void StartScript();
-    void AppException();
+    void AppException(std::string_view reason = {});
     void Terminate();
     int ScriptMessageBox(const std::string& caption, const std::string& text, int flags);
     // The exit status of the finished run: its run-time error code, 255 at most, and 255
@@ -105,9 +116,18 @@ public:
     std::int32_t CurrentLine = 0;
     bool StopFlag = false;
     std::int32_t RunError = 0;
+    // Sets RunError and records what went wrong for the report on standard error: what
+    // names the argument refused (the code's meaning when empty); where names the command
+    // or function when the one running would not say enough, as with an operation word.
+    [[gnu::cold]] void Fail(RunErrorCode code, std::string what = {});
+    [[gnu::cold]] void Fail(RunErrorCode code, std::string_view where, std::string what);
+    // Error 14 for an operation word that selects nothing: "COPPY" is no FILE operation.
+    [[gnu::cold]] void FailUnknownOperation(std::string_view command, std::string_view word);
     bool NumberValid = true;
     std::string ScriptTitle{kApplicationTitle};
     void RunLines();
+    // Lines, events, WAIT and GOSUB as they run, when CORVANE_TRACE asks for them.
+    RunTrace Trace;
     void SetApplicationTitle(const std::string& title);
 
     // The scan state.
@@ -215,7 +235,7 @@ public:
     bool OnTopEnabled = false;
     bool DialogExists = false;
     std::string PendingEvent;
-    DialogForm DlgForm{PendingEvent};  // the dialog, once DIALOG CREATE made it
+    DialogForm DlgForm{PendingEvent, Trace};  // the dialog, once DIALOG CREATE made it
     std::string IniFileName, IniSectionPrefix;
     bool DefaultIniInUse = true;
     std::string ExternalName;
@@ -227,6 +247,9 @@ public:
     LocaleSettings Locale;
 
 private:
+    template <bool traced>
+    void RunLoop();
+    template <bool traced>
     void RunOneLine();
     void ResolveLine(LineDispatch& line);
     void SkipQuotedText();
@@ -240,9 +263,15 @@ private:
     static void SetVariable(std::string& variable, std::string_view value);
     int FindLabel(std::string_view name);
     void BuildLabelIndex();
+    std::string RunningCommandName() const;
+    void NameFailingCall(std::string_view name);
+    std::string ErrorReport() const;
+    std::string UnexpectedErrorReport(std::string_view reason) const;
+    std::string LineShown(std::int32_t index) const;
 
     bool terminated_ = false;
     bool unexpected_ = false;
+    RunFailure failure_;
     std::string keywordScratch_;            // working space of keyword selection
     std::vector<std::string> callResults_;  // CallResult of each nested evaluation
     std::vector<LineDispatch> dispatch_;  // one for each script line

@@ -14,8 +14,6 @@ namespace {
 constexpr std::string_view kOperations =
     "CREATECLOSEEKASSIGNLOADFILELISTDROPFILESAVEFILEPUTADDELETECLEAREGKEYSREGVALSINSERTCOPYPASTE"
     "LOADTEXT";
-constexpr std::int32_t kListError = 4;
-constexpr std::int32_t kIndexError = 19;
 constexpr std::size_t kMaxTextLine = 1023;
 
 using Operation = void (*)(Interpreter&, ListTarget&);
@@ -23,7 +21,9 @@ using Operation = void (*)(Interpreter&, ListTarget&);
 // A control is not created by LIST: CREATE on one fails like CREATE on a list that exists.
 void Create(Interpreter& in, ListTarget& target) {
     if (!target.IsScriptList() || target.items != nullptr) {
-        in.RunError = kListError;
+        in.Fail(RunErrorCode::BadList, "LIST CREATE",
+                target.IsScriptList() ? "list " + std::to_string(target.slot) + " exists already"
+                                      : std::string("a list control is not created by LIST"));
         return;
     }
     const bool sorted = EqualsIgnoringCase(in.NextArg(), "SORTED");
@@ -35,11 +35,13 @@ void Close(Interpreter& in, ListTarget& target) {
 }
 
 void Seek(Interpreter& in, ListTarget& target) {
-    const std::int32_t index = ToInt(in.NextArg());
+    const std::string text = in.NextArg();
+    const std::int32_t index = ToInt(text);
     if (index >= 0 && index < target.items->Count()) {
         target.items->SetPointer(index);
     } else {
-        in.RunError = kIndexError;
+        in.Fail(RunErrorCode::ListIndexOutOfRange, "LIST SEEK",
+                "the list has no item " + Quoted(text));
     }
 }
 
@@ -149,15 +151,17 @@ Operation FindOperation(int position) {
 void CommandList(Interpreter& in) {
     ListTarget target;
     if (!ResolveList(in, in.RequireArg(), target)) return;
-    const int position = in.MatchKeyword(in.RequireArg(), kOperations);
+    const std::string word = in.RequireArg();
+    const int position = in.MatchKeyword(word, kOperations);
     if (target.IsScriptList() && position > 1 && target.items == nullptr) {
-        in.RunError = kListError;
+        FailListNotCreated(in, target.slot);
         return;
     }
     in.NumberValid = true;
     const Operation run = FindOperation(position);
     if (run == nullptr) {
-        if (in.RunError == 0) in.RunError = kListError;
+        if (in.RunError == 0)
+            in.Fail(RunErrorCode::BadList, Quoted(word) + " is no LIST operation");
         return;
     }
     run(in, target);

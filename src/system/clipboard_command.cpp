@@ -5,7 +5,8 @@
 namespace corvane {
 
 void CommandClipboard(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), "CLEARAPPENDSET");
+    const std::string word = in.RequireArg();
+    const int position = in.MatchKeyword(word, "CLEARAPPENDSET");
     Clipboard& clipboard = in.ports.clipboard;
     switch (position) {
         case 1:
@@ -21,7 +22,7 @@ void CommandClipboard(Interpreter& in) {
             clipboard.SetText(in.NextArg());
             break;
         default:
-            if (in.RunError == 0) in.RunError = 14;
+            if (in.RunError == 0) in.FailUnknownOperation("CLIPBOARD", word);
             break;
     }
 }

@@ -13,7 +13,8 @@ std::string SectionName(const Interpreter& in, const std::string& section) {
 }  // namespace
 
 void CommandIniFile(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), "OPENWRITE");
+    const std::string word = in.RequireArg();
+    const int position = in.MatchKeyword(word, "OPENWRITE");
     switch (position) {
         case 1: {
             const std::string name = in.RequireArg();
@@ -31,7 +32,7 @@ void CommandIniFile(Interpreter& in) {
             break;
         }
         default:
-            if (in.RunError == 0) in.RunError = 14;
+            if (in.RunError == 0) in.FailUnknownOperation("INIFILE", word);
             break;
     }
 }
@@ -41,7 +42,7 @@ void FunctionIniRead(Interpreter& in) {
     const std::string key = in.FuncArg();
     const std::string fallback = in.FuncArg();
     if (key.empty()) {
-        in.RunError = 11;
+        in.Fail(RunErrorCode::EmptyFunctionArgument, "the key is empty");
         return;
     }
     in.CallResult() =

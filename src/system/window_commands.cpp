@@ -173,7 +173,7 @@ void CommandWindow(Interpreter& in) {
             return;
         }
     }
-    if (in.RunError == 0) in.RunError = 14;
+    if (in.RunError == 0) in.FailUnknownOperation("WINDOW", word);
 }
 
 }  // namespace corvane

@@ -94,7 +94,8 @@ void FunctionWinpos(Interpreter& in) {
     for (const char letter : letters) {
         std::int32_t value = 0;
         if (!GeometryValue(letter, rect, showState, value)) {
-            in.RunError = 13;
+            in.Fail(RunErrorCode::BadArgumentValue,
+                    Quoted(std::string(1, letter)) + " is no letter of L, T, W, H, S");
             break;
         }
         if (window == kNoWindow) continue;
@@ -106,9 +107,11 @@ void FunctionWinpos(Interpreter& in) {
 
 void FunctionWinatpoint(Interpreter& in) {
     const std::int32_t x = in.FuncIntArg();
-    const std::int32_t y = in.FuncIntArg();
+    const ArgSpan yText = in.FuncArgSpan();
+    const std::int32_t y = in.IntFromText(in.ArgText(yText));
     if (!in.NumberValid) {
-        in.RunError = 13;
+        in.Fail(RunErrorCode::BadArgumentValue,
+                "the y coordinate " + Quoted(in.ArgText(yText)) + " is no integer");
         return;
     }
     in.CallResult() = HandleText(in.ports.desktop.WindowAt({x, y}));

@@ -1,0 +1,96 @@
+// Run-time errors as handlers set them with Fail, and the line that reports the one that
+// ended the run: its number, its line, the command or function that refused and what.
+#include "interp/interpreter.h"
+#include "interp/keyword_table.h"
+
+namespace corvane {
+namespace {
+
+// "WHERE: what", or "what" alone when nothing is named.
+std::string Described(std::string where, const std::string& what) {
+    constexpr std::size_t kWhereShown = 40;  // an unknown word may be long
+    if (where.empty()) return what;
+    if (where.size() > kWhereShown) where = where.substr(0, kWhereShown) + "...";
+    return Printable(where) + ": " + what;
+}
+
+}  // namespace
+
+void Interpreter::Fail(RunErrorCode code, std::string what) {
+    Fail(code, {}, std::move(what));
+}
+
+void Interpreter::Fail(RunErrorCode code, std::string_view where, std::string what) {
+    // The run stops after a failing line, so an error already set is this line's: the
+    // first is kept, as what fails later mostly follows from it (INFO of an empty result).
+    if (RunError == 0 || failure_.number != RunError) {
+        failure_.earlier.clear();
+    } else if (failure_.earlier.empty()) {
+        failure_.earlier = "error " + std::to_string(failure_.number) + " (" +
+                           Described(failure_.where, failure_.what) + ")";
+    }
+    RunError = ErrorNumber(code);
+    failure_.number = RunError;
+    failure_.what = what.empty() ? std::string(RunErrorMeaning(RunError)) : std::move(what);
+    // Inside a function call the function names itself once it returns (NameFailingCall).
+    failure_.awaitsCallName = where.empty() && callDepth_ > 0;
+    failure_.where = where.empty() && callDepth_ == 0 ? RunningCommandName() : std::string(where);
+}
+
+void Interpreter::FailUnknownOperation(std::string_view command, std::string_view word) {
+    Fail(RunErrorCode::UnknownWord, Quoted(word) + " is no " + std::string(command) + " operation");
+}
+
+void Interpreter::NameFailingCall(std::string_view name) {
+    failure_.awaitsCallName = false;
+    failure_.where = "@" + std::string(name);
+    UpperCase(failure_.where);
+}
+
+// The command of the line the loop is running, as the command table spells it.
+std::string Interpreter::RunningCommandName() const {
+    const auto index = static_cast<std::size_t>(CurrentLine);
+    if (CurrentLine < 0 || index >= dispatch_.size()) return {};
+    const LineDispatch& line = dispatch_[index];
+    switch (line.kind) {
+        case LineDispatch::Kind::Command:
+            return std::string(line.command->keyword);
+        case LineDispatch::Kind::Assignment:
+            return "assignment";
+        case LineDispatch::Kind::Unknown:
+            return line.word;
+        default:
+            return {};
+    }
+}
+
+// "error 14 at line 12 (DIALOG CREATE: "BUTON" is no control type): <the line>" for the
+// error that ended the run (the loop has counted its line already).
+std::string Interpreter::ErrorReport() const {
+    std::string described;
+    if (failure_.number == RunError) {
+        described = Described(failure_.where, failure_.what);
+        if (!failure_.earlier.empty()) described += ", after " + failure_.earlier;
+    } else {
+        described = RunErrorMeaning(RunError);  // set without Fail: the number says what it can
+    }
+    return "error " + std::to_string(RunError) + " at line " + std::to_string(CurrentLine) + " (" +
+           described + ")" + LineShown(CurrentLine - 1);
+}
+
+// "unexpected error at line 5 (reason): <the line>": an exception ended the run while the
+// line of that index ran (or was about to run, in the message step before it).
+std::string Interpreter::UnexpectedErrorReport(std::string_view reason) const {
+    std::string report = "unexpected error at line " + std::to_string(CurrentLine + 1);
+    if (!reason.empty()) report += " (" + Printable(reason) + ")";
+    return report + LineShown(CurrentLine);
+}
+
+// ": <the line's text>" for a script line of that index, nothing for any other.
+std::string Interpreter::LineShown(std::int32_t index) const {
+    const auto line = static_cast<std::size_t>(index);
+    if (index < 0 || line >= ScriptLines.size()) return {};
+    return ": " + Printable(ScriptLines[line]);
+}
+
+}  // namespace corvane
