@@ -72,8 +72,9 @@ bool TakeControlName(ControlBuild& control, const std::string& name) {
 }
 
 void FailItemWord(ControlBuild& control, std::string_view param) {
-    control.in.Fail(RunErrorCode::BadItemWord, kDialogCreate,
-                    Quoted(param) + " is no style and no word of " + control.spec.name);
+    control.in.Fail(
+        RunErrorCode::BadItemWord, kDialogCreate,
+        Quoted(param) + " is no style and no word of control " + Quoted(control.spec.name));
 }
 
 bool PlaceControl(ControlBuild& control, int defaultWidth, int defaultHeight) {

@@ -121,7 +121,7 @@ void CommandGosub(Interpreter& in) {
     ++in.GosubDepth;
     if (in.GosubDepth > kMaxNestedBlocks) {
         in.Fail(RunErrorCode::NestedTooDeeply,
-                "more than 7 nested GOSUBs (a GOTO out of a subroutine leaves it open)");
+                "more than 7 nested GOSUBs; a GOTO out of a subroutine leaves it open");
         return;
     }
     in.GosubStack[static_cast<std::size_t>(in.GosubDepth - 1)] = {in.CurrentLine, in.RepeatDepth};
@@ -153,7 +153,7 @@ void CommandRepeat(Interpreter& in) {
     ++in.RepeatDepth;
     if (in.RepeatDepth > kMaxNestedBlocks) {
         in.Fail(RunErrorCode::NestedTooDeeply,
-                "more than 7 open REPEATs (a GOTO out of a loop leaves it open)");
+                "more than 7 open REPEATs; a GOTO out of a loop leaves it open");
         return;
     }
     in.RepeatStack[static_cast<std::size_t>(in.RepeatDepth - 1)] = in.CurrentLine;

@@ -107,7 +107,9 @@ void CORVANE_CALL ExternalLibrary::ExternalEventCallback(const char* text) {
 }
 
 void ExternalLibrary::Load(Interpreter& in) {
-    in.Fail(RunErrorCode::ExternalNotLoaded);  // only success clears it again
+    // Set before the arguments are read, and only success clears it again; RefuseLoad says
+    // why it stays.
+    in.RunError = ErrorNumber(RunErrorCode::ExternalNotLoaded);
     Libraries& libraries = in.ports.libraries;
     const std::string file = in.NextArg();
     void* library = libraries.Load(file);

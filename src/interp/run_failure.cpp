@@ -86,11 +86,15 @@ std::string Interpreter::UnexpectedErrorReport(std::string_view reason) const {
     return report + LineShown(CurrentLine);
 }
 
-// ": <the line's text>" for a script line of that index, nothing for any other.
+// ": <the line's text>" for a script line of that index, nothing for any other; a very long
+// line is cut, so that the report stays a line to read.
 std::string Interpreter::LineShown(std::int32_t index) const {
+    constexpr std::size_t kLineShown = 200;
     const auto line = static_cast<std::size_t>(index);
     if (index < 0 || line >= ScriptLines.size()) return {};
-    return ": " + Printable(ScriptLines[line]);
+    const std::string_view text = ScriptLines[line];
+    if (text.size() <= kLineShown) return ": " + Printable(text);
+    return ": " + Printable(text.substr(0, kLineShown)) + "...";
 }
 
 }  // namespace corvane

@@ -3,7 +3,8 @@
 
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
 "---- stdout windows", "---- stderr", "---- exit", "---- program", "---- invoke",
-"---- platform", "---- script"); docs/testing-scripts.md describes the format. Each case is packed with cvpack into a fresh temporary directory,
+"---- platform", "---- script", "---- env"); docs/testing-scripts.md describes the format.
+Each case is packed with cvpack into a fresh temporary directory,
 run there, and its standard output, standard error and exit status are compared with the
 expectation.
 """
@@ -20,11 +21,14 @@ from dataclasses import dataclass, field
 from pathlib import Path, PurePath
 
 TIMEOUT_SECONDS = 30
-# Cases run in the C locale, so that number formats do not follow the developer's settings.
-CASE_ENVIRONMENT = {**os.environ, "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
+# Cases run in the C locale, so that number formats do not follow the developer's settings,
+# and untraced unless they ask for it.
+CASE_ENVIRONMENT = {**{name: value for name, value in os.environ.items()
+                       if name != "CORVANE_TRACE"},
+                    "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
 ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone"}
-MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows"}
+MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "env"}
 PLATFORMS = ("linux", "windows")
 
 
@@ -47,6 +51,7 @@ class Case:
     platform: str = ""  # the only platform the case runs on; empty for every platform
     windows_stdout: bytes = None  # the expected standard output on Windows, when it differs
     alone: bool = False  # runs when no other case runs (it uses something all programs share)
+    env: dict = field(default_factory=dict)  # environment variables the run gets besides
 
 
 # ---------------------------------------------------------------------------------------
@@ -129,6 +134,12 @@ def apply_section(case, name, body):
             case.stdout = b"".join(line + b"\n" for line in body)
         elif name == "stdout windows":
             case.windows_stdout = b"".join(line + b"\n" for line in body)
+        elif name == "env":
+            for line in filter(None, body):
+                variable, equals, value = line.decode("latin-1").partition("=")
+                if not equals or not variable:
+                    raise CaseError(f"env line '{line.decode('latin-1')}' is not NAME=VALUE")
+                case.env[variable] = value
         else:
             case.stderr = [line for line in body if line]
     else:
@@ -239,7 +250,8 @@ def run_case(case, cvpack, target):
             executable = program_path if case.invoke == "compiled" else target.runtime
             result = subprocess.run(target.command(executable, args), input=case.stdin,
                                     capture_output=True, cwd=work_dir,
-                                    env={**CASE_ENVIRONMENT, "XDG_CONFIG_HOME": str(work_dir / "config")},
+                                    env={**CASE_ENVIRONMENT, **case.env,
+                                         "XDG_CONFIG_HOME": str(work_dir / "config")},
                                     timeout=TIMEOUT_SECONDS)
         except CaseError as error:
             outcome.problems.append(str(error))
