@@ -59,12 +59,12 @@ const ControlType& TypeOf(ControlKind kind) {
 bool TakeControlName(ControlBuild& control, const std::string& name) {
     if (!IsControlName(name)) {
         control.in.Fail(RunErrorCode::BadControlName, kDialogCreate,
-                        Quoted(name) + " is no control name");
+                        [&] { return Quoted(name) + " is no control name"; });
         return false;
     }
     if (control.in.DlgForm.FindComponent(name) >= 0) {
         control.in.Fail(RunErrorCode::ControlNotMade, kDialogCreate,
-                        "the name " + Quoted(name) + " is taken");
+                        [&] { return "the name " + Quoted(name) + " is taken"; });
         return false;
     }
     control.spec.name = name;
@@ -72,9 +72,9 @@ bool TakeControlName(ControlBuild& control, const std::string& name) {
 }
 
 void FailItemWord(ControlBuild& control, std::string_view param) {
-    control.in.Fail(
-        RunErrorCode::BadItemWord, kDialogCreate,
-        Quoted(param) + " is no style and no word of control " + Quoted(control.spec.name));
+    control.in.Fail(RunErrorCode::BadItemWord, kDialogCreate, [&] {
+        return Quoted(param) + " is no style and no word of control " + Quoted(control.spec.name);
+    });
 }
 
 bool PlaceControl(ControlBuild& control, int defaultWidth, int defaultHeight) {

@@ -34,7 +34,8 @@ std::string GetControlValue(Interpreter& in, std::string_view name) {
     std::string value;
     const int id = FindControl(in, name);
     if (id < 0 || !TypeOf(RefOf(in, id).spec.kind).get(RefOf(in, id), value)) {
-        in.Fail(RunErrorCode::BadControlName, Quoted(name) + " names no control with a value");
+        in.Fail(RunErrorCode::BadControlName,
+                [&] { return Quoted(name) + " names no control with a value"; });
         value.clear();
     }
     return value;
@@ -43,14 +44,15 @@ std::string GetControlValue(Interpreter& in, std::string_view name) {
 void ClearControl(Interpreter& in, std::string_view name, bool selectedOnly) {
     const int id = FindControl(in, name);
     if (id < 0 || !TypeOf(RefOf(in, id).spec.kind).clear(RefOf(in, id), selectedOnly))
-        in.Fail(RunErrorCode::BadControlName, Quoted(name) + " names no control to clear");
+        in.Fail(RunErrorCode::BadControlName,
+                [&] { return Quoted(name) + " names no control to clear"; });
 }
 
 void ControlAction(Interpreter& in, std::string_view name, ControlActionKind action) {
     if (!IsControlName(name)) return;
     const int found = in.DlgForm.FindComponent(name);
     if (found < 0) {
-        in.Fail(RunErrorCode::BadControlName, Quoted(name) + " names no control");
+        in.Fail(RunErrorCode::BadControlName, [&] { return Quoted(name) + " names no control"; });
         return;
     }
     const int id = FindControl(in, name);

@@ -70,7 +70,7 @@ void TaskIconAdded(ControlRef control) {
     const std::string path = file.empty() ? file : control.in.ResolveScriptFile(file);
     if (!control.ui.LoadTrayIcon(control.id, path))
         control.in.Fail(RunErrorCode::IconNotLoaded, kDialogCreate,
-                        "cannot load the icon " + Quoted(path));
+                        [&] { return "cannot load the icon " + Quoted(path); });
     control.ui.SetIconActive(control.id, true);
 }
 

@@ -52,7 +52,7 @@ void BuildStatus(ControlBuild& control) {
     UpperCase(name);
     if (!name.empty() && (!IsControlName(name) || form.FindComponent(name) >= 0)) {
         control.in.Fail(RunErrorCode::ControlNotMade, kDialogCreate,
-                        Quoted(name) + " is no control name or is taken");
+                        [&] { return Quoted(name) + " is no control name or is taken"; });
         return;
     }
     spec.name = name;

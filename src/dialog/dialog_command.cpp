@@ -22,7 +22,7 @@ void Set(Interpreter& in) {
     const std::string value = in.NextArg();
     if (!SetControlValue(in, name, value))
         in.Fail(RunErrorCode::BadControlName,
-                Quoted(name) + " names no control that takes a value");
+                [&] { return Quoted(name) + " names no control that takes a value"; });
 }
 
 template <bool selectedOnly>
@@ -84,9 +84,10 @@ void CommandDialog(Interpreter& in) {
     const int position = in.MatchKeyword(word, kOperations);
     const Operation* operation = FindOperation(position);
     if (position != kCreatePosition && !in.DialogExists) {
-        in.Fail(RunErrorCode::NoDialog,
-                Quoted(word) + (operation ? " needs the dialog" : " is no DIALOG operation") +
-                    ", and there is no dialog yet");
+        in.Fail(RunErrorCode::NoDialog, [&] {
+            return Quoted(word) + (operation ? " needs the dialog" : " is no DIALOG operation") +
+                   ", and there is no dialog yet";
+        });
         return;
     }
     if (operation != nullptr) {

@@ -46,7 +46,7 @@ void WindowStyleItem(Interpreter& in, ItemParams& params) {
                 break;
             default:
                 in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
-                        Quoted(word) + " is no DLGTYPE word");
+                        [&] { return Quoted(word) + " is no DLGTYPE word"; });
                 return;
         }
     } while (!params.Empty());
@@ -125,7 +125,7 @@ void RunItem(Interpreter& in, std::string_view item) {
             return ControlItem(in, params, ControlKind::TaskIcon);
         default:
             in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
-                    Quoted(item.substr(0, open)) + " is no control type");
+                    [&] { return Quoted(item.substr(0, open)) + " is no control type"; });
     }
 }
 

@@ -59,7 +59,7 @@ void StyleItem(Interpreter& in, ItemParams& params) {
         name.resize(std::min(name.size(), kStyleNameLength));
         if (form.FindStyle(name) != nullptr) {
             in.Fail(RunErrorCode::StyleDefinedTwice, kDialogCreate,
-                    "the style " + Quoted(name) + " is defined twice");
+                    [&] { return "the style " + Quoted(name) + " is defined twice"; });
             return;
         }
         StyleRecord style;
@@ -78,13 +78,14 @@ void StyleItem(Interpreter& in, ItemParams& params) {
             style.alignment = AlignmentOf(flag, style.alignment);
         }
         if (!background || !foreground) {
-            in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
-                    Quoted(background ? foregroundWord : backgroundWord) + " is no colour");
+            in.Fail(RunErrorCode::UnknownWord, kDialogCreate, [&] {
+                return Quoted(background ? foregroundWord : backgroundWord) + " is no colour";
+            });
             return;
         }
         if (style.size < kSmallestSize) {
             in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
-                    "the font size " + std::to_string(style.size) + " is below 7");
+                    [&] { return "the font size " + std::to_string(style.size) + " is below 7"; });
             return;
         }
         style.background = *background;

@@ -17,26 +17,29 @@ namespace corvane {
 namespace {
 
 void FailNotANumber(Interpreter& in, std::string_view argument, std::string_view kind) {
-    in.Fail(RunErrorCode::NotANumber, Quoted(argument) + " is no " + std::string(kind));
+    in.Fail(RunErrorCode::NotANumber,
+            [&] { return Quoted(argument) + " is no " + std::string(kind); });
 }
 
 std::int32_t Wrap(std::int64_t value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-// Reads an integer argument as FuncIntArg does; error 25 when it is none.
-bool ReadInteger(Interpreter& in, std::int32_t& value) {
-    const ArgSpan argument = in.FuncArgSpan();
-    value = in.IntFromText(in.ArgText(argument));
+// Reads the function's argument of that number (from 1) with FuncIntArg; error 25 when it is
+// no integer. The report names the argument by its number: keeping its text at hand would
+// cost every call that succeeds.
+bool ReadInteger(Interpreter& in, std::int32_t& value, int number) {
+    value = in.FuncIntArg();
     if (in.NumberValid) return true;
-    FailNotANumber(in, in.ArgText(argument), "integer");
+    in.Fail(RunErrorCode::NotANumber,
+            [number] { return "argument " + std::to_string(number) + " is no integer"; });
     return false;
 }
 
 // Reads the integer arguments of a one- or two-argument function. A second argument is read
 // only when the first was valid.
 bool ReadIntegers(Interpreter& in, std::int32_t& a, std::int32_t* b) {
-    return ReadInteger(in, a) && (b == nullptr || ReadInteger(in, *b));
+    return ReadInteger(in, a, 1) && (b == nullptr || ReadInteger(in, *b, 2));
 }
 
 void SetInteger(Interpreter& in, std::int64_t value) {
@@ -132,9 +135,9 @@ void FunctionSum(Interpreter& in) {
     std::int32_t b = 0;
     if (!ReadIntegers(in, a, &b)) return;
     std::int64_t sum = std::int64_t{a} + b;
-    while (in.ScanPos <= in.LineLength() && in.At(in.ScanPos) != ')') {
+    for (int number = 3; in.ScanPos <= in.LineLength() && in.At(in.ScanPos) != ')'; ++number) {
         std::int32_t next = 0;
-        if (!ReadInteger(in, next)) return;
+        if (!ReadInteger(in, next, number)) return;
         sum = Wrap(sum) + std::int64_t{next};
     }
     SetInteger(in, sum);
@@ -214,7 +217,8 @@ void FunctionFormat(Interpreter& in) {
     const std::string format = in.FuncArg();
     const std::optional<std::string> text = FormatFixed(x, format, in.DecimalSeparator);
     if (!text) {
-        in.Fail(RunErrorCode::ArithmeticFailed, Quoted(format) + " is no number format");
+        in.Fail(RunErrorCode::ArithmeticFailed,
+                [&] { return Quoted(format) + " is no number format"; });
         return;
     }
     in.CallResult() = *text;

@@ -47,16 +47,19 @@ void Interpreter::EvaluateCall() {
     const CallSite* site = KnownCallSite(atPos);
     const int open = site != nullptr ? atPos + site->nameSize + 1 : FindCallParenthesis(atPos);
     if (open >= LineLength()) {
-        const std::string_view name(LineText.data() + atPos,
-                                    static_cast<std::size_t>(LineLength() - atPos));
-        Fail(RunErrorCode::CallWithoutParenthesis,
-             "no \"(\" behind " + Quoted("@" + std::string(name)));
+        // atPos is taken by value: a reference would keep it in memory on every call.
+        Fail(RunErrorCode::CallWithoutParenthesis, [this, atPos] {
+            const int from = atPos - 1;  // the "@" and the rest of the line
+            return "no \"(\" behind " +
+                   Quoted({LineText.data() + from, static_cast<std::size_t>(LineLength() - from)});
+        });
         ScanPos = open;
         return;
     }
     if (callDepth_ == kMaxCallDepth) throw UnexpectedError("function calls nested too deeply");
     ++callDepth_;
-    CallResult().clear();
+    CallFrame& frame = callFrames_[static_cast<std::size_t>(callDepth_ - 1)];
+    frame.result.clear();
     const std::string_view name(LineText.data() + atPos,
                                 static_cast<std::size_t>(open - atPos - 1));
     const KeywordEntry* function = nullptr;
@@ -66,20 +69,15 @@ void Interpreter::EvaluateCall() {
         function = FindFunction(name, keywordScratch_);
         RememberCallSite(atPos, static_cast<int>(name.size()), function);
     }
+    frame.function = function;
     ScanPos = open;
     answerCount_ = -1;
     if (function != nullptr) {
         function->handler(*this);
-        if (failure_.awaitsCallName) [[unlikely]]
-            NameFailingCall(function->keyword);
     } else if (EqualsIgnoringCase(name, ExternalName)) {
         External.CallExternalFunction(*this);
-        if (failure_.awaitsCallName) [[unlikely]]
-            NameFailingCall(ExternalName);
     } else {
-        std::string called = "@" + std::string(name);
-        UpperCase(called);
-        Fail(RunErrorCode::UnknownFunction, called, "unknown function");
+        FailUnknownFunction(name);
     }
     const auto callSize = static_cast<std::size_t>(std::min(ScanPos, LineLength()) - atPos + 1);
     if (answerCount_ >= 0) {

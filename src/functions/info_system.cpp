@@ -56,7 +56,8 @@ void FunctionSysInfo(Interpreter& in) {
             result.assign(kRuntimeVersion);
             break;
         default:
-            in.Fail(RunErrorCode::BadArgumentValue, Quoted(word) + " is no SYSINFO word");
+            in.Fail(RunErrorCode::BadArgumentValue,
+                    [&] { return Quoted(word) + " is no SYSINFO word"; });
             break;
     }
 }
@@ -65,7 +66,9 @@ void FunctionDateTime(Interpreter& in) {
     const std::string format = in.FuncArg();
     const std::string value = in.FuncArg();
     const auto time = DateTimeValue(in, value);
-    if (!time) in.Fail(RunErrorCode::BadArgumentValue, Quoted(value) + " is no date and time");
+    if (!time)
+        in.Fail(RunErrorCode::BadArgumentValue,
+                [&] { return Quoted(value) + " is no date and time"; });
     if (in.RunError != 0) return;
     if (format.empty()) {
         IntToText(PackFileDate(*time), in.CallResult());

@@ -200,7 +200,7 @@ void FunctionKey(Interpreter& in) {
         code = 240 + FirstPosition(kKeyNames, name) / 5;
     }
     if (code <= 0) {
-        in.Fail(RunErrorCode::BadArgumentValue, Quoted(name) + " is no key name");
+        in.Fail(RunErrorCode::BadArgumentValue, [&] { return Quoted(name) + " is no key name"; });
         return;
     }
     SetCharacter(in, static_cast<int>(code));

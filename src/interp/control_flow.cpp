@@ -107,7 +107,7 @@ void Interpreter::JumpToLabel() {
     if (RunError != 0) return;
     const int target = FindLabel(label);
     if (target < 0) {
-        Fail(RunErrorCode::LabelNotFound, "no label " + Quoted(":" + label));
+        Fail(RunErrorCode::LabelNotFound, [&] { return "no label " + Quoted(":" + label); });
         return;
     }
     CurrentLine = target;

@@ -82,7 +82,7 @@ using Block = std::unique_ptr<char, FreeBlock>;
 // Says why EXTERNAL failed, unless reading its arguments set another error meanwhile.
 void RefuseLoad(Interpreter& in, std::string what) {
     if (in.RunError == ErrorNumber(RunErrorCode::ExternalNotLoaded))
-        in.Fail(RunErrorCode::ExternalNotLoaded, std::move(what));
+        in.Fail(RunErrorCode::ExternalNotLoaded, what);
 }
 
 template <typename Entry>

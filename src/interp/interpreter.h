@@ -4,6 +4,7 @@
 // accessors below are the only place that turns them into string indexes.
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -72,11 +73,17 @@ struct ArgSpan {
 
 // What the last Fail recorded about the run-time error, for the report on standard error.
 struct RunFailure {
-    std::int32_t number = 0;      // the RunError it describes
-    std::string where;            // the command or function that refused
-    std::string what;             // what it refused
-    bool awaitsCallName = false;  // set inside a function, which names itself as it returns
-    std::string earlier;          // the line's first error when a later one replaced it, described
+    std::int32_t number = 0;  // the RunError it describes
+    std::string where;        // the command or function that refused
+    std::string what;         // what it refused
+    std::string earlier;      // the line's first error when a later one replaced it, described
+};
+
+// One function call being evaluated: its result so far and the function (none for the
+// external library's function).
+struct CallFrame {
+    std::string result;
+    const KeywordEntry* function = nullptr;
 };
 
 struct GosubEntry {
@@ -119,8 +126,19 @@ public:
     // Sets RunError and records what went wrong for the report on standard error: what
     // names the argument refused (the code's meaning when empty); where names the command
     // or function when the one running would not say enough, as with an operation word.
-    [[gnu::cold]] void Fail(RunErrorCode code, std::string what = {});
-    [[gnu::cold]] void Fail(RunErrorCode code, std::string_view where, std::string what);
+    [[gnu::cold]] void Fail(RunErrorCode code, std::string_view what = {});
+    [[gnu::cold]] void Fail(RunErrorCode code, std::string_view where, std::string_view what);
+    // The same with a text that is made only when the handler fails: describe returns it.
+    // A handler's path that does not fail then holds no code that makes texts.
+    template <std::invocable Describe>
+    [[gnu::cold, gnu::noinline]] void Fail(RunErrorCode code, Describe describe) {
+        Fail(code, std::string_view(describe()));
+    }
+    template <std::invocable Describe>
+    [[gnu::cold, gnu::noinline]] void Fail(RunErrorCode code, std::string_view where,
+                                           Describe describe) {
+        Fail(code, where, std::string_view(describe()));
+    }
     // Error 14 for an operation word that selects nothing: "COPPY" is no FILE operation.
     [[gnu::cold]] void FailUnknownOperation(std::string_view command, std::string_view word);
     bool NumberValid = true;
@@ -212,7 +230,9 @@ public:
     // The integer a text holds, as FuncIntArg reads it (NumberValid tells whether it is one).
     std::int32_t IntFromText(std::string_view text);
     void AppendField(std::string_view value);
-    std::string& CallResult() { return callResults_[static_cast<std::size_t>(callDepth_ - 1)]; }
+    std::string& CallResult() {
+        return callFrames_[static_cast<std::size_t>(callDepth_ - 1)].result;
+    }
     // Answers the current call with count characters from pos that stand inside the call's
     // own text (an argument edited in place), instead of CallResult, which saves a copy.
     // Given last, after every argument is read.
@@ -264,7 +284,8 @@ private:
     int FindLabel(std::string_view name);
     void BuildLabelIndex();
     std::string RunningCommandName() const;
-    void NameFailingCall(std::string_view name);
+    std::string RunningFunctionName() const;
+    [[gnu::cold, gnu::noinline]] void FailUnknownFunction(std::string_view name);
     std::string ErrorReport() const;
     std::string UnexpectedErrorReport(std::string_view reason) const;
     std::string LineShown(std::int32_t index) const;
@@ -273,7 +294,7 @@ private:
     bool unexpected_ = false;
     RunFailure failure_;
     std::string keywordScratch_;            // working space of keyword selection
-    std::vector<std::string> callResults_;  // CallResult of each nested evaluation
+    std::vector<CallFrame> callFrames_;     // each nested evaluation
     std::vector<LineDispatch> dispatch_;  // one for each script line
     LineDispatch* loaded_ = nullptr;      // of the script line in LineText, if it is one
     int callDepth_ = 0;

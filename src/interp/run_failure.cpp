@@ -16,11 +16,11 @@ std::string Described(std::string where, const std::string& what) {
 
 }  // namespace
 
-void Interpreter::Fail(RunErrorCode code, std::string what) {
-    Fail(code, {}, std::move(what));
+void Interpreter::Fail(RunErrorCode code, std::string_view what) {
+    Fail(code, {}, what);
 }
 
-void Interpreter::Fail(RunErrorCode code, std::string_view where, std::string what) {
+void Interpreter::Fail(RunErrorCode code, std::string_view where, std::string_view what) {
     // The run stops after a failing line, so an error already set is this line's: the
     // first is kept, as what fails later mostly follows from it (INFO of an empty result).
     if (RunError == 0 || failure_.number != RunError) {
@@ -31,20 +31,31 @@ void Interpreter::Fail(RunErrorCode code, std::string_view where, std::string wh
     }
     RunError = ErrorNumber(code);
     failure_.number = RunError;
-    failure_.what = what.empty() ? std::string(RunErrorMeaning(RunError)) : std::move(what);
-    // Inside a function call the function names itself once it returns (NameFailingCall).
-    failure_.awaitsCallName = where.empty() && callDepth_ > 0;
-    failure_.where = where.empty() && callDepth_ == 0 ? RunningCommandName() : std::string(where);
+    failure_.what = what.empty() ? RunErrorMeaning(RunError) : what;
+    if (!where.empty()) {
+        failure_.where = where;
+    } else {
+        failure_.where = callDepth_ > 0 ? RunningFunctionName() : RunningCommandName();
+    }
 }
 
 void Interpreter::FailUnknownOperation(std::string_view command, std::string_view word) {
-    Fail(RunErrorCode::UnknownWord, Quoted(word) + " is no " + std::string(command) + " operation");
+    Fail(RunErrorCode::UnknownWord,
+         [&] { return Quoted(word) + " is no " + std::string(command) + " operation"; });
 }
 
-void Interpreter::NameFailingCall(std::string_view name) {
-    failure_.awaitsCallName = false;
-    failure_.where = "@" + std::string(name);
-    UpperCase(failure_.where);
+void Interpreter::FailUnknownFunction(std::string_view name) {
+    std::string called = "@" + std::string(name);
+    UpperCase(called);
+    Fail(RunErrorCode::UnknownFunction, called, "unknown function");
+}
+
+// The function being evaluated, "@" and its name as the function table spells it.
+std::string Interpreter::RunningFunctionName() const {
+    const KeywordEntry* function = callFrames_[static_cast<std::size_t>(callDepth_ - 1)].function;
+    std::string name = "@" + std::string(function != nullptr ? function->keyword : ExternalName);
+    UpperCase(name);
+    return name;
 }
 
 // The command of the line the loop is running, as the command table spells it.

@@ -24,11 +24,12 @@ public:
     void Start(std::string_view setting, UserInterface& ui, std::string_view programPath);
     bool On() const { return ui_ != nullptr; }
 
-    void Line(std::int32_t number, std::string_view text);
-    void Event(std::string_view event);
-    void WaitReturned(std::string_view pendingEvent);
-    void Gosub(std::int32_t labelLine, int depth);
-    void Return(std::int32_t callerLine, int depth);
+    // Out of line and cold: a command that traces keeps no trace code on its path without one.
+    [[gnu::cold, gnu::noinline]] void Line(std::int32_t number, std::string_view text);
+    [[gnu::cold, gnu::noinline]] void Event(std::string_view event);
+    [[gnu::cold, gnu::noinline]] void WaitReturned(std::string_view pendingEvent);
+    [[gnu::cold, gnu::noinline]] void Gosub(std::int32_t labelLine, int depth);
+    [[gnu::cold, gnu::noinline]] void Return(std::int32_t callerLine, int depth);
 
 private:
     void Write(std::string line);

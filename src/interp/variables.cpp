@@ -28,17 +28,19 @@ void Interpreter::RunAssignment(std::string* variable) {
         ++pos;
     }
     if (!sawEquals) {
-        Fail(RunErrorCode::AssignmentWithoutEquals,
-             "no \"=\" behind " +
-                 Quoted(TargetWord(ScriptLines[static_cast<std::size_t>(CurrentLine)])));
+        Fail(RunErrorCode::AssignmentWithoutEquals, [&] {
+            return "no \"=\" behind " +
+                   Quoted(TargetWord(ScriptLines[static_cast<std::size_t>(CurrentLine)]));
+        });
         return;
     }
     ScanPos = pos;
     const std::string_view value = NextArgView();
     if (variable == nullptr) {
-        Fail(RunErrorCode::BadAssignmentTarget,
-             Quoted(TargetWord(ScriptLines[static_cast<std::size_t>(CurrentLine)])) +
-                 " is no variable");
+        Fail(RunErrorCode::BadAssignmentTarget, [&] {
+            return Quoted(TargetWord(ScriptLines[static_cast<std::size_t>(CurrentLine)])) +
+                   " is no variable";
+        });
         return;
     }
     SetVariable(*variable, value);
@@ -55,7 +57,8 @@ void Interpreter::AssignValue(std::string_view name, std::string_view value) {
     if (!name.empty() && name.front() == '%') {
         std::string* slot = name.size() > 1 ? VariableSlot(name[1]) : nullptr;
         if (slot == nullptr) {
-            Fail(RunErrorCode::BadAssignmentTarget, Quoted(name) + " is no variable");
+            Fail(RunErrorCode::BadAssignmentTarget,
+                 [&] { return Quoted(name) + " is no variable"; });
             return;
         }
         SetVariable(*slot, value);
@@ -64,7 +67,7 @@ void Interpreter::AssignValue(std::string_view name, std::string_view value) {
     // Before the dialog exists other targets are skipped.
     if (DialogExists && !SetControlValue(*this, name, std::string(value)))
         Fail(RunErrorCode::BadAssignmentTarget,
-             Quoted(name) + " is no variable and no control that takes a value");
+             [&] { return Quoted(name) + " is no variable and no control that takes a value"; });
 }
 
 void ForEachField(std::string text, char separator,

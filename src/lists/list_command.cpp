@@ -21,9 +21,10 @@ using Operation = void (*)(Interpreter&, ListTarget&);
 // A control is not created by LIST: CREATE on one fails like CREATE on a list that exists.
 void Create(Interpreter& in, ListTarget& target) {
     if (!target.IsScriptList() || target.items != nullptr) {
-        in.Fail(RunErrorCode::BadList, "LIST CREATE",
-                target.IsScriptList() ? "list " + std::to_string(target.slot) + " exists already"
-                                      : std::string("a list control is not created by LIST"));
+        in.Fail(RunErrorCode::BadList, "LIST CREATE", [&] {
+            return target.IsScriptList() ? "list " + std::to_string(target.slot) + " exists already"
+                                         : std::string("a list control is not created by LIST");
+        });
         return;
     }
     const bool sorted = EqualsIgnoringCase(in.NextArg(), "SORTED");
@@ -41,7 +42,7 @@ void Seek(Interpreter& in, ListTarget& target) {
         target.items->SetPointer(index);
     } else {
         in.Fail(RunErrorCode::ListIndexOutOfRange, "LIST SEEK",
-                "the list has no item " + Quoted(text));
+                [&] { return "the list has no item " + Quoted(text); });
     }
 }
 
@@ -161,7 +162,7 @@ void CommandList(Interpreter& in) {
     const Operation run = FindOperation(position);
     if (run == nullptr) {
         if (in.RunError == 0)
-            in.Fail(RunErrorCode::BadList, Quoted(word) + " is no LIST operation");
+            in.Fail(RunErrorCode::BadList, [&] { return Quoted(word) + " is no LIST operation"; });
         return;
     }
     run(in, target);

@@ -38,12 +38,14 @@ bool ResolveList(Interpreter& in, const std::string& text, ListTarget& target) {
             return true;
         }
     }
-    in.Fail(RunErrorCode::BadList, Quoted(text) + " is no list 1 to 9 and no list control");
+    in.Fail(RunErrorCode::BadList,
+            [&] { return Quoted(text) + " is no list 1 to 9 and no list control"; });
     return false;
 }
 
 void FailListNotCreated(Interpreter& in, std::int32_t slot) {
-    in.Fail(RunErrorCode::BadList, "list " + std::to_string(slot) + " is not created");
+    in.Fail(RunErrorCode::BadList,
+            [&] { return "list " + std::to_string(slot) + " is not created"; });
 }
 
 ListItems* ResolveExistingList(Interpreter& in, const std::string& text) {

@@ -79,7 +79,7 @@ void SetAttributes(Interpreter& in, const std::string& file) {
                 break;
             default:
                 in.Fail(RunErrorCode::BadArgumentValue, "FILE SETATTR",
-                        Quoted(std::string(1, letter)) + " is no attribute letter");
+                        [&] { return Quoted(std::string(1, letter)) + " is no attribute letter"; });
                 continue;
         }
         attributes = adding ? (attributes | bit) : (attributes & ~bit);

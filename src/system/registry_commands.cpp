@@ -48,16 +48,18 @@ void WriteValue(Interpreter& in, RegistryRoot root, const std::string& key) {
     } else if (*type == registry_type::kNumber) {
         const std::int32_t number = ToInt(data);
         if (number == kInvalidNumber) {
-            in.Fail(RunErrorCode::BadArgumentValue, kWrite,
-                    Quoted(data) + " is no number for the 32-bit value " + Quoted(name));
+            in.Fail(RunErrorCode::BadArgumentValue, kWrite, [&] {
+                return Quoted(data) + " is no number for the 32-bit value " + Quoted(name);
+            });
             return;
         }
         value = {registry_type::kNumber, NumberBytes(number)};
     } else if (*type == registry_type::kBinary) {
         value = {registry_type::kBinary, BinaryBytes(in, data)};
     } else {
-        in.Fail(RunErrorCode::BadArgumentValue, kWrite,
-                "the value " + Quoted(name) + " is of a type that cannot be written");
+        in.Fail(RunErrorCode::BadArgumentValue, kWrite, [&] {
+            return "the value " + Quoted(name) + " is of a type that cannot be written";
+        });
         return;
     }
     in.NumberValid = registry.WriteValue(root, key, name, value);
@@ -96,7 +98,8 @@ void CommandRegistry(Interpreter& in) {
     ApplyDefaultRoot(rootWord, key);
     const auto root = RegistryRootOf(rootWord);
     if (!root) {
-        in.Fail(RunErrorCode::UnknownWord, Quoted(rootWord) + " is no registry root");
+        in.Fail(RunErrorCode::UnknownWord,
+                [&] { return Quoted(rootWord) + " is no registry root"; });
         return;
     }
     switch (position) {
@@ -120,7 +123,8 @@ void FunctionRegRead(Interpreter& in) {
     ApplyDefaultRoot(rootWord, key);
     const auto root = RegistryRootOf(rootWord);
     if (!root) {
-        in.Fail(RunErrorCode::BadArgumentValue, Quoted(rootWord) + " is no registry root");
+        in.Fail(RunErrorCode::BadArgumentValue,
+                [&] { return Quoted(rootWord) + " is no registry root"; });
         return;
     }
     if (key.empty()) {

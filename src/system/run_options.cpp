@@ -31,7 +31,7 @@ void CommandOption(Interpreter& in) {
             in.KeyDelay = ToInt(value);
             break;
         default:
-            in.Fail(RunErrorCode::UnknownWord, Quoted(name) + " is no option");
+            in.Fail(RunErrorCode::UnknownWord, [&] { return Quoted(name) + " is no option"; });
             break;
     }
 }

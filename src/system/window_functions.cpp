@@ -94,8 +94,9 @@ void FunctionWinpos(Interpreter& in) {
     for (const char letter : letters) {
         std::int32_t value = 0;
         if (!GeometryValue(letter, rect, showState, value)) {
-            in.Fail(RunErrorCode::BadArgumentValue,
-                    Quoted(std::string(1, letter)) + " is no letter of L, T, W, H, S");
+            in.Fail(RunErrorCode::BadArgumentValue, [&] {
+                return Quoted(std::string(1, letter)) + " is no letter of L, T, W, H, S";
+            });
             break;
         }
         if (window == kNoWindow) continue;
@@ -107,11 +108,9 @@ void FunctionWinpos(Interpreter& in) {
 
 void FunctionWinatpoint(Interpreter& in) {
     const std::int32_t x = in.FuncIntArg();
-    const ArgSpan yText = in.FuncArgSpan();
-    const std::int32_t y = in.IntFromText(in.ArgText(yText));
+    const std::int32_t y = in.FuncIntArg();
     if (!in.NumberValid) {
-        in.Fail(RunErrorCode::BadArgumentValue,
-                "the y coordinate " + Quoted(in.ArgText(yText)) + " is no integer");
+        in.Fail(RunErrorCode::BadArgumentValue, "the y coordinate is no integer");
         return;
     }
     in.CallResult() = HandleText(in.ports.desktop.WindowAt({x, y}));
