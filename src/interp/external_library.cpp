@@ -79,8 +79,25 @@ struct FreeBlock {
 };
 using Block = std::unique_ptr<char, FreeBlock>;
 
+// A new argument block of size bytes holding the arguments that read gives, each with its
+// zero byte: at least one and at most maxArgs of them, and never more than fits.
+template <typename ReadArgument>
+Block FillBlock(std::int32_t maxArgs, std::int32_t bufSize, ReadArgument read) {
+    const auto size = static_cast<std::size_t>(bufSize);
+    Block block(static_cast<char*>(std::calloc(size, 1)));
+    if (block == nullptr) return block;
+    std::size_t offset = 0;
+    for (std::int32_t n = 0; n < std::max(maxArgs, 1) && offset < size; ++n) {
+        const std::string argument = read();
+        const std::size_t length = std::min(argument.size(), size - offset - 1);
+        std::memcpy(block.get() + offset, argument.data(), length);
+        offset += length + 1;  // the zero byte is already there
+    }
+    return block;
+}
+
 // Says why EXTERNAL failed, unless reading its arguments set another error meanwhile.
-void RefuseLoad(Interpreter& in, std::string what) {
+void RefuseLoad(Interpreter& in, std::string_view what) {
     if (in.RunError == ErrorNumber(RunErrorCode::ExternalNotLoaded))
         in.Fail(RunErrorCode::ExternalNotLoaded, what);
 }
@@ -141,27 +158,10 @@ void ExternalLibrary::Load(Interpreter& in) {
     in.RunError = 0;
 }
 
-template <typename ReadArgument>
-bool ExternalLibrary::CallWithBlock(Interpreter& in, ReadArgument read, void (*call)(void*),
-                                    void* context, char*& block) {
-    const auto size = static_cast<std::size_t>(ExtBufSize);
-    const Block owned(static_cast<char*>(std::calloc(size, 1)));
-    if (owned == nullptr) return false;
-    block = owned.get();
-    std::size_t offset = 0;
-    for (std::int32_t n = 0; n < std::max(ExtMaxArgs, 1) && offset < size; ++n) {
-        const std::string argument = read();
-        const std::size_t length = std::min(argument.size(), size - offset - 1);
-        std::memcpy(block + offset, argument.data(), length);
-        offset += length + 1;  // the zero byte is already there
-    }
-    return in.ports.libraries.CallGuarded(call, context);
-}
-
 void ExternalLibrary::RunExternalCommand(Interpreter& in) {
-    CommandCall call{command_, nullptr, 0};
-    if (!CallWithBlock(
-            in, [&in] { return in.NextArg(); }, CallCommand, &call, call.block)) {
+    const Block block = FillBlock(ExtMaxArgs, ExtBufSize, [&in] { return in.NextArg(); });
+    CommandCall call{command_, block.get(), 0};
+    if (block == nullptr || !in.ports.libraries.CallGuarded(CallCommand, &call)) {
         in.Fail(RunErrorCode::ExternalFaulted, "the library failed in CommandProc");
         return;
     }
@@ -169,12 +169,13 @@ void ExternalLibrary::RunExternalCommand(Interpreter& in) {
 }
 
 void ExternalLibrary::CallExternalFunction(Interpreter& in) {
-    FunctionCall call{function_, nullptr, nullptr, 0};
-    if (!CallWithBlock(
-            in, [&in] { return in.FuncArg(); }, CallFunction, &call, call.block)) {
+    const Block block = FillBlock(ExtMaxArgs, ExtBufSize, [&in] { return in.FuncArg(); });
+    FunctionCall call{function_, block.get(), nullptr, 0};
+    if (block == nullptr || !in.ports.libraries.CallGuarded(CallFunction, &call)) {
         in.Fail(RunErrorCode::ExternalFaulted, "the library failed in FuncProc");
         return;
     }
+    // A library may answer in the block itself, so the result is copied while it lives.
     in.CallResult().assign(call.result != nullptr ? call.result : "", call.length);
     StatusCall status{status_, 0};
     if (!in.ports.libraries.CallGuarded(CallStatus, &status)) {
@@ -188,7 +189,7 @@ void ExternalLibrary::Report(Interpreter& in, std::int32_t status) {
     in.NumberValid = status >= 0;
     if (status > 0) {
         in.Fail(static_cast<RunErrorCode>(status),
-                "the library answered with the status " + std::to_string(status));
+                [status] { return "the library answered with the status " + std::to_string(status); });
     }
 }
 

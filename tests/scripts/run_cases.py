@@ -3,20 +3,24 @@
 
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
 "---- stdout windows", "---- stderr", "---- exit", "---- program", "---- invoke",
-"---- platform", "---- script", "---- env"); docs/testing-scripts.md describes the format.
-Each case is packed with cvpack into a fresh temporary directory,
+"---- platform", "---- script", "---- alone", "---- stdin open", "---- env");
+docs/testing-scripts.md describes the format. Each case is packed with cvpack into a fresh
+temporary directory,
 run there, and its standard output, standard error and exit status are compared with the
 expectation.
 """
 
 import argparse
 import concurrent.futures
+import contextlib
 import difflib
 import os
+import pty
 import shlex
 import subprocess
 import sys
 import tempfile
+import threading
 from dataclasses import dataclass, field
 from pathlib import Path, PurePath
 
@@ -27,7 +31,8 @@ CASE_ENVIRONMENT = {**{name: value for name, value in os.environ.items()
                        if name != "CORVANE_TRACE"},
                     "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
-ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone"}
+ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone",
+                     "stdin open"}
 MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "env"}
 PLATFORMS = ("linux", "windows")
 
@@ -51,6 +56,7 @@ class Case:
     platform: str = ""  # the only platform the case runs on; empty for every platform
     windows_stdout: bytes = None  # the expected standard output on Windows, when it differs
     alone: bool = False  # runs when no other case runs (it uses something all programs share)
+    stdin_open: str = ""  # "pipe" or "terminal": standard input stays open, on the real clock
     env: dict = field(default_factory=dict)  # environment variables the run gets besides
 
 
@@ -86,6 +92,8 @@ def read_case(path, name):
             body.append(lines[index])
             index += 1
         apply_section(case, name_of_section, body)
+    if case.stdin_open == "terminal" and case.stdin:
+        raise CaseError("standard input that is a terminal takes no stdin lines")
     return case
 
 
@@ -119,6 +127,10 @@ def apply_section(case, name, body):
             read_script_file(case, value.strip())
         elif name == "alone":
             case.alone = True
+        elif name == "stdin open":
+            if value.strip() not in ("", "pipe", "terminal"):
+                raise CaseError(f"stdin open takes 'pipe' or 'terminal', not '{value}'")
+            case.stdin_open = value.strip() or "pipe"
         elif name == "platform":
             if value.strip() not in PLATFORMS:
                 raise CaseError(f"platform must be 'linux' or 'windows', not '{value}'")
@@ -248,11 +260,12 @@ def run_case(case, cvpack, target):
                 pack(cvpack, target, case.script, program_path, work_dir)
             args = [substitute(arg, placeholders) for arg in shlex.split(case.args)]
             executable = program_path if case.invoke == "compiled" else target.runtime
-            result = subprocess.run(target.command(executable, args), input=case.stdin,
-                                    capture_output=True, cwd=work_dir,
-                                    env={**CASE_ENVIRONMENT, **case.env,
-                                         "XDG_CONFIG_HOME": str(work_dir / "config")},
-                                    timeout=TIMEOUT_SECONDS)
+            environment = {**CASE_ENVIRONMENT, **case.env,
+                           "XDG_CONFIG_HOME": str(work_dir / "config")}
+            with standard_input(case, environment) as stdin:
+                result = subprocess.run(target.command(executable, args), **stdin,
+                                        capture_output=True, cwd=work_dir, env=environment,
+                                        timeout=TIMEOUT_SECONDS)
         except CaseError as error:
             outcome.problems.append(str(error))
             return outcome
@@ -264,6 +277,48 @@ def run_case(case, cvpack, target):
             return outcome
     compare(outcome, result, placeholders, target)
     return outcome
+
+
+@contextlib.contextmanager
+def standard_input(case, environment):
+    """The run's standard input: the case's lines, then the end of input; or, for a case
+    marked "stdin open", the lines and then an input that stays open and silent until the
+    run is over, on the real clock (the virtual one would wait for the user's next line):
+    a pipe, or with "terminal" a pseudo-terminal (which takes no lines)."""
+    if not case.stdin_open:
+        yield {"input": case.stdin}
+        return
+    environment.pop("ZORERC_CLOCK", None)
+    if case.stdin_open == "pipe":
+        read_end, write_end = os.pipe()
+        os.write(write_end, case.stdin)
+        try:
+            yield {"stdin": read_end}
+        finally:
+            os.close(read_end)
+            os.close(write_end)
+        return
+    # The program's end of a pseudo-terminal is its standard input; nothing is typed (under
+    # Wine, keys typed before its console is ready may be lost). What the program writes to
+    # the terminal is read away, so that it never fills up, until the program's end closes.
+    controller, terminal = pty.openpty()
+    drain = threading.Thread(target=read_until_closed, args=(controller,), daemon=True)
+    drain.start()
+    try:
+        yield {"stdin": terminal}
+    finally:
+        os.close(terminal)
+        drain.join(TIMEOUT_SECONDS)
+        if not drain.is_alive():
+            os.close(controller)
+
+
+def read_until_closed(descriptor):
+    try:
+        while os.read(descriptor, 4096):
+            pass
+    except OSError:
+        pass
 
 
 def escape_transcript(text):
