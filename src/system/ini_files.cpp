@@ -3,6 +3,7 @@
 
 #include "interp/interpreter.h"
 #include "system/system_commands.h"
+#include "system/system_words.h"
 
 namespace corvane {
 namespace {
@@ -34,16 +35,16 @@ std::string_view SingleLine(std::string_view value) {
 
 void CommandIniFile(Interpreter& in) {
     const std::string word = in.RequireArg();
-    const int position = in.MatchKeyword(word, "OPENWRITE");
+    const int position = in.MatchKeyword(word, kIniFileOperations.packed);
     switch (position) {
-        case 1: {
+        case kIniFileOperations.PositionOf("OPEN"): {
             const std::string name = in.RequireArg();
             if (in.RunError != 0) return;
             in.IniFileName = name;
             in.DefaultIniInUse = false;
             break;
         }
-        case 5: {
+        case kIniFileOperations.PositionOf("WRITE"): {
             const std::string section = in.NextArgOr("Default");
             const std::string key = in.RequireArg();
             const std::string value = in.NextArg();

@@ -5,6 +5,7 @@
 #include "interp/interpreter.h"
 #include "system/registry_roots.h"
 #include "system/system_commands.h"
+#include "system/system_words.h"
 
 namespace corvane {
 namespace {
@@ -90,7 +91,7 @@ std::string ValueText(const RegistryValue& value) {
 
 void CommandRegistry(Interpreter& in) {
     const std::string word = in.RequireArg();
-    const int position = in.MatchKeyword(word, "WRITEDELETE");
+    const int position = in.MatchKeyword(word, kRegistryOperations.packed);
     std::string rootWord = in.RequireArg();
     std::string key = in.RequireArg();
     if (in.RunError != 0) return;
@@ -102,10 +103,10 @@ void CommandRegistry(Interpreter& in) {
         return;
     }
     switch (position) {
-        case 1:
+        case kRegistryOperations.PositionOf("WRITE"):
             WriteValue(in, *root, key);
             break;
-        case 6:
+        case kRegistryOperations.PositionOf("DELETE"):
             in.NumberValid = in.ports.registry.DeleteKey(*root, key);
             break;
         default:

@@ -3,9 +3,9 @@
 
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
 "---- stdout windows", "---- stderr", "---- exit", "---- program", "---- invoke",
-"---- platform", "---- script", "---- alone", "---- stdin open", "---- env");
-docs/testing-scripts.md describes the format. Each case is packed with cvpack into a fresh
-temporary directory,
+"---- platform", "---- script", "---- alone", "---- stdin open", "---- file NAME",
+"---- env"); docs/testing-scripts.md describes the format. Each case is packed with cvpack
+into a fresh temporary directory,
 run there, and its standard output, standard error and exit status are compared with the
 expectation.
 """
@@ -21,6 +21,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 from dataclasses import dataclass, field
 from pathlib import Path, PurePath
 
@@ -34,6 +35,9 @@ SECTION_PREFIX = b"---- "
 ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone",
                      "stdin open"}
 MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "env"}
+FILE_SECTION = "file "  # "---- file NAME": a file made in the case's directory
+# The last-write time of those files, local time, so that dates in transcripts never change.
+FILE_TIME = (2020, 1, 2, 13, 14, 16, 0, 0, -1)
 PLATFORMS = ("linux", "windows")
 
 
@@ -57,6 +61,7 @@ class Case:
     windows_stdout: bytes = None  # the expected standard output on Windows, when it differs
     alone: bool = False  # runs when no other case runs (it uses something all programs share)
     stdin_open: str = ""  # "pipe" or "terminal": standard input stays open, on the real clock
+    files: list = field(default_factory=list)  # (relative path, contents) made before the run
     env: dict = field(default_factory=dict)  # environment variables the run gets besides
 
 
@@ -109,6 +114,14 @@ def read_script_file(case, relative_path):
         raise CaseError(f"cannot read the script {relative_path}: {error.strerror}") from None
 
 
+def case_file_path(name):
+    """The path of a "---- file" section: relative, and inside the case's directory."""
+    path = PurePath(name)
+    if not name or path.is_absolute() or ".." in path.parts or ":" in name:
+        raise CaseError(f"the file '{name}' must be a relative path inside the case's directory")
+    return path
+
+
 def apply_section(case, name, body):
     if name in ONE_LINE_SECTIONS:
         if len(body) > 1 and any(line.strip() for line in body[1:]):
@@ -139,6 +152,9 @@ def apply_section(case, name, body):
             if value.strip() not in ("compiled", "runtime"):
                 raise CaseError(f"invoke must be 'compiled' or 'runtime', not '{value}'")
             case.invoke = value.strip()
+    elif name.startswith(FILE_SECTION):
+        case.files.append((case_file_path(name[len(FILE_SECTION):].strip()),
+                           b"".join(line + b"\n" for line in body)))
     elif name in MULTI_LINE_SECTIONS:
         if name == "stdin":
             case.stdin = b"".join(line + b"\n" for line in body)
@@ -256,6 +272,11 @@ def run_case(case, cvpack, target):
         placeholders = {"{program}": target.visible_path(program_path),
                         "{dir}": target.visible_dir(program_path.parent)}
         try:
+            for name, contents in case.files:
+                (work_dir / name).parent.mkdir(parents=True, exist_ok=True)
+                (work_dir / name).write_bytes(contents)
+                moment = time.mktime(FILE_TIME)
+                os.utime(work_dir / name, (moment, moment))
             if case.script or case.invoke == "compiled":
                 pack(cvpack, target, case.script, program_path, work_dir)
             args = [substitute(arg, placeholders) for arg in shlex.split(case.args)]
@@ -408,20 +429,21 @@ def load_case(path, name):
         return Outcome(Case(path=path, name=name), [f"bad case file: {error}"])
 
 
-def main():
-    parser = argparse.ArgumentParser(description="Runs Corvane script cases.")
+def add_runner_options(parser):
+    """The options of every runner of cases: the tools, the platform and the parallelism."""
     parser.add_argument("--cvpack", required=True, help="the packaging tool")
     parser.add_argument("--runtime", required=True, help="the console runtime zorerc")
     parser.add_argument("--wine", action="store_true",
                         help="run the Windows runtime (and cvpack.exe) through Wine")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     parser.add_argument("--filter", help="run only cases whose path contains this text")
-    parser.add_argument("directories", nargs="+", metavar="DIR")
-    options = parser.parse_args()
 
+
+def run_and_report(loaded, options):
+    """Runs the loaded cases (and reports the case files that could not be loaded); prints
+    one block per failure and a summary line. Returns the exit status."""
     target = (WineTarget if options.wine else NativeTarget)(options.runtime)
     cvpack = Path(options.cvpack).resolve()
-    loaded = [load_case(path, name) for path, name in find_cases(options.directories, options.filter)]
     outcomes = [item for item in loaded if isinstance(item, Outcome)]
     cases = [item for item in loaded if isinstance(item, Case)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
@@ -438,10 +460,19 @@ def main():
             print("  " + problem)
     print(f"{len(outcomes) - len(failed) - len(skipped)} passed, {len(failed)} failed, "
           f"{len(skipped)} skipped")
-    if not cases:
+    if not loaded:
         print("no cases found", file=sys.stderr)
         return 1
     return 0 if not failed else 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Runs Corvane script cases.")
+    add_runner_options(parser)
+    parser.add_argument("directories", nargs="+", metavar="DIR")
+    options = parser.parse_args()
+    found = find_cases(options.directories, options.filter)
+    return run_and_report([load_case(path, name) for path, name in found], options)
 
 
 if __name__ == "__main__":
