@@ -188,8 +188,9 @@ void ExternalLibrary::CallExternalFunction(Interpreter& in) {
 void ExternalLibrary::Report(Interpreter& in, std::int32_t status) {
     in.NumberValid = status >= 0;
     if (status > 0) {
-        in.Fail(static_cast<RunErrorCode>(status),
-                [status] { return "the library answered with the status " + std::to_string(status); });
+        in.Fail(static_cast<RunErrorCode>(status), [status] {
+            return "the library answered with the status " + std::to_string(status);
+        });
     }
 }
 
