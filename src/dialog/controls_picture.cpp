@@ -42,7 +42,7 @@ void BuildBitmap(ControlBuild& control) {
                 spec.stretch = true;
                 break;
             default:
-                control.in.RunError = 16;
+                FailItemWord(control, word);
                 return;
         }
     }
@@ -67,16 +67,7 @@ bool HideBitmap(ControlRef control, bool) {
 }
 
 void BuildTaskIcon(ControlBuild& control) {
-    const std::string name = control.params.NextParam();
-    if (!IsControlName(name)) {
-        control.in.RunError = 23;
-        return;
-    }
-    if (control.in.DlgForm.FindComponent(name) >= 0) {
-        control.in.RunError = 21;
-        return;
-    }
-    control.spec.name = name;
+    if (!TakeControlName(control, control.params.NextParam())) return;
     control.spec.file = control.params.NextParam();
     control.spec.text =
         control.params.NextParam().substr(0, kTipParamLength).substr(0, kToolTipLength);
@@ -85,7 +76,9 @@ void BuildTaskIcon(ControlBuild& control) {
 void TaskIconAdded(ControlRef control) {
     const std::string& file = control.spec.file;
     const std::string path = file.empty() ? file : control.in.ResolveScriptFile(file);
-    if (!control.ui.LoadTrayIcon(control.id, path)) control.in.RunError = 20;
+    if (!control.ui.LoadTrayIcon(control.id, path))
+        control.in.Fail(RunErrorCode::IconNotLoaded, kDialogCreate,
+                        [&] { return "cannot load the icon " + Quoted(path); });
     control.ui.SetIconActive(control.id, true);
 }
 

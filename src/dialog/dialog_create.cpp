@@ -44,7 +44,8 @@ void WindowStyleItem(Interpreter& in, ItemParams& params) {
                 form.Window.smallCaption = true;
                 break;
             default:
-                in.RunError = 14;
+                in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
+                        [&] { return Quoted(word) + " is no DLGTYPE word"; });
                 return;
         }
     } while (!params.Empty());
@@ -86,7 +87,8 @@ void RunItem(Interpreter& in, std::string_view item) {
     ItemParams params(parts.params);
     const ItemType* type = FindItemType(parts.word);
     if (type == nullptr) {
-        in.RunError = 14;
+        in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
+                [&] { return Quoted(parts.word) + " is no control type"; });
         return;
     }
     switch (type->kind) {
@@ -128,7 +130,7 @@ void ReadItems(Interpreter& in) {
 
 void CreateDialog(Interpreter& in) {
     if (in.DialogExists) {
-        in.RunError = 17;
+        in.Fail(RunErrorCode::DialogExists, kDialogCreate, "the dialog exists already");
         return;
     }
     const std::string title = in.RequireArg();

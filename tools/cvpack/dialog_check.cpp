@@ -12,6 +12,7 @@
 #include "dialog/item_types.h"
 #include "dialog/styles.h"
 #include "functions/conversions.h"
+#include "interp/run_trace.h"
 #include "interp/text.h"
 #include "nearest_word.h"
 
@@ -47,7 +48,7 @@ const std::vector<std::string_view>& ItemTypeNames() {
 // itself so that they are found again exactly as the runtime finds them.
 class DialogDraft {
 public:
-    DialogDraft() : form_(pendingEvent_) {
+    DialogDraft() : form_(pendingEvent_, trace_) {
         for (const std::string_view name : kFormComponentNames)
             AddName(name);
     }
@@ -67,6 +68,7 @@ public:
 
 private:
     std::string pendingEvent_;
+    RunTrace trace_;  // off
     DialogForm form_;
     bool complete_ = true;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interp/keyword_table.h"
+#include "interp/run_errors.h"
 
 namespace corvane::cvpack {
 
@@ -21,10 +22,8 @@ struct Finding {
     std::string message;
 };
 
-// Pieces of the messages.
-inline std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
+// Pieces of the messages; texts of the script are quoted as the runtime's messages quote
+// them (Quoted of run_errors.h).
 inline std::string Arguments(int count) {
     return std::to_string(count) + (count == 1 ? " argument" : " arguments");
 }
