@@ -101,7 +101,7 @@ TEST_F(ProgramFiles, ExtractPrintsEachLineWithALineFeed) {
     BuildProgram({"INFO a", "", "x\ry"}, runtime_, program);
     std::ostringstream out;
     std::ostringstream errors;
-    EXPECT_EQ(ExtractScript(program.string(), out, errors), 0);
+    EXPECT_EQ(ExtractScript(program.string(), nullptr, out, errors), 0);
     EXPECT_EQ(out.str(), "INFO a\n\nx\ry\n");
     EXPECT_EQ(errors.str(), "");
 }
@@ -110,7 +110,7 @@ TEST_F(ProgramFiles, ExtractReportsProgramsWithoutScript) {
     for (const fs::path& program : {runtime_, directory_ / "none", directory_}) {
         std::ostringstream out;
         std::ostringstream errors;
-        EXPECT_EQ(ExtractScript(program.string(), out, errors), 1) << program;
+        EXPECT_EQ(ExtractScript(program.string(), nullptr, out, errors), 1) << program;
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(errors.str().find(program.string()), std::string::npos) << errors.str();
     }
@@ -133,7 +133,7 @@ TEST_F(ProgramFiles, RefusesWhatIsNoRegularFile) {
     EXPECT_THROW(BuildProgram({"x"}, runtime_, link), std::runtime_error);
     std::ostringstream out;
     std::ostringstream errors;
-    EXPECT_EQ(ExtractScript(fifo.string(), out, errors), 1);
+    EXPECT_EQ(ExtractScript(fifo.string(), nullptr, out, errors), 1);
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadFile(program), "old program");

@@ -40,7 +40,16 @@ std::filesystem::path OwnExecutable() {
 }  // namespace
 
 std::filesystem::path DefaultRuntime() {
-    return OwnExecutable().parent_path() / kConsoleRuntimeName;
+    const std::filesystem::path directory = OwnExecutable().parent_path();
+    const std::filesystem::path beside = directory / kConsoleRuntimeName;
+    const std::filesystem::path inBuildTree =
+        (directory / CVPACK_BUILD_TREE_RUNTIME_DIR / kConsoleRuntimeName).lexically_normal();
+    for (const std::filesystem::path& candidate : {beside, inBuildTree}) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    }
+    throw std::runtime_error("no console runtime at " + beside.string() + " or " +
+                             inBuildTree.string() + "; name one with --runtime FILE");
 }
 
 }  // namespace corvane::cvpack
