@@ -1,6 +1,7 @@
 // The table of control types and what their items share: placing and words.
 #include "dialog/control_types.h"
 
+#include "dialog/dialog_state.h"
 #include "dialog/item_params.h"
 #include "dialog/styles.h"
 #include "interp/interpreter.h"
@@ -61,7 +62,7 @@ bool TakeControlName(ControlBuild& control, const std::string& name) {
                         [&] { return Quoted(name) + " is no control name"; });
         return false;
     }
-    if (control.in.DlgForm.FindComponent(name) >= 0) {
+    if (FormOf(control.in).FindComponent(name) >= 0) {
         control.in.Fail(RunErrorCode::ControlNotMade, kDialogCreate,
                         [&] { return "the name " + Quoted(name) + " is taken"; });
         return false;

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "dialog/control_types.h"
+#include "dialog/dialog_state.h"
 #include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
 #include "interp/interpreter.h"
@@ -20,7 +21,7 @@ constexpr std::array<ItemParam, 3> kTaskIconParams{
 void BuildBitmap(ControlBuild& control) {
     if (!PlaceControl(control, 0, 0)) return;
     ControlSpec& spec = control.spec;
-    DialogForm& form = control.in.DlgForm;
+    DialogForm& form = FormOf(control.in);
     spec.file = control.params.NextParam();
     while (!control.params.Empty()) {
         std::string word = control.params.NextParam();

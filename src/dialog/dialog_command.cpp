@@ -2,6 +2,7 @@
 #include <array>
 
 #include "dialog/dialog_commands.h"
+#include "dialog/dialog_state.h"
 #include "dialog/dialog_words.h"
 #include "interp/interpreter.h"
 
@@ -12,7 +13,7 @@ constexpr int kCreatePosition = kDialogOperations.PositionOf("CREATE");
 
 void Title(Interpreter& in) {
     const std::string text = in.RequireArg();
-    if (in.RunError == 0) in.DlgForm.Ui().SetTitle(text);
+    if (in.RunError == 0) FormOf(in).Ui().SetTitle(text);
 }
 
 void Set(Interpreter& in) {
@@ -37,15 +38,15 @@ void Act(Interpreter& in) {
 }
 
 void Close(Interpreter& in) {
-    in.DlgForm.CloseRequested();
+    FormOf(in).CloseRequested();
 }
 
 void Cursor(Interpreter& in) {
-    in.DlgForm.Ui().SetWaitCursor(EqualsIgnoringCase(in.NextArg(), "WAIT"));
+    FormOf(in).Ui().SetWaitCursor(EqualsIgnoringCase(in.NextArg(), "WAIT"));
 }
 
 void Popup(Interpreter& in) {
-    if (in.DlgForm.PopupMenuIndex > 0) in.DlgForm.Ui().ShowPopupMenu(in.DlgForm.PopupMenuIndex);
+    if (FormOf(in).PopupMenuIndex > 0) FormOf(in).Ui().ShowPopupMenu(FormOf(in).PopupMenuIndex);
 }
 
 struct Operation {

@@ -2,13 +2,14 @@
 // menu; the controls are made by their types.
 #include <array>
 
+#include "base/conversions.h"
 #include "dialog/control_types.h"
 #include "dialog/dialog_commands.h"
+#include "dialog/dialog_state.h"
 #include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
 #include "dialog/item_types.h"
 #include "dialog/styles.h"
-#include "functions/conversions.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
@@ -18,7 +19,7 @@ namespace {
 constexpr int kDesignLeft = 27, kDesignTop = 154;
 
 void WindowStyleItem(Interpreter& in, ItemParams& params) {
-    DialogForm& form = in.DlgForm;
+    DialogForm& form = FormOf(in);
     do {
         std::string word = params.NextParam();
         UpperCase(word);
@@ -35,7 +36,7 @@ void WindowStyleItem(Interpreter& in, ItemParams& params) {
                 break;
             case kWindowStyles.PositionOf("ONTOP"):
                 form.Window.onTop = true;
-                in.OnTopEnabled = true;
+                DialogOf(in).OnTopEnabled = true;
                 break;
             case kWindowStyles.PositionOf("SAVEPOS"):
                 form.SavePosEnabled = true;
@@ -52,7 +53,7 @@ void WindowStyleItem(Interpreter& in, ItemParams& params) {
 }
 
 void PopupItem(Interpreter& in, ItemParams& params) {
-    DialogForm& form = in.DlgForm;
+    DialogForm& form = FormOf(in);
     Component menu;
     menu.role = ComponentRole::PopupMenu;
     const std::string captions = params.Rest();
@@ -69,7 +70,7 @@ void PopupItem(Interpreter& in, ItemParams& params) {
 }
 
 void ControlItem(Interpreter& in, ItemParams& params, ControlKind kind) {
-    DialogForm& form = in.DlgForm;
+    DialogForm& form = FormOf(in);
     const ControlType& type = TypeOf(kind);
     const auto id = static_cast<int>(form.Components.size());
     if (type.takesFirstFocus && form.FirstFocusIndex == 0) form.FirstFocusIndex = id;
@@ -140,7 +141,7 @@ void CreateDialog(Interpreter& in) {
         number = ReadDimension(in);
     }
     if (in.RunError != 0) return;
-    DialogForm& form = in.DlgForm;
+    DialogForm& form = FormOf(in);
     form.Create(in.ports.dialog);
     form.Ui().MakeWindow(form);
     const auto [top, left, width, height] = numbers;
@@ -153,7 +154,7 @@ void CreateDialog(Interpreter& in) {
     ReadItems(in);
     if (in.RunError != 0) return;
     in.DialogExists = true;
-    in.Lists.controls = &form.ListControls;
+    in.Controls = &DialogOf(in).Targets;
     in.PendingEvent.clear();
     if (form.SavePosEnabled) {
         form.Window.centred = false;

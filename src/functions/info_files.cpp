@@ -1,6 +1,6 @@
 // FILE, NAME, PATH, EXT, SHORTNAME, CURDIR, WINDIR, ENV, VOLINFO and VERINFO.
-#include "functions/conversions.h"
-#include "functions/file_entries.h"
+#include "base/conversions.h"
+#include "base/file_entries.h"
 #include "functions/info_functions.h"
 #include "interp/interpreter.h"
 

@@ -1,8 +1,8 @@
 // SYSINFO, DATETIME, MCI and MOUSEPOS.
-#include "functions/conversions.h"
-#include "functions/date_format.h"
-#include "functions/date_reader.h"
-#include "functions/date_time.h"
+#include "base/conversions.h"
+#include "base/date_format.h"
+#include "base/date_reader.h"
+#include "base/date_time.h"
 #include "functions/function_words.h"
 #include "functions/info_functions.h"
 #include "interp/interpreter.h"

@@ -55,20 +55,6 @@ void Interpreter::Terminate() {
     ports.ui.RequestTerminate();
 }
 
-int Interpreter::ScriptMessageBox(const std::string& caption, const std::string& text, int flags) {
-    if (text.empty()) {
-        Fail(RunErrorCode::EmptyArgument, "the message text is empty");
-        return 0;
-    }
-    return ports.ui.ShowMessageBox(caption, text, flags);
-}
-
-void Interpreter::SetApplicationTitle(const std::string& title) {
-    ScriptTitle = title;
-    ApplicationTitle = title;
-    ports.ui.SetApplicationTitle(title);
-}
-
 int Interpreter::ExitStatus() const {
     if (unexpected_) return kUnexpectedExitStatus;
     if (RunError != 0) return std::clamp(RunError, 0, 255);

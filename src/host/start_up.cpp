@@ -1,9 +1,13 @@
 // Start-up: the program's role, the source of its script and the initial run state.
 #include "host/start_up.h"
 
-#include "host/container.h"
+#include "base/container.h"
+#include "dialog/dialog_state.h"
 #include "host/runtime_texts.h"
 #include "interp/interpreter.h"
+#include "keywords/language.h"
+#include "lists/list_store.h"
+#include "system/system_state.h"
 
 namespace corvane {
 namespace {
@@ -113,13 +117,6 @@ void Interpreter::SetScriptPath(const std::string& path) {
     ScriptSettingsKey = "UserScripts\\" + std::string(BaseName(ports.paths, ScriptPath));
 }
 
-std::string Interpreter::ResolveScriptFile(const std::string& name) {
-    if (ports.files.FileExists(name)) return ports.files.FullPath(name);
-    // An absolute name stays where it points even when no file is there yet.
-    if (ports.paths.IsAbsolute(name)) return name;
-    return ScriptDir + name;
-}
-
 void Interpreter::InitRunState(const std::string& commandLine, RunMode mode) {
     Mode = mode;
     for (std::string& variable : Variables)
@@ -131,8 +128,7 @@ void Interpreter::InitRunState(const std::string& commandLine, RunMode mode) {
     CurrentLine = 0;
     RepeatDepth = 0;
     GosubDepth = 0;
-    DdeConnected = false;
-    OnTopEnabled = false;
+    DialogOf(*this).OnTopEnabled = false;
     PendingEvent.clear();
     ScriptTitle = ApplicationTitle;
     ShortNames = false;
@@ -140,15 +136,17 @@ void Interpreter::InitRunState(const std::string& commandLine, RunMode mode) {
     SleepTime = 50;
     FieldSep = '|';
     KeyDelay = 10;
-    LastExitCode = 0;
-    Lists.Reset();
-    IniFileName = ResolveScriptFile("CV16.INI");
-    DefaultIniInUse = true;
-    IniSectionPrefix = "Program\\" + std::string(BaseName(ports.paths, ScriptPath));
+    ListsOf(*this).Reset();
+    SystemState& system = SystemOf(*this);
+    system.LastExitCode = 0;
+    system.DdeConnected = false;
+    system.IniFileName = ResolveScriptFile("CV16.INI");
+    system.DefaultIniInUse = true;
+    system.IniSectionPrefix = "Program\\" + std::string(BaseName(ports.paths, ScriptPath));
 }
 
 int RunScript(Ports& ports, const StartupRules& rules) {
-    Interpreter in(ports);
+    Interpreter in(ports, ScriptLanguage());
     ports.ui.SetUnexpectedErrorHandler([&in] { in.AppException(); });
     const std::string commandLine = ports.environment.CommandLine();
     const std::string programPath = ports.environment.ProgramPath();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "interp/text.h"
+#include "base/text.h"
 
 namespace corvane {
 

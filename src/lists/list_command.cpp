@@ -1,7 +1,7 @@
 // LIST list, operation [, arguments]: creates, fills, edits, saves and releases lists.
 #include <array>
 
-#include "functions/conversions.h"
+#include "base/conversions.h"
 #include "interp/interpreter.h"
 #include "lists/list_commands.h"
 #include "lists/list_primitives.h"
@@ -26,11 +26,11 @@ void Create(Interpreter& in, ListTarget& target) {
         return;
     }
     const bool sorted = EqualsIgnoringCase(in.NextArg(), "SORTED");
-    in.Lists.Slot(target.slot) = std::make_unique<ScriptList>(sorted);
+    ListsOf(in).Slot(target.slot) = std::make_unique<ScriptList>(sorted);
 }
 
 void Close(Interpreter& in, ListTarget& target) {
-    if (target.IsScriptList()) in.Lists.Slot(target.slot).reset();
+    if (target.IsScriptList()) ListsOf(in).Slot(target.slot).reset();
 }
 
 void Seek(Interpreter& in, ListTarget& target) {

@@ -4,10 +4,10 @@
 #include <set>
 #include <utility>
 
-#include "functions/file_entries.h"
+#include "base/file_entries.h"
 #include "interp/interpreter.h"
+#include "interp/registry_roots.h"
 #include "lists/list_store.h"
-#include "system/registry_roots.h"
 
 namespace corvane {
 namespace {
@@ -64,7 +64,7 @@ void FileList(Interpreter& in, ListTarget& target) {
 // Adds the files of the latest drop on the dialog, in short form with OPTION FILENAME,
 // SHORT, and releases the drop: a second DROPFILES adds nothing until the next drop.
 void DropFiles(Interpreter& in, ListTarget& target) {
-    auto& dropped = in.DlgForm.DroppedFiles;
+    auto& dropped = in.DroppedFiles;
     if (dropped) {
         for (std::string& name : *dropped) {
             if (name.size() > kMaxDroppedName) name.resize(kMaxDroppedName);

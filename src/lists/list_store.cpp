@@ -1,6 +1,6 @@
 #include "lists/list_store.h"
 
-#include "functions/conversions.h"
+#include "base/conversions.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
@@ -19,6 +19,10 @@ bool IsIdentifier(std::string_view text) {
 
 }  // namespace
 
+ListStore& ListsOf(Interpreter& in) {
+    return in.ListFamily.Get();
+}
+
 void ListStore::Reset() {
     for (auto& slot : slots_)
         slot.reset();
@@ -27,12 +31,12 @@ void ListStore::Reset() {
 bool ResolveList(Interpreter& in, const std::string& text, ListTarget& target) {
     const std::int32_t number = text.empty() ? kInvalidNumber : ToInt(text);
     if (number >= 1 && number <= kScriptListCount) {
-        target = {number, in.Lists.Slot(number).get()};
+        target = {number, ListsOf(in).Slot(number).get()};
         in.RunError = 0;
         return true;
     }
-    if (in.DialogExists && in.Lists.controls != nullptr && IsIdentifier(text)) {
-        if (ListItems* control = in.Lists.controls->FindListControl(text)) {
+    if (in.DialogExists && in.Controls != nullptr && IsIdentifier(text)) {
+        if (ListItems* control = in.Controls->FindListControl(text)) {
             target = {0, control};
             in.RunError = 0;
             return true;

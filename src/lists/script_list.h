@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lists/list_items.h"
+#include "interp/list_items.h"
 
 namespace corvane {
 

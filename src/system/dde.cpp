@@ -6,6 +6,7 @@
 #include <string>
 
 #include "interp/interpreter.h"
+#include "system/system_state.h"
 #include "system/system_words.h"
 
 namespace corvane {
@@ -22,21 +23,22 @@ constexpr int kFirstArgumentBelow = kTerminate, kSecondArgumentBelow = kExecute;
 bool RunOperation(Interpreter& in, int position, std::string_view word, const std::string& first,
                   const std::string& second) {
     DdeClient& dde = in.ports.dde;
+    bool& connected = SystemOf(in).DdeConnected;
     switch (position) {
         case kLink:
             dde.Record("LINK", {first, second});
-            in.DdeConnected = dde.Connect(first, second);
-            return in.DdeConnected;
+            connected = dde.Connect(first, second);
+            return connected;
         case kPoke:
             dde.Record("POKE", {first, second});
-            return in.DdeConnected && dde.Poke(first, second);
+            return connected && dde.Poke(first, second);
         case kExecute:
             dde.Record("EXECUTE", {first});
-            return in.DdeConnected && dde.Execute(first);
+            return connected && dde.Execute(first);
         case kTerminate:
             dde.Record("TERMINATE", {});
-            if (in.DdeConnected) dde.Disconnect();
-            in.DdeConnected = false;
+            if (connected) dde.Disconnect();
+            connected = false;
             return true;
         default:
             in.FailUnknownOperation("DDE", word);
@@ -66,10 +68,11 @@ void FunctionDdeitem(Interpreter& in) {
         in.Fail(RunErrorCode::NoDialog, "DDEITEM needs the dialog; there is none yet");
         return;
     }
-    in.NumberValid = in.DdeConnected;
+    const bool connected = SystemOf(in).DdeConnected;
+    in.NumberValid = connected;
     const std::string item = in.FuncArg();
     in.ports.dde.Record("REQUEST", {item});
-    if (!in.DdeConnected) return;
+    if (!connected) return;
     if (std::optional<std::string> data = in.ports.dde.Request(item)) {
         in.CallResult() = std::move(*data);
     }

@@ -1,6 +1,6 @@
 // FILE operation, file [, arguments] and DIRECTORY operation, path.
-#include "functions/conversions.h"
-#include "functions/date_reader.h"
+#include "base/conversions.h"
+#include "base/date_reader.h"
 #include "interp/interpreter.h"
 #include "system/system_commands.h"
 #include "system/system_words.h"

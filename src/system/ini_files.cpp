@@ -3,14 +3,16 @@
 
 #include "interp/interpreter.h"
 #include "system/system_commands.h"
+#include "system/system_state.h"
 #include "system/system_words.h"
 
 namespace corvane {
 namespace {
 
 // While the shared default file is in use, each script keeps to its own group of sections.
-std::string SectionName(const Interpreter& in, const std::string& section) {
-    return in.DefaultIniInUse ? in.IniSectionPrefix + "\\" + section : section;
+std::string SectionName(Interpreter& in, const std::string& section) {
+    const SystemState& system = SystemOf(in);
+    return system.DefaultIniInUse ? system.IniSectionPrefix + "\\" + section : section;
 }
 
 // Names that would write lines of their own into the file: a line break anywhere, a "]"
@@ -40,8 +42,8 @@ void CommandIniFile(Interpreter& in) {
         case kIniFileOperations.PositionOf("OPEN"): {
             const std::string name = in.RequireArg();
             if (in.RunError != 0) return;
-            in.IniFileName = name;
-            in.DefaultIniInUse = false;
+            SystemOf(in).IniFileName = name;
+            SystemOf(in).DefaultIniInUse = false;
             break;
         }
         case kIniFileOperations.PositionOf("WRITE"): {
@@ -54,7 +56,8 @@ void CommandIniFile(Interpreter& in) {
                 in.NumberValid = false;
                 return;
             }
-            in.ports.iniFiles.WriteValue(in.IniFileName, name, key, std::string(SingleLine(value)));
+            in.ports.iniFiles.WriteValue(SystemOf(in).IniFileName, name, key,
+                                         std::string(SingleLine(value)));
             break;
         }
         default:
@@ -71,8 +74,8 @@ void FunctionIniRead(Interpreter& in) {
         in.Fail(RunErrorCode::EmptyFunctionArgument, "the key is empty");
         return;
     }
-    in.CallResult() =
-        in.ports.iniFiles.ReadValue(in.IniFileName, SectionName(in, section), key, fallback);
+    in.CallResult() = in.ports.iniFiles.ReadValue(SystemOf(in).IniFileName,
+                                                  SectionName(in, section), key, fallback);
 }
 
 }  // namespace corvane

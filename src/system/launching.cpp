@@ -1,6 +1,8 @@
 #include "system/launching.h"
 
+#include "base/conversions.h"
 #include "interp/interpreter.h"
+#include "system/system_state.h"
 #include "system/system_words.h"
 
 namespace corvane {
@@ -21,7 +23,7 @@ WaitAndPriority ReadWaitAndPriority(Interpreter& in) {
 }
 
 void ReportLaunch(Interpreter& in, std::int32_t result) {
-    in.LastExitCode = result;
+    SystemOf(in).LastExitCode = result;
     in.NumberValid = result != -1;
 }
 
@@ -118,6 +120,11 @@ void CommandShell(Interpreter& in) {
     request.showMode = kShowNormal;
     const WaitAndPriority options = ReadWaitAndPriority(in);
     ReportLaunch(in, LaunchProgram(in, request, options.wait, options.priority));
+}
+
+void FunctionRetcode(Interpreter& in) {
+    in.FuncArgView();  // the argument is not used
+    IntToText(SystemOf(in).LastExitCode, in.CallResult());
 }
 
 }  // namespace corvane

@@ -34,5 +34,7 @@ void CommandRunHidden(Interpreter& in);
 void CommandRunMaximized(Interpreter& in);
 void CommandRunMinimized(Interpreter& in);
 void CommandShell(Interpreter& in);
+// RETCODE: the exit code of the program that RUN or SHELL waited for last.
+void FunctionRetcode(Interpreter& in);
 
 }  // namespace corvane

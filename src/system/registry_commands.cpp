@@ -1,9 +1,9 @@
 // REGISTRY WRITE | DELETE and the function REGREAD.
 #include <algorithm>
 
-#include "functions/conversions.h"
+#include "base/conversions.h"
 #include "interp/interpreter.h"
-#include "system/registry_roots.h"
+#include "interp/registry_roots.h"
 #include "system/system_commands.h"
 #include "system/system_words.h"
 

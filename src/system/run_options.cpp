@@ -1,5 +1,5 @@
 // OPTION name, value: the run options.
-#include "functions/conversions.h"
+#include "base/conversions.h"
 #include "interp/interpreter.h"
 #include "system/launching.h"
 #include "system/system_commands.h"

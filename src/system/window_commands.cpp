@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "functions/conversions.h"
+#include "base/conversions.h"
 #include "interp/interpreter.h"
 #include "system/keystrokes.h"
 #include "system/system_words.h"

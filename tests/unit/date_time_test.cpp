@@ -1,11 +1,12 @@
 // The packed file date, the date reader and the DATETIME format language, as tables.
 #include <gtest/gtest.h>
 
-#include "functions/date_format.h"
-#include "functions/date_reader.h"
-#include "functions/date_time.h"
-#include "functions/file_entries.h"
+#include "base/date_format.h"
+#include "base/date_reader.h"
+#include "base/date_time.h"
+#include "base/file_entries.h"
 #include "interp/interpreter.h"
+#include "keywords/language.h"
 #include "support/recording_ports.h"
 
 namespace corvane {
@@ -87,7 +88,7 @@ TEST(DateReader, FileSetDateTakesTheYearFromTheClock) {
     } times;
     testing::RecordingPorts recording;
     Ports ports = recording.Wire(times, clock);
-    Interpreter in(ports);
+    Interpreter in(ports, ScriptLanguage());
     in.ScriptLines = {"FILE SETDATE, f, 3/4", "FILE SETDATE, f, 3/4/95"};
     in.RunLines();
     EXPECT_EQ(times.set, (std::vector<LocalTime>{{2031, 3, 4, 10, 0, 0}, {2095, 3, 4, 10, 0, 0}}));

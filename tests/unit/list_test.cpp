@@ -8,6 +8,7 @@
 #include <random>
 
 #include "interp/interpreter.h"
+#include "keywords/language.h"
 #include "support/recording_ports.h"
 
 namespace corvane {
@@ -100,7 +101,7 @@ TEST(FileList, GoesThroughNoDirectoryTwice) {
     testing::RecordingPorts recording;
     TreeWithALoop tree;
     Ports ports = recording.Wire(tree, recording.clock);
-    Interpreter in(ports);
+    Interpreter in(ports, ScriptLanguage());
     in.ScriptLines = {"LIST 1, CREATE", "LIST 1, FILELIST, top, *",
                       "INFO @COUNT(1) [@NEXT(1)] [@NEXT(1)] [@NEXT(1)]"};
     in.StartScript();

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "interp/text.h"
+#include "base/text.h"
 #include "platform/headless/transcript.h"
 
 namespace corvane {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "interp/text.h"
+#include "base/text.h"
 #include "platform/headless/headless_dialog.h"
 #include "platform/headless/transcript.h"
 

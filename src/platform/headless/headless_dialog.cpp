@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "interp/text.h"
+#include "base/text.h"
 
 namespace corvane {
 namespace {

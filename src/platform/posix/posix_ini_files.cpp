@@ -1,9 +1,9 @@
 #include "platform/posix/posix_ini_files.h"
 
+#include "base/ini_text.h"
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/config_directory.h"
 #include "platform/posix/file_lock.h"
-#include "platform/posix/ini_text.h"
 #include "platform/posix/posix_file_system.h"
 
 namespace corvane {
