@@ -3,6 +3,8 @@
 #include "dialog/dialog_commands.h"
 #include "dialog/dialog_state.h"
 #include "interp/interpreter.h"
+#include "platform/clock.h"
+#include "platform/user_interface.h"
 
 namespace corvane {
 

@@ -2,6 +2,8 @@
 #include "dialog/dialog_commands.h"
 #include "dialog/dialog_state.h"
 #include "interp/interpreter.h"
+#include "platform/dde.h"
+#include "platform/settings.h"
 
 namespace corvane {
 namespace {

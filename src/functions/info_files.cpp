@@ -3,6 +3,8 @@
 #include "base/file_entries.h"
 #include "functions/info_functions.h"
 #include "interp/interpreter.h"
+#include "platform/file_system.h"
+#include "platform/system_information.h"
 
 namespace corvane {
 namespace {

@@ -6,6 +6,7 @@
 #include "functions/function_words.h"
 #include "functions/info_functions.h"
 #include "interp/interpreter.h"
+#include "platform/system_information.h"
 
 namespace corvane {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "base/conversions.h"
 #include "interp/interpreter.h"
+#include "platform/dialog_ui.h"
 
 namespace corvane {
 namespace {

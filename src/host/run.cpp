@@ -5,6 +5,7 @@
 
 #include "dialog/dialog_commands.h"
 #include "interp/interpreter.h"
+#include "platform/user_interface.h"
 
 namespace corvane {
 namespace {

@@ -7,6 +7,10 @@
 #include "interp/interpreter.h"
 #include "keywords/language.h"
 #include "lists/list_store.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/system_information.h"
+#include "platform/user_interface.h"
 #include "system/system_state.h"
 
 namespace corvane {

@@ -1,4 +1,6 @@
 #include "interp/interpreter.h"
+#include "platform/files.h"
+#include "platform/user_interface.h"
 
 namespace corvane {
 

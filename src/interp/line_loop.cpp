@@ -3,6 +3,7 @@
 
 #include "interp/interpreter.h"
 #include "interp/script_lines.h"
+#include "platform/user_interface.h"
 
 namespace corvane {
 

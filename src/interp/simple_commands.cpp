@@ -3,6 +3,8 @@
 #include "interp/command_words.h"
 #include "interp/commands.h"
 #include "interp/interpreter.h"
+#include "platform/session.h"
+#include "platform/sound.h"
 
 namespace corvane {
 namespace {

@@ -8,6 +8,8 @@
 #include "lists/list_sources.h"
 #include "lists/list_store.h"
 #include "lists/list_words.h"
+#include "platform/clipboard.h"
+#include "platform/file_system.h"
 
 namespace corvane {
 namespace {

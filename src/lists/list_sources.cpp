@@ -8,6 +8,7 @@
 #include "interp/interpreter.h"
 #include "interp/registry_roots.h"
 #include "lists/list_store.h"
+#include "platform/file_system.h"
 
 namespace corvane {
 namespace {

@@ -1,5 +1,6 @@
 // CLIPBOARD CLEAR | APPEND, text | SET, text.
 #include "interp/interpreter.h"
+#include "platform/clipboard.h"
 #include "system/system_commands.h"
 #include "system/system_words.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "interp/interpreter.h"
+#include "platform/dde.h"
 #include "system/system_state.h"
 #include "system/system_words.h"
 

@@ -2,6 +2,8 @@
 #include "base/conversions.h"
 #include "base/date_reader.h"
 #include "interp/interpreter.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
 #include "system/system_commands.h"
 #include "system/system_words.h"
 

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "interp/interpreter.h"
+#include "platform/ini_files.h"
 #include "system/system_commands.h"
 #include "system/system_state.h"
 #include "system/system_words.h"

@@ -2,6 +2,7 @@
 
 #include "base/conversions.h"
 #include "interp/interpreter.h"
+#include "platform/user_interface.h"
 #include "system/system_state.h"
 #include "system/system_words.h"
 

@@ -7,15 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/environment.h"
 #include "platform/headless/console_clock.h"
 #include "platform/headless/headless_dialog.h"
 #include "platform/headless/memory_settings.h"
 #include "platform/headless/private_clipboard.h"
+#include "platform/libraries.h"
 #include "platform/ports.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_ini_files.h"
 #include "platform/posix/posix_registry.h"
 #include "platform/posix/posix_system_information.h"
+#include "platform/processes.h"
+#include "platform/session.h"
+#include "platform/sound.h"
+#include "platform/user_interface.h"
 #include "support/fake_dde.h"
 #include "support/fake_desktop.h"
 
