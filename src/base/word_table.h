@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "base/text.h"
 
@@ -20,6 +21,7 @@ enum class WordRole {
     ItemType,   // the type word of a DIALOG CREATE item, before its "("
     ItemWord,   // a parameter of a DIALOG CREATE item
     Argument,   // another argument of a command or function
+    Command,    // the command word of a line
 };
 
 // A word table as plain data, for the checks of the tables and the tools that list words.
@@ -28,6 +30,37 @@ struct WordList {
     WordRole role;
     std::string_view packed;
     std::span<const std::string_view> words;
+};
+
+// What each word of a table selects: a handler, a kind, a flag. Found by the position that
+// the packed rule gives for a word as the script writes it.
+template <typename Action, std::size_t N>
+class WordActions {
+public:
+    struct Entry {
+        int position;
+        std::string_view word;
+        Action value;
+    };
+
+    constexpr WordActions(std::string_view packed, const std::array<Entry, N>& entries)
+        : packed_(packed), entries_(entries) {}
+
+    // The word at the position with what it selects, or none for any other position.
+    constexpr const Entry* Find(int position) const {
+        for (const Entry& entry : entries_) {
+            if (entry.position == position) return &entry;
+        }
+        return nullptr;
+    }
+    // The entry that a word (in any case) selects by the packed rule, or none.
+    const Entry* Select(std::string_view word) const {
+        return Find(FirstPositionIgnoringCase(packed_, word));
+    }
+
+private:
+    std::string_view packed_;
+    std::array<Entry, N> entries_;
 };
 
 template <std::size_t N>
@@ -47,6 +80,21 @@ struct WordTable {
             if (entry == word) return FirstPosition(packed, word);
         }
         throw "not a word of this table";
+    }
+
+    // What each of the table's words selects, side by side with the words: every word of the
+    // table once, in any order, or it does not compile.
+    template <typename Action>
+    consteval WordActions<Action, N> Bind(
+        const std::pair<std::string_view, Action> (&actions)[N]) const {
+        std::array<typename WordActions<Action, N>::Entry, N> entries{};
+        for (std::size_t i = 0; i < N; ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (actions[j].first == actions[i].first) throw "a word bound twice";
+            }
+            entries[i] = {PositionOf(actions[i].first), actions[i].first, actions[i].second};
+        }
+        return WordActions<Action, N>(packed, entries);
     }
 
     constexpr WordList List() const { return {owner, role, packed, words}; }

@@ -18,37 +18,54 @@ namespace {
 // The form's design position, kept by a SAVEPOS window that asked for centring.
 constexpr int kDesignLeft = 27, kDesignTop = 154;
 
+// What the words of a DLGTYPE item do to the window.
+void AcceptDrops(DialogState& dialog) {
+    dialog.DlgForm.DragDropEnabled = true;
+    dialog.DlgForm.Window.acceptDrops = true;
+}
+
+void NoSystemMenu(DialogState& dialog) {
+    dialog.DlgForm.Window.noSystemMenu = true;
+}
+
+void NoMinimize(DialogState& dialog) {
+    dialog.DlgForm.Window.noMinimize = true;
+}
+
+void OnTop(DialogState& dialog) {
+    dialog.DlgForm.Window.onTop = true;
+    dialog.OnTopEnabled = true;
+}
+
+void SavePosition(DialogState& dialog) {
+    dialog.DlgForm.SavePosEnabled = true;
+}
+
+void SmallCaption(DialogState& dialog) {
+    dialog.DlgForm.Window.smallCaption = true;
+}
+
+constexpr auto kStyles = kWindowStyles.Bind<void (*)(DialogState&)>({
+    {"DRAGDROP", AcceptDrops},
+    {"NOSYS", NoSystemMenu},
+    {"NOMIN", NoMinimize},
+    {"ONTOP", OnTop},
+    {"SAVEPOS", SavePosition},
+    {"SMALLCAP", SmallCaption},
+});
+
 void WindowStyleItem(Interpreter& in, ItemParams& params) {
-    DialogForm& form = FormOf(in);
     do {
         std::string word = params.NextParam();
         UpperCase(word);
-        switch (word.empty() ? 0 : FirstPosition(kWindowStyles.packed, word)) {
-            case kWindowStyles.PositionOf("DRAGDROP"):
-                form.DragDropEnabled = true;
-                form.Window.acceptDrops = true;
-                break;
-            case kWindowStyles.PositionOf("NOSYS"):
-                form.Window.noSystemMenu = true;
-                break;
-            case kWindowStyles.PositionOf("NOMIN"):
-                form.Window.noMinimize = true;
-                break;
-            case kWindowStyles.PositionOf("ONTOP"):
-                form.Window.onTop = true;
-                DialogOf(in).OnTopEnabled = true;
-                break;
-            case kWindowStyles.PositionOf("SAVEPOS"):
-                form.SavePosEnabled = true;
-                break;
-            case kWindowStyles.PositionOf("SMALLCAP"):
-                form.Window.smallCaption = true;
-                break;
-            default:
-                in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
-                        [&] { return Quoted(word) + " is no DLGTYPE word"; });
-                return;
+        const auto* style =
+            kStyles.Find(word.empty() ? 0 : FirstPosition(kWindowStyles.packed, word));
+        if (style == nullptr) {
+            in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
+                    [&] { return Quoted(word) + " is no DLGTYPE word"; });
+            return;
         }
+        style->value(DialogOf(in));
     } while (!params.Empty());
 }
 

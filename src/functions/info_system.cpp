@@ -22,43 +22,58 @@ std::optional<LocalTime> DateTimeValue(Interpreter& in, const std::string& value
     return UnpackFileDate(ToInt(value));
 }
 
+std::string WindowsVersion(SystemInformation& system) {
+    const auto [major, minor] = system.Version();
+    return std::to_string(major) + "." + std::to_string(minor);
+}
+
+std::string ScreenWidth(SystemInformation& system) {
+    return std::to_string(system.ScreenWidth());
+}
+
+std::string ScreenHeight(SystemInformation& system) {
+    return std::to_string(system.ScreenHeight());
+}
+
+std::string Win32(SystemInformation&) {
+    return "1";
+}
+
+std::string PixelsPerInch(SystemInformation& system) {
+    return std::to_string(system.PixelsPerInch());
+}
+
+std::string FreeMemory(SystemInformation& system) {
+    return std::to_string(system.AvailableMemoryBytes() / 1024);
+}
+
+std::string RuntimeVersion(SystemInformation&) {
+    return std::string(kRuntimeVersion);
+}
+
+constexpr auto kFigures = kSystemInfoWords.Bind<std::string (*)(SystemInformation&)>({
+    {"WINVER", WindowsVersion},
+    {"SCREENWIDTH", ScreenWidth},
+    {"SCREENHEIGHT", ScreenHeight},
+    {"WIN32", Win32},
+    {"PIXPERIN", PixelsPerInch},
+    {"FREEMEM", FreeMemory},
+    {"CVVER", RuntimeVersion},
+});
+
 }  // namespace
 
 void FunctionSysInfo(Interpreter& in) {
     std::string word = in.FuncArg();
     UpperCase(word);
-    const int position = word.empty() ? 0 : FirstPosition(kSystemInfoWords.packed, word);
-    SystemInformation& system = in.ports.system;
-    std::string& result = in.CallResult();
-    switch (position) {
-        case kSystemInfoWords.PositionOf("WINVER"): {
-            const auto [major, minor] = system.Version();
-            result = std::to_string(major) + "." + std::to_string(minor);
-            break;
-        }
-        case kSystemInfoWords.PositionOf("SCREENWIDTH"):
-            result = std::to_string(system.ScreenWidth());
-            break;
-        case kSystemInfoWords.PositionOf("SCREENHEIGHT"):
-            result = std::to_string(system.ScreenHeight());
-            break;
-        case kSystemInfoWords.PositionOf("WIN32"):
-            result = "1";
-            break;
-        case kSystemInfoWords.PositionOf("PIXPERIN"):
-            result = std::to_string(system.PixelsPerInch());
-            break;
-        case kSystemInfoWords.PositionOf("FREEMEM"):
-            result = std::to_string(system.AvailableMemoryBytes() / 1024);
-            break;
-        case kSystemInfoWords.PositionOf("CVVER"):
-            result.assign(kRuntimeVersion);
-            break;
-        default:
-            in.Fail(RunErrorCode::BadArgumentValue,
-                    [&] { return Quoted(word) + " is no SYSINFO word"; });
-            break;
+    const auto* figure =
+        kFigures.Find(word.empty() ? 0 : FirstPosition(kSystemInfoWords.packed, word));
+    if (figure == nullptr) {
+        in.Fail(RunErrorCode::BadArgumentValue,
+                [&] { return Quoted(word) + " is no SYSINFO word"; });
+        return;
     }
+    in.CallResult() = figure->value(in.ports.system);
 }
 
 void FunctionDateTime(Interpreter& in) {

@@ -3,25 +3,22 @@
 #include "base/text.h"
 
 namespace corvane {
+namespace {
+
+constexpr auto kRoots = kRegistryRoots.Bind<RegistryRoot>({
+    {"ROOT", RegistryRoot::ClassesRoot},
+    {"CURUSER", RegistryRoot::CurrentUser},
+    {"USERS", RegistryRoot::Users},
+    {"LOCAL", RegistryRoot::LocalMachine},
+    {"STATS", RegistryRoot::DynData},
+});
+
+}  // namespace
 
 std::optional<RegistryRoot> RegistryRootOf(std::string_view word) {
-    std::string upper;
-    UpperCaseInto(word, upper);
-    if (upper.empty()) return std::nullopt;
-    switch (FirstPosition(kRegistryRoots.packed, upper)) {
-        case kRegistryRoots.PositionOf("ROOT"):
-            return RegistryRoot::ClassesRoot;
-        case kRegistryRoots.PositionOf("CURUSER"):
-            return RegistryRoot::CurrentUser;
-        case kRegistryRoots.PositionOf("USERS"):
-            return RegistryRoot::Users;
-        case kRegistryRoots.PositionOf("LOCAL"):
-            return RegistryRoot::LocalMachine;
-        case kRegistryRoots.PositionOf("STATS"):
-            return RegistryRoot::DynData;
-        default:
-            return std::nullopt;
-    }
+    const auto* root = kRoots.Select(word);
+    if (root == nullptr) return std::nullopt;
+    return root->value;
 }
 
 void ApplyDefaultRoot(std::string& root, std::string& key) {

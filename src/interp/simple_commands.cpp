@@ -58,24 +58,19 @@ void CommandWinHelp(Interpreter& in) {
 }
 
 void CommandExitWin(Interpreter& in) {
+    // The flags of the session's end that each option asks for.
+    static constexpr auto kEnds = kExitWinOptions.Bind<unsigned>({
+        {"SHUTDOWN", 1},
+        {"POWEROFF", 9},
+        {"REBOOT", 2},
+    });
     std::string option = in.NextArg();
     UpperCase(option);
-    const int position = FirstPosition(kExitWinOptions.packed, option);
-    constexpr unsigned kShutDown = 1, kPowerOff = 9, kReboot = 2;
-    switch (position) {
-        case 0:
-        case kExitWinOptions.PositionOf("SHUTDOWN"):
-            in.ports.session.ExitSession(kShutDown, 0);
-            break;
-        case kExitWinOptions.PositionOf("POWEROFF"):
-            in.ports.session.ExitSession(kPowerOff, 0);
-            break;
-        case kExitWinOptions.PositionOf("REBOOT"):
-            in.ports.session.ExitSession(kReboot, 0);
-            break;
-        default:
-            break;  // a word found only inside another option asks for nothing
-    }
+    int position = FirstPosition(kExitWinOptions.packed, option);
+    // An option that is nowhere in the string shuts down; a word found only inside another
+    // option asks for nothing.
+    if (position == 0) position = kExitWinOptions.PositionOf("SHUTDOWN");
+    if (const auto* end = kEnds.Find(position)) in.ports.session.ExitSession(end->value, 0);
 }
 
 void CommandStop(Interpreter& in) {

@@ -104,54 +104,53 @@ bool CreateChain(Interpreter& in, const std::string& path) {
     return in.ports.fileSystem.MakeDirectory(path);
 }
 
+bool ChangeDirectory(Interpreter& in, const std::string& path) {
+    return in.ports.fileSystem.ChangeDirectory(path);
+}
+
+bool DeleteDirectory(Interpreter& in, const std::string& path) {
+    return in.ports.fileSystem.RemoveEmptyDirectory(path);
+}
+
+using FileOperation = void (*)(Interpreter&, const std::string& file);
+using DirectoryOperation = bool (*)(Interpreter&, const std::string& path);
+
+constexpr auto kFileActions = kFileOperations.Bind<FileOperation>({
+    {"COPY", Copy},
+    {"RENAME", Rename},
+    {"DELETE", Delete},
+    {"SETDATE", SetDate},
+    {"SETATTR", SetAttributes},
+});
+
+constexpr auto kDirectoryActions = kDirectoryOperations.Bind<DirectoryOperation>({
+    {"CREATE", CreateChain},
+    {"CHANGE", ChangeDirectory},
+    {"DELETE", DeleteDirectory},
+});
+
 }  // namespace
 
 void CommandFile(Interpreter& in) {
     const std::string word = in.RequireArg();
-    const int position = in.MatchKeyword(word, kFileOperations.packed);
+    const auto* operation = kFileActions.Find(in.MatchKeyword(word, kFileOperations.packed));
     const std::string file = in.RequireArg();
     if (in.RunError != 0) return;
-    switch (position) {
-        case kFileOperations.PositionOf("COPY"):
-            Copy(in, file);
-            break;
-        case kFileOperations.PositionOf("RENAME"):
-            Rename(in, file);
-            break;
-        case kFileOperations.PositionOf("DELETE"):
-            Delete(in, file);
-            break;
-        case kFileOperations.PositionOf("SETDATE"):
-            SetDate(in, file);
-            break;
-        case kFileOperations.PositionOf("SETATTR"):
-            SetAttributes(in, file);
-            break;
-        default:
-            in.FailUnknownOperation("FILE", word);
-            break;
-    }
+    if (operation == nullptr) return in.FailUnknownOperation("FILE", word);
+    operation->value(in, file);
 }
 
 void CommandDirectory(Interpreter& in) {
     const std::string word = in.RequireArg();
-    const int position = in.MatchKeyword(word, kDirectoryOperations.packed);
+    const auto* operation =
+        kDirectoryActions.Find(in.MatchKeyword(word, kDirectoryOperations.packed));
     const std::string path = in.RequireArg();
     bool succeeded = true;
     if (in.RunError == 0) {
-        switch (position) {
-            case kDirectoryOperations.PositionOf("CREATE"):
-                succeeded = CreateChain(in, path);
-                break;
-            case kDirectoryOperations.PositionOf("CHANGE"):
-                succeeded = in.ports.fileSystem.ChangeDirectory(path);
-                break;
-            case kDirectoryOperations.PositionOf("DELETE"):
-                succeeded = in.ports.fileSystem.RemoveEmptyDirectory(path);
-                break;
-            default:
-                in.FailUnknownOperation("DIRECTORY", word);
-                break;
+        if (operation != nullptr) {
+            succeeded = operation->value(in, path);
+        } else {
+            in.FailUnknownOperation("DIRECTORY", word);
         }
     }
     in.NumberValid = succeeded;

@@ -34,36 +34,42 @@ std::string_view SingleLine(std::string_view value) {
     return value.substr(0, value.find_first_of("\r\n"));
 }
 
+void Open(Interpreter& in) {
+    const std::string name = in.RequireArg();
+    if (in.RunError != 0) return;
+    SystemState& system = SystemOf(in);
+    system.IniFileName = name;
+    system.DefaultIniInUse = false;
+}
+
+void Write(Interpreter& in) {
+    const std::string section = in.NextArgOr("Default");
+    const std::string key = in.RequireArg();
+    const std::string value = in.NextArg();
+    if (in.RunError != 0) return;
+    const std::string name = SectionName(in, section);
+    if (!IsSafeSection(name) || !IsSafeKey(key)) {
+        in.NumberValid = false;
+        return;
+    }
+    in.ports.iniFiles.WriteValue(SystemOf(in).IniFileName, name, key,
+                                 std::string(SingleLine(value)));
+}
+
+constexpr auto kOperations = kIniFileOperations.Bind<void (*)(Interpreter&)>({
+    {"OPEN", Open},
+    {"WRITE", Write},
+});
+
 }  // namespace
 
 void CommandIniFile(Interpreter& in) {
     const std::string word = in.RequireArg();
-    const int position = in.MatchKeyword(word, kIniFileOperations.packed);
-    switch (position) {
-        case kIniFileOperations.PositionOf("OPEN"): {
-            const std::string name = in.RequireArg();
-            if (in.RunError != 0) return;
-            SystemOf(in).IniFileName = name;
-            SystemOf(in).DefaultIniInUse = false;
-            break;
-        }
-        case kIniFileOperations.PositionOf("WRITE"): {
-            const std::string section = in.NextArgOr("Default");
-            const std::string key = in.RequireArg();
-            const std::string value = in.NextArg();
-            if (in.RunError != 0) return;
-            const std::string name = SectionName(in, section);
-            if (!IsSafeSection(name) || !IsSafeKey(key)) {
-                in.NumberValid = false;
-                return;
-            }
-            in.ports.iniFiles.WriteValue(SystemOf(in).IniFileName, name, key,
-                                         std::string(SingleLine(value)));
-            break;
-        }
-        default:
-            if (in.RunError == 0) in.FailUnknownOperation("INIFILE", word);
-            break;
+    const auto* operation = kOperations.Find(in.MatchKeyword(word, kIniFileOperations.packed));
+    if (operation != nullptr) {
+        operation->value(in);
+    } else if (in.RunError == 0) {
+        in.FailUnknownOperation("INIFILE", word);
     }
 }
 

@@ -69,16 +69,13 @@ ProgramAndParameters SplitCommandLine(std::string_view commandLine) {
 }
 
 PriorityClass PriorityClassOf(std::string_view word) {
-    switch (FirstPositionIgnoringCase(kPriorityWords.packed, word)) {
-        case kPriorityWords.PositionOf("HIGH"):
-            return PriorityClass::High;
-        case kPriorityWords.PositionOf("REALTIME"):
-            return PriorityClass::RealTime;
-        case kPriorityWords.PositionOf("IDLE"):
-            return PriorityClass::Idle;
-        default:
-            return PriorityClass::Normal;
-    }
+    static constexpr auto kClasses = kPriorityWords.Bind<PriorityClass>({
+        {"HIGH", PriorityClass::High},
+        {"REALTIME", PriorityClass::RealTime},
+        {"IDLE", PriorityClass::Idle},
+    });
+    const auto* selected = kClasses.Select(word);
+    return selected != nullptr ? selected->value : PriorityClass::Normal;
 }
 
 std::int32_t LaunchProgram(Interpreter& in, const LaunchRequest& request, bool wait,
