@@ -72,19 +72,19 @@ void FunctionExt(Interpreter& in) {
     if (dot != std::string_view::npos) in.CallResult().assign(file.substr(dot + 1, 3));
 }
 
-void FunctionShortName(Interpreter& in) {
+void FunctionShortname(Interpreter& in) {
     const auto path = in.ports.fileSystem.ShortPath(in.FuncArg());
     if (path && path->size() <= kMaxShortName) in.CallResult() = *path;
 }
 
-void FunctionCurDir(Interpreter& in) {
+void FunctionCurdir(Interpreter& in) {
     const char drive = UpperCase(in.FuncArgOr("@").front());
     std::optional<std::string> directory;
     if (drive != '@') directory = in.ports.fileSystem.DriveCurrentDirectory(drive);
     in.CallResult() = directory ? *directory : in.ports.fileSystem.CurrentDirectory();
 }
 
-void FunctionWinDir(Interpreter& in) {
+void FunctionWindir(Interpreter& in) {
     std::string letter = in.FuncArgOr("W");
     UpperCase(letter);
     in.CallResult() =
@@ -96,7 +96,7 @@ void FunctionEnv(Interpreter& in) {
     if (value && value->size() <= kMaxEnvironmentValue) in.CallResult() = *value;
 }
 
-void FunctionVolInfo(Interpreter& in) {
+void FunctionVolinfo(Interpreter& in) {
     std::string where = in.FuncArg();
     if (where.empty()) where = in.ports.fileSystem.CurrentDirectory();
     std::string letters = in.FuncArgOr("N");
@@ -130,7 +130,7 @@ void FunctionVolInfo(Interpreter& in) {
     }
 }
 
-void FunctionVerInfo(Interpreter& in) {
+void FunctionVerinfo(Interpreter& in) {
     const std::string file = in.FuncArg();
     if (file.empty()) {
         in.Fail(RunErrorCode::EmptyFunctionArgument, "the file name is empty");

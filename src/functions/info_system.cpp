@@ -63,7 +63,7 @@ constexpr auto kFigures = kSystemInfoWords.Bind<std::string (*)(SystemInformatio
 
 }  // namespace
 
-void FunctionSysInfo(Interpreter& in) {
+void FunctionSysinfo(Interpreter& in) {
     std::string word = in.FuncArg();
     UpperCase(word);
     const auto* figure =
@@ -76,7 +76,7 @@ void FunctionSysInfo(Interpreter& in) {
     in.CallResult() = figure->value(in.ports.system);
 }
 
-void FunctionDateTime(Interpreter& in) {
+void FunctionDatetime(Interpreter& in) {
     const std::string format = in.FuncArg();
     const std::string value = in.FuncArg();
     const auto time = DateTimeValue(in, value);
@@ -103,7 +103,7 @@ void FunctionMci(Interpreter& in) {
     in.CallResult() = std::move(reply);
 }
 
-void FunctionMousePos(Interpreter& in) {
+void FunctionMousepos(Interpreter& in) {
     std::string letters = in.FuncArgOr("XY");
     UpperCase(letters);
     const ScreenPoint point = in.ports.system.CursorPosition();

@@ -14,6 +14,9 @@
 namespace corvane {
 
 class Interpreter;
+// A handler is named Command or Function followed by its keyword with the first letter in
+// upper case (CommandExitwin, FunctionSysinfo); one that serves several keywords is named
+// after what it does (CommandNothing, FunctionNot).
 using KeywordHandler = void (*)(Interpreter&);
 
 // A command or function that reads as many arguments as are written, or a number that

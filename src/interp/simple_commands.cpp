@@ -44,7 +44,7 @@ void CommandPlay(Interpreter& in) {
     in.ports.sound.PlayWave(in.ResolveScriptFile(file), synchronous);
 }
 
-void CommandWinHelp(Interpreter& in) {
+void CommandWinhelp(Interpreter& in) {
     const std::string file = in.RequireArg();
     std::string word = in.RequireArg();
     if (in.RunError != 0) return;
@@ -57,7 +57,7 @@ void CommandWinHelp(Interpreter& in) {
     in.NumberValid = in.ports.session.RunHelpMacro(file, macro);
 }
 
-void CommandExitWin(Interpreter& in) {
+void CommandExitwin(Interpreter& in) {
     // The flags of the session's end that each option asks for.
     static constexpr auto kEnds = kExitWinOptions.Bind<unsigned>({
         {"SHUTDOWN", 1},

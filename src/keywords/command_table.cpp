@@ -31,7 +31,7 @@ constexpr KeywordGroupTable kDToE{"DIALOGELSENDDEXITDIRECTORYEXITWINEXTERNAL",
                                       KeywordEntry{"DDE", CommandDde},
                                       KeywordEntry{"EXIT", CommandExit, 0},
                                       KeywordEntry{"DIRECTORY", CommandDirectory},
-                                      KeywordEntry{"EXITWIN", CommandExitWin, 1},
+                                      KeywordEntry{"EXITWIN", CommandExitwin, 1},
                                       KeywordEntry{"EXTERNAL", CommandExternal, 2},
                                   }};
 
@@ -42,7 +42,7 @@ constexpr KeywordGroupTable kFToM{"GOSUBGOTOIFINFOINIFILELIST",
                                       KeywordEntry{"GOTO", CommandGoto, 1},
                                       KeywordEntry{"IF", CommandIf, 1},
                                       KeywordEntry{"INFO", CommandInfo, 1},
-                                      KeywordEntry{"INIFILE", CommandIniFile},
+                                      KeywordEntry{"INIFILE", CommandInifile},
                                       KeywordEntry{"FILE", CommandFile},
                                       KeywordEntry{"LIST", CommandList},
                                   }};
@@ -54,9 +54,9 @@ constexpr KeywordGroupTable kNToR{"REGISTRYREMREPEATRUNRUNHRUNMRUNZPLAYOPTIONPAR
                                       KeywordEntry{"REM", CommandNothing, 0},
                                       KeywordEntry{"REPEAT", CommandRepeat, 0},
                                       KeywordEntry{"RUN", CommandRun},
-                                      KeywordEntry{"RUNH", CommandRunHidden},
-                                      KeywordEntry{"RUNM", CommandRunMaximized},
-                                      KeywordEntry{"RUNZ", CommandRunMinimized},
+                                      KeywordEntry{"RUNH", CommandRunh},
+                                      KeywordEntry{"RUNM", CommandRunm},
+                                      KeywordEntry{"RUNZ", CommandRunz},
                                       KeywordEntry{"PLAY", CommandPlay, 2},
                                       KeywordEntry{"OPTION", CommandOption},
                                       KeywordEntry{"PARSE", CommandParse, 2},
@@ -73,7 +73,7 @@ constexpr KeywordGroupTable kSAndAbove{"SHIFTITLEUNTILWAITWINDOWARNSHELLSTOPWINH
                                            KeywordEntry{"WARN", CommandWarn, 1},
                                            KeywordEntry{"SHELL", CommandShell},
                                            KeywordEntry{"STOP", CommandStop, 0},
-                                           KeywordEntry{"WINHELP", CommandWinHelp, 2},
+                                           KeywordEntry{"WINHELP", CommandWinhelp, 2},
                                        }};
 
 constexpr std::array<KeywordGroup, 5> kGroups{

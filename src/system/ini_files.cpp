@@ -63,7 +63,7 @@ constexpr auto kOperations = kIniFileOperations.Bind<void (*)(Interpreter&)>({
 
 }  // namespace
 
-void CommandIniFile(Interpreter& in) {
+void CommandInifile(Interpreter& in) {
     const std::string word = in.RequireArg();
     const auto* operation = kOperations.Find(in.MatchKeyword(word, kIniFileOperations.packed));
     if (operation != nullptr) {
@@ -73,7 +73,7 @@ void CommandIniFile(Interpreter& in) {
     }
 }
 
-void FunctionIniRead(Interpreter& in) {
+void FunctionIniread(Interpreter& in) {
     const std::string section = in.FuncArgOr("Default");
     const std::string key = in.FuncArg();
     const std::string fallback = in.FuncArg();

@@ -96,15 +96,15 @@ void CommandRun(Interpreter& in) {
     RunWithShowMode(in, kShowNormal);
 }
 
-void CommandRunHidden(Interpreter& in) {
+void CommandRunh(Interpreter& in) {
     RunWithShowMode(in, kShowHidden);
 }
 
-void CommandRunMaximized(Interpreter& in) {
+void CommandRunm(Interpreter& in) {
     RunWithShowMode(in, kShowMaximized);
 }
 
-void CommandRunMinimized(Interpreter& in) {
+void CommandRunz(Interpreter& in) {
     RunWithShowMode(in, kShowMinimized);
 }
 

@@ -118,7 +118,7 @@ void CommandRegistry(Interpreter& in) {
     operation->value(in, *root, key);
 }
 
-void FunctionRegRead(Interpreter& in) {
+void FunctionRegread(Interpreter& in) {
     std::string rootWord = in.FuncArg();
     std::string key = in.FuncArg();
     const std::string name = in.FuncArg();
