@@ -30,7 +30,8 @@ constexpr const char* kUsage =
     "Usage:\n"
     "  cvpack build SCRIPT -o PROGRAM [--runtime FILE]\n"
     "      Packs the script source SCRIPT into the program PROGRAM, a copy of the runtime\n"
-    "      FILE (default: the console runtime next to cvpack) with the script attached.\n"
+    "      FILE (default: the console runtime next to cvpack) with the script attached; a\n"
+    "      bare name that is no file here is a runtime next to cvpack (--runtime zorer).\n"
     "  cvpack run [--runtime FILE] SCRIPT [ARGS...]\n"
     "      Packs SCRIPT into a temporary program, runs it with ARGS and returns its exit\n"
     "      status.\n"
@@ -59,7 +60,7 @@ bool LooksLikeOption(const std::string& argument) {
 }
 
 std::filesystem::path RuntimeOrDefault(const std::optional<std::string>& runtime) {
-    if (runtime) return *runtime;
+    if (runtime) return NamedRuntime(*runtime);
     const std::filesystem::path found = DefaultRuntime();
     std::error_code error;
     if (!std::filesystem::exists(found, error)) {

@@ -43,4 +43,10 @@ std::filesystem::path DefaultRuntime() {
     return OwnExecutable().parent_path() / kConsoleRuntimeName;
 }
 
+std::filesystem::path NamedRuntime(const std::filesystem::path& name) {
+    std::error_code error;
+    if (name.has_parent_path() || std::filesystem::exists(name, error)) return name;
+    return OwnExecutable().parent_path() / name;
+}
+
 }  // namespace corvane::cvpack

@@ -98,6 +98,7 @@ void QtDialog::ShowWindow(const WindowSpec& spec) {
         window_->show();
     }
     window_->activateWindow();
+    CountWaitPass(*window_, waitPasses_);
 }
 
 void QtDialog::DestroyWindow() {
