@@ -221,7 +221,7 @@ class Driver:
                     passes, title = wait_passes(self.session.env, program.pid)
                     box = windows.box(title)
                 if box is not None:
-                    self._box(box)
+                    self._box(box, windows, title)
                     continue
                 if not self.actions or passes is None:
                     continue
@@ -240,7 +240,7 @@ class Driver:
         self.lines.append(f"exit {program.returncode}")
         return self.lines
 
-    def _box(self, box):
+    def _box(self, box, windows, title):
         time.sleep(0.15)  # let the box lay itself out before it is read
         buttons, line = describe_box(box)
         if not buttons:
@@ -250,13 +250,21 @@ class Driver:
         if self.shots:
             pictures_x11.save_window(self.session.env, box,
                                      self.shots / f"box-{self.boxes_seen}.png")
-        answer_box(box, self.presses.pop(0) if self.presses else None)
-        gone_by = time.monotonic() + 5
-        while time.monotonic() < gone_by:
+        press = self.presses.pop(0) if self.presses else None
+        answer_box(box, press)
+        # The box has gone once no box shows what it showed (two boxes alike in a row would
+        # be taken for one).
+        # A press that came before the box was ready to take it is made again.
+        deadline, retry = time.monotonic() + 5, time.monotonic() + 1
+        while time.monotonic() < deadline:
             time.sleep(POLL_SECONDS)
             try:
-                if not box.get_state_set().contains(Atspi.StateType.SHOWING):
+                current = windows.box(title)
+                if current is None or describe_box(current)[1] != line:
                     return
+                if time.monotonic() > retry:
+                    answer_box(current, press.partition("=")[0] if press else None)
+                    retry += 1
             except GLib.Error:
                 return
 

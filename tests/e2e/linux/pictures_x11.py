@@ -25,20 +25,21 @@ def _png(width, height, rows):
 
 
 def screen(env):
-    """The screen as (width, height, 32-bit rows in blue-green-red-x order)."""
+    """The screen as (width, height, bytes per pixel, rows of blue-green-red pixels)."""
     dump = subprocess.run(["xwd", "-root", "-silent"], env=env, capture_output=True,
                           check=True).stdout
     fields = struct.unpack(">25I", dump[:100])
-    header_size, width, height, row_bytes, colours = fields[0], fields[4], fields[5], \
-        fields[12], fields[19]
+    header_size, width, height, bits, row_bytes, colours = fields[0], fields[4], fields[5], \
+        fields[11], fields[12], fields[19]
     start = header_size + colours * 12
-    return width, height, [dump[start + y * row_bytes:start + y * row_bytes + width * 4]
-                           for y in range(height)]
+    size = bits // 8
+    return width, height, size, [dump[start + y * row_bytes:start + (y + 1) * row_bytes]
+                                 for y in range(height)]
 
 
 def save_window(env, window, target):
     extents = window.get_extents(Atspi.CoordType.SCREEN)
-    width, height, rows = screen(env)
+    width, height, size, rows = screen(env)
     left = max(extents.x - FRAME[0], 0)
     top = max(extents.y - FRAME[1], 0)
     right = min(extents.x + extents.width + FRAME[2], width)
@@ -47,7 +48,7 @@ def save_window(env, window, target):
     for row in rows[top:bottom]:
         line = bytearray()
         for x in range(left, right):
-            blue, green, red = row[4 * x], row[4 * x + 1], row[4 * x + 2]
+            blue, green, red = row[size * x], row[size * x + 1], row[size * x + 2]
             line += bytes((red, green, blue))
         cut.append(bytes(line))
     target.write_bytes(_png(right - left, bottom - top, cut))
