@@ -1,6 +1,6 @@
 #include "apps/zorer/linux_desktop.h"
 
-#include <QGuiApplication>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -27,21 +27,26 @@
 namespace corvane {
 namespace {
 
-// Other programs' windows are reached over X11; in a Wayland session they cannot be.
+// Other programs' windows are reached over X11; in a Wayland session they cannot be, even
+// those that run under XWayland.
 std::unique_ptr<Desktop> DesktopOfSession() {
-    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
-        return std::make_unique<X11Desktop>();
-    return std::make_unique<UnreachableDesktop>();
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    if (session != nullptr && std::string_view(session) == "wayland")
+        return std::make_unique<UnreachableDesktop>();
+    return std::make_unique<X11Desktop>();
 }
 
 // The services of one run, the application first: every other one needs it.
 struct DesktopServices {
     DesktopServices(int argc, char** argv)
         : application(argc > 0 ? argv[0] : "zorer", std::string(kApplicationTitle)),
+          sound(application),
           environment(argc, argv),
+          clipboard(application),
           libraries(environment.ProgramPath()),
           settings(registry),
           dialog(application),
+          system(application),
           desktop(DesktopOfSession()) {}
 
     QtApplication application;

@@ -44,10 +44,16 @@ private:
 QtApplication::QtApplication(const std::string& programName, const std::string& title)
     : programName_(programName), title_(title) {
     argv_[0] = programName_.data();
+}
+
+void QtApplication::Ensure() {
+    if (application_ != nullptr) return;
     QApplication::setApplicationName(QStringLiteral("zorer"));
     QApplication::setDesktopFileName(QStringLiteral("zorer"));
     application_ = std::make_unique<Guarded>(argc_, argv_);
+    application_->handler = unexpectedErrorHandler_;
     QApplication::setWindowIcon(RuntimeIcon());
+    TakeScriptIcon();
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
@@ -55,6 +61,7 @@ QtApplication::~QtApplication() = default;
 
 int QtApplication::ShowMessageBox(const std::string& caption, const std::string& text,
                                   int flags) {
+    Ensure();
     return corvane::ShowMessageBox(boxOwner_, caption, text, flags);
 }
 
@@ -63,7 +70,14 @@ void QtApplication::SetApplicationTitle(const std::string& title) {
 }
 
 void QtApplication::SetApplicationIcon(const std::string& programPath) {
-    if (const auto icon = FirstProgramIcon(programPath)) QApplication::setWindowIcon(*icon);
+    iconPath_ = programPath;
+    if (application_ != nullptr) TakeScriptIcon();
+}
+
+// The first icon of the script's program file, when it has one (a Windows program file).
+void QtApplication::TakeScriptIcon() {
+    if (iconPath_.empty()) return;
+    if (const auto icon = FirstProgramIcon(iconPath_)) QApplication::setWindowIcon(*icon);
 }
 
 void QtApplication::RequestTerminate() {
@@ -75,7 +89,8 @@ void QtApplication::ReportDiagnostic(const std::string& text) {
 }
 
 void QtApplication::SetUnexpectedErrorHandler(std::function<void()> handler) {
-    application_->handler = std::move(handler);
+    unexpectedErrorHandler_ = std::move(handler);
+    if (application_ != nullptr) application_->handler = unexpectedErrorHandler_;
 }
 
 }  // namespace corvane

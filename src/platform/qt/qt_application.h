@@ -32,6 +32,10 @@ public:
     void ReportDiagnostic(const std::string& text) override;
     void SetUnexpectedErrorHandler(std::function<void()> handler) override;
 
+    // Qt's application, made when the run first needs it: a script that shows nothing and
+    // uses no desktop service never pays for connecting to the display.
+    void Ensure();
+
     // The window that owns the boxes: the dialog while it exists, else none.
     void SetBoxOwner(QWidget* owner) { boxOwner_ = owner; }
     QWidget* BoxOwner() const { return boxOwner_; }
@@ -39,12 +43,15 @@ public:
 
 private:
     class Guarded;
+    void TakeScriptIcon();
 
+    std::function<void()> unexpectedErrorHandler_;
     std::string programName_;
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};
     std::unique_ptr<Guarded> application_;
     std::string title_;
+    std::string iconPath_;
     QWidget* boxOwner_ = nullptr;
     MessageStep step_;
 };

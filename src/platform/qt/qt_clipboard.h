@@ -5,11 +5,17 @@
 
 namespace corvane {
 
+class QtApplication;
+
 class QtClipboard : public Clipboard {
 public:
+    explicit QtClipboard(QtApplication& application) : application_(application) {}
     std::optional<std::string> Text() override;
     void SetText(const std::string& text) override;
     void Clear() override;
+
+private:
+    QtApplication& application_;
 };
 
 }  // namespace corvane

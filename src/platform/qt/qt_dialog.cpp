@@ -41,22 +41,27 @@ QtDialog::~QtDialog() {
 }
 
 int QtDialog::CaptionHeight() {
+    application_.Ensure();
     return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }
 
 int QtDialog::PixelsPerInch() {
+    application_.Ensure();
     return Screen() != nullptr ? static_cast<int>(Screen()->logicalDotsPerInchY()) : 96;
 }
 
 int QtDialog::ScreenWidth() {
+    application_.Ensure();
     return Screen() != nullptr ? Screen()->geometry().width() : 0;
 }
 
 int QtDialog::ScreenHeight() {
+    application_.Ensure();
     return Screen() != nullptr ? Screen()->geometry().height() : 0;
 }
 
 void QtDialog::MakeWindow(DialogEvents& events) {
+    application_.Ensure();
     events_ = &events;
     window_ = std::make_unique<DialogWindow>(
         events, [this] { LayOutStatusLines(); }, [this] { ShowPopupMenu(activeMenu_); });
@@ -284,6 +289,7 @@ void QtDialog::SelectItem(int id, int index) {
 std::optional<std::string> QtDialog::InputBox(const std::string& caption,
                                               const std::string& prompt,
                                               const std::string& initial) {
+    application_.Ensure();
     return ShowInputBox(window_.get(), caption, prompt, initial);
 }
 

@@ -30,7 +30,8 @@ void MessageStep::Tick() {
 
 void MessageStep::Pass() {
     due_.store(false, std::memory_order_relaxed);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 }  // namespace corvane

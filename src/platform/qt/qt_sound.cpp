@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/qt/qt_application.h"
 #include "platform/qt/qt_text.h"
 
 namespace corvane {
@@ -25,10 +26,12 @@ void ForgetWhenDone(QSoundEffect* effect) {
 }  // namespace
 
 void QtSound::Beep(int) {
+    application_.Ensure();
     QApplication::beep();
 }
 
 void QtSound::PlayWave(const std::string& path, bool synchronous) {
+    application_.Ensure();
     const QString file = FromScript(path);
     if (!QFileInfo(file).isFile()) return QApplication::beep();
     auto* effect = new QSoundEffect(qApp);

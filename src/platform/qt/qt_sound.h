@@ -6,10 +6,16 @@
 
 namespace corvane {
 
+class QtApplication;
+
 class QtSound : public Sound {
 public:
+    explicit QtSound(QtApplication& application) : application_(application) {}
     void Beep(int type) override;
     void PlayWave(const std::string& path, bool synchronous) override;
+
+private:
+    QtApplication& application_;
 };
 
 }  // namespace corvane

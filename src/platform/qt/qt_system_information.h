@@ -5,12 +5,18 @@
 
 namespace corvane {
 
+class QtApplication;
+
 class QtSystemInformation : public PosixSystemInformation {
 public:
+    explicit QtSystemInformation(QtApplication& application) : application_(application) {}
     int ScreenWidth() override;
     int ScreenHeight() override;
     int PixelsPerInch() override;
     ScreenPoint CursorPosition() override;
+
+private:
+    QtApplication& application_;
 };
 
 }  // namespace corvane

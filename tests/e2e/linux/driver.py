@@ -231,6 +231,7 @@ class Driver:
                 if last_passes is not None and passes < last_passes + PASSES_PER_ACTION:
                     continue
                 if len(self.actions) == 1 and self.shots:
+                    time.sleep(0.3)
                     pictures_x11.save_window(self.session.env, dialog,
                                              self.shots / "dialog.png")
                 self._act(dialog, self.actions.pop(0))
@@ -248,6 +249,7 @@ class Driver:
         self.boxes_seen += 1
         self.lines.append(line)
         if self.shots:
+            time.sleep(0.4)  # its first paint
             pictures_x11.save_window(self.session.env, box,
                                      self.shots / f"box-{self.boxes_seen}.png")
         press = self.presses.pop(0) if self.presses else None
