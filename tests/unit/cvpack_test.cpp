@@ -12,6 +12,7 @@
 #include "extract.h"
 #include "host/container.h"
 #include "run_program.h"
+#include "runtime_location.h"
 #include "host/command_line.h"
 
 namespace corvane::cvpack {
@@ -60,6 +61,22 @@ protected:
     fs::path directory_;
     fs::path runtime_;
 };
+
+// --runtime zorer: a bare name that is no file here is the runtime beside cvpack (here the
+// test program itself stands in for cvpack); a path, or a file that is here, stays itself.
+TEST(RuntimeLocation, BareNamesAreRuntimesBesideTheTool) {
+    const fs::path beside = DefaultRuntime().parent_path();
+    EXPECT_EQ(NamedRuntime("no-such-runtime"), beside / "no-such-runtime");
+    EXPECT_EQ(NamedRuntime("./zorer"), fs::path("./zorer"));
+    EXPECT_EQ(NamedRuntime("/opt/zorer"), fs::path("/opt/zorer"));
+    const fs::path here = fs::temp_directory_path() / "corvane-named-runtime";
+    std::ofstream(here.string()) << "x";
+    const fs::path before = fs::current_path();
+    fs::current_path(here.parent_path());
+    EXPECT_EQ(NamedRuntime(here.filename()), here.filename());
+    fs::current_path(before);
+    fs::remove(here);
+}
 
 TEST_F(ProgramFiles, ProgramIsTheRuntimeFollowedByTheContainer) {
     const Lines script = {"INFO one", "", "INFO \xE9"};

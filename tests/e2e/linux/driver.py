@@ -197,6 +197,7 @@ class Driver:
         self.shots = shots
         self.lines = []
         self.boxes_seen = 0
+        self.last_line, self.last_press, self.last_answer = None, None, 0.0
 
     def run(self, command, cwd):
         program = subprocess.Popen(command, cwd=cwd, env=self.session.env,
@@ -242,9 +243,14 @@ class Driver:
         return self.lines
 
     def _box(self, box, windows, title):
-        time.sleep(0.15)  # let the box lay itself out before it is read
+        time.sleep(0.5)  # let the box lay itself out and take input before it is read
         buttons, line = describe_box(box)
         if not buttons:
+            return
+        # A box like the one just answered, within a moment, is that box still: the press
+        # is made again (two boxes alike in a row are taken for one).
+        if line == self.last_line and time.monotonic() < self.last_answer + 1.5:
+            answer_box(box, self.last_press.partition("=")[0] if self.last_press else None)
             return
         self.boxes_seen += 1
         self.lines.append(line)
@@ -254,6 +260,7 @@ class Driver:
                                      self.shots / f"box-{self.boxes_seen}.png")
         press = self.presses.pop(0) if self.presses else None
         answer_box(box, press)
+        self.last_line, self.last_press = line, press
         # The box has gone once no box shows what it showed (two boxes alike in a row would
         # be taken for one).
         # A press that came before the box was ready to take it is made again.
@@ -263,12 +270,13 @@ class Driver:
             try:
                 current = windows.box(title)
                 if current is None or describe_box(current)[1] != line:
-                    return
+                    break
                 if time.monotonic() > retry:
                     answer_box(current, press.partition("=")[0] if press else None)
                     retry += 1
             except GLib.Error:
-                return
+                break
+        self.last_answer = time.monotonic()
 
     def _act(self, dialog, action):
         verb, _, rest = action.partition(" ")

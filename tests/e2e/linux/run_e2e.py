@@ -107,7 +107,7 @@ CASES = [
          expect=[box("Corvane", "Proceed?", buttons="OK|Cancel", icon="no icon"),
                  box("Corvane", "[2]"), "exit 0"]),
     dict(name="msgbox_buttons", script=["INFO [@MSGBOX(Again?,Disk,21)]",
-                                        "INFO [@MSGBOX(Which?,,35)]"], press=["Retry", "No"],
+                                        "INFO [@MSGBOX(Which?,,35)]"], press=["Retry", "", "No"],
          expect=[box("Disk", "Again?", buttons="Retry|Cancel"), box("Corvane", "[4]"),
                  box("Corvane", "Which?", buttons="Yes|No|Cancel"), box("Corvane", "[7]"),
                  "exit 0"]),
