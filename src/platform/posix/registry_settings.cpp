@@ -25,8 +25,7 @@ void RegistrySettings::WriteNumber(const std::string& key, const std::string& na
     RegistryValue number{registry_type::kNumber, std::string(kNumberSize, '\0')};
     for (std::size_t i = 0; i < kNumberSize; ++i)
         number.data[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    if (registry_.CreateKey(RegistryRoot::CurrentUser, key))
-        registry_.WriteValue(RegistryRoot::CurrentUser, key, name, number);
+    registry_.WriteValue(RegistryRoot::CurrentUser, key, name, number);
 }
 
 }  // namespace corvane
