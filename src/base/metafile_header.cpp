@@ -48,8 +48,7 @@ std::optional<MetafileLayout> Placeable(const LittleEndianBytes& bytes, ScreenRe
 }
 
 std::optional<MetafileLayout> Plain(const LittleEndianBytes& bytes) {
-    if (!bytes.Has(0, kMetaHeaderSize) || bytes.U16(2) != kMetaHeaderSize / 2)
-        return std::nullopt;
+    if (!bytes.Has(0, kMetaHeaderSize) || bytes.U16(2) != kMetaHeaderSize / 2) return std::nullopt;
     for (std::size_t at = kMetaHeaderSize; bytes.Has(at, 10);) {
         const std::uint32_t words = bytes.U32(at);
         if (words < 3 || words > (bytes.data.size() - at) / 2) break;

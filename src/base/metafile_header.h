@@ -7,9 +7,9 @@
 namespace corvane {
 
 struct MetafileLayout {
-    std::string_view records;  // a Windows metafile without its placeable header; an
-                               // enhanced one whole
-    int width = 0, height = 0; // in screen pixels
+    std::string_view records;   // a Windows metafile without its placeable header; an
+                                // enhanced one whole
+    int width = 0, height = 0;  // in screen pixels
 };
 
 struct ScreenResolution {

@@ -16,7 +16,7 @@ constexpr std::size_t kFileEntrySize = 16;
 struct GroupEntry {
     std::string_view header;  // width, height, colours, reserved, planes, bits per pixel
     std::uint16_t bits = 0;
-    int size = 0;             // the width in pixels (0 in the entry stands for 256)
+    int size = 0;  // the width in pixels (0 in the entry stands for 256)
     std::uint16_t id = 0;
 };
 
@@ -29,8 +29,8 @@ std::vector<GroupEntry> GroupEntries(std::string_view group) {
         const std::size_t at = kDirectorySize + i * kGroupEntrySize;
         if (!bytes.Has(at, kGroupEntrySize)) break;
         const int width = bytes.U8(at);
-        entries.push_back({group.substr(at, 8), bytes.U16(at + 6), width == 0 ? 256 : width,
-                           bytes.U16(at + 12)});
+        entries.push_back(
+            {group.substr(at, 8), bytes.U16(at + 6), width == 0 ? 256 : width, bytes.U16(at + 12)});
     }
     return entries;
 }
@@ -43,7 +43,8 @@ std::vector<GroupEntry> Nearest(const std::vector<GroupEntry>& entries, int size
             best = &entry;
             continue;
         }
-        const int distance = std::abs(entry.size - size), bestDistance = std::abs(best->size - size);
+        const int distance = std::abs(entry.size - size),
+                  bestDistance = std::abs(best->size - size);
         if (distance < bestDistance || (distance == bestDistance && entry.bits > best->bits))
             best = &entry;
     }

@@ -8,8 +8,8 @@
 namespace corvane {
 
 namespace box_button {
-inline constexpr int kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6,
-                     kNo = 7, kTryAgain = 10, kContinue = 11;
+inline constexpr int kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7,
+                     kTryAgain = 10, kContinue = 11;
 }  // namespace box_button
 
 inline std::span<const int> MessageBoxButtons(int flags) {

@@ -18,9 +18,9 @@ namespace {
 
 TEST(X11Keys, CharactersAreTheirLatin1Keysyms) {
     const std::pair<unsigned char, KeySymbol> cases[] = {
-        {'a', XK_a}, {'Z', XK_Z}, {' ', XK_space}, {'~', XK_asciitilde},
-        {0xE9, XK_eacute}, {0xA7, XK_section}, {0x80, XK_EuroSign},
-        {0x1F, NoSymbol}, {0x7F, NoSymbol}, {0x85, NoSymbol},
+        {'a', XK_a},       {'Z', XK_Z},        {' ', XK_space},     {'~', XK_asciitilde},
+        {0xE9, XK_eacute}, {0xA7, XK_section}, {0x80, XK_EuroSign}, {0x1F, NoSymbol},
+        {0x7F, NoSymbol},  {0x85, NoSymbol},
     };
     for (const auto& [character, symbol] : cases)
         EXPECT_EQ(CharacterKeySym(character), symbol) << int{character};
@@ -28,10 +28,10 @@ TEST(X11Keys, CharactersAreTheirLatin1Keysyms) {
 
 TEST(X11Keys, VirtualKeysAreTheirKeysyms) {
     const std::pair<int, KeySymbol> cases[] = {
-        {0x0D, XK_Return}, {0x09, XK_Tab},     {0x1B, XK_Escape}, {0x08, XK_BackSpace},
-        {0x10, XK_Shift_L}, {0x11, XK_Control_L}, {0x12, XK_Alt_L}, {0x70, XK_F1},
-        {0x7B, XK_F12},    {0x24, XK_Home},    {0x2E, XK_Delete}, {0x22, XK_Next},
-        {'A', XK_a},       {'7', XK_7},        {0x01, NoSymbol},  {0x7C, NoSymbol},
+        {0x0D, XK_Return},  {0x09, XK_Tab},       {0x1B, XK_Escape}, {0x08, XK_BackSpace},
+        {0x10, XK_Shift_L}, {0x11, XK_Control_L}, {0x12, XK_Alt_L},  {0x70, XK_F1},
+        {0x7B, XK_F12},     {0x24, XK_Home},      {0x2E, XK_Delete}, {0x22, XK_Next},
+        {'A', XK_a},        {'7', XK_7},          {0x01, NoSymbol},  {0x7C, NoSymbol},
     };
     for (const auto& [key, symbol] : cases)
         EXPECT_EQ(VirtualKeySym(key), symbol) << key;
@@ -50,8 +50,8 @@ TEST(X11Keys, CharacterKeysCarryTheirKeycodeAndAltGr) {
 }
 
 TEST(RegistrySettings, NumbersLastInTheStoreAsDwordValues) {
-    const auto directory = std::filesystem::temp_directory_path() /
-                           ("corvane-settings-" + std::to_string(::getpid()));
+    const auto directory =
+        std::filesystem::temp_directory_path() / ("corvane-settings-" + std::to_string(::getpid()));
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
     const std::string key = "Software\\Tellmarch\\Corvane\\2.0\\UserScripts\\app";

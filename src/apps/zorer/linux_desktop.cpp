@@ -6,6 +6,7 @@
 
 #include "host/start_up.h"
 #include "interp/interpreter.h"
+#include "platform/headless/console_clock.h"
 #include "platform/posix/posix_dde.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
@@ -17,7 +18,6 @@
 #include "platform/posix/registry_settings.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_clipboard.h"
-#include "platform/headless/console_clock.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_system_information.h"

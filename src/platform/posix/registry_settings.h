@@ -11,8 +11,7 @@ public:
     explicit RegistrySettings(Registry& registry) : registry_(registry) {}
     std::optional<std::uint32_t> ReadNumber(const std::string& key,
                                             const std::string& name) override;
-    void WriteNumber(const std::string& key, const std::string& name,
-                     std::uint32_t value) override;
+    void WriteNumber(const std::string& key, const std::string& name, std::uint32_t value) override;
 
 private:
     Registry& registry_;

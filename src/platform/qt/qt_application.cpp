@@ -59,8 +59,7 @@ void QtApplication::Ensure() {
 
 QtApplication::~QtApplication() = default;
 
-int QtApplication::ShowMessageBox(const std::string& caption, const std::string& text,
-                                  int flags) {
+int QtApplication::ShowMessageBox(const std::string& caption, const std::string& text, int flags) {
     Ensure();
     return corvane::ShowMessageBox(boxOwner_, caption, text, flags);
 }

@@ -9,8 +9,7 @@ class QWidget;
 namespace corvane {
 
 // Returns the code of the button that closed the box.
-int ShowMessageBox(QWidget* owner, const std::string& caption, const std::string& text,
-                   int flags);
+int ShowMessageBox(QWidget* owner, const std::string& caption, const std::string& text, int flags);
 std::optional<std::string> ShowInputBox(QWidget* owner, const std::string& caption,
                                         const std::string& prompt, const std::string& initial);
 // The filter is in the Windows form: descriptions and patterns, all separated by "|".

@@ -43,8 +43,8 @@ QStringList NameFilters(const std::string& filter) {
         QStringList patterns;
         for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
             patterns += AnyCasePattern(pattern.trimmed());
-        filters += parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
-                   QLatin1Char(')');
+        filters +=
+            parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     if (filters.isEmpty()) filters += QStringLiteral("(*)");
     return filters;

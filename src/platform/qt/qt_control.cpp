@@ -13,8 +13,8 @@ namespace {
 
 // In the order of ControlKind.
 constexpr std::array<ControlMaker, 11> kMakers{
-    MakePicture,  MakeLabel,    MakeStatusLine, MakeProgressBar, MakeButton, MakeTaskIcon,
-    MakeEdit,     MakeCheckBox, MakeOptionGroup, MakeListBox,    MakeComboBox,
+    MakePicture, MakeLabel,    MakeStatusLine,  MakeProgressBar, MakeButton,   MakeTaskIcon,
+    MakeEdit,    MakeCheckBox, MakeOptionGroup, MakeListBox,     MakeComboBox,
 };
 static_assert(static_cast<int>(ControlKind::Combo) + 1 == kMakers.size());
 

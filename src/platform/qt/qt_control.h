@@ -82,11 +82,9 @@ std::unique_ptr<QtControl> MakeButton(const ControlContext& context, const Contr
 std::unique_ptr<QtControl> MakeEdit(const ControlContext& context, const ControlSpec& spec);
 std::unique_ptr<QtControl> MakeLabel(const ControlContext& context, const ControlSpec& spec);
 std::unique_ptr<QtControl> MakeStatusLine(const ControlContext& context, const ControlSpec& spec);
-std::unique_ptr<QtControl> MakeProgressBar(const ControlContext& context,
-                                           const ControlSpec& spec);
+std::unique_ptr<QtControl> MakeProgressBar(const ControlContext& context, const ControlSpec& spec);
 std::unique_ptr<QtControl> MakeCheckBox(const ControlContext& context, const ControlSpec& spec);
-std::unique_ptr<QtControl> MakeOptionGroup(const ControlContext& context,
-                                           const ControlSpec& spec);
+std::unique_ptr<QtControl> MakeOptionGroup(const ControlContext& context, const ControlSpec& spec);
 std::unique_ptr<QtControl> MakeListBox(const ControlContext& context, const ControlSpec& spec);
 std::unique_ptr<QtControl> MakeComboBox(const ControlContext& context, const ControlSpec& spec);
 std::unique_ptr<QtControl> MakePicture(const ControlContext& context, const ControlSpec& spec);

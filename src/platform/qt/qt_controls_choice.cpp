@@ -77,7 +77,8 @@ public:
         for (std::size_t i = 0; i < spec.options.size(); ++i) {
             auto* option = new QRadioButton(FromScript(spec.options[i]), group_);
             option->setAutoExclusive(false);
-            option->setGeometry(kOptionLeft, kFrameCaptionHeight + kOptionHeight * static_cast<int>(i),
+            option->setGeometry(kOptionLeft,
+                                kFrameCaptionHeight + kOptionHeight * static_cast<int>(i),
                                 std::max(spec.width - 2 * kOptionLeft, 0), kOptionHeight);
             const int index = static_cast<int>(i);
             QObject::connect(option, &QRadioButton::clicked, [this, context, index] {
@@ -219,10 +220,10 @@ public:
     }
     int Add(const std::string& text) override {
         const QString item = FromScript(text);
-        const int position = sorted_ ? SortedPosition(
-                                           Count(), [this](int at) { return combo_->itemText(at); },
-                                           item)
-                                     : Count();
+        const int position =
+            sorted_ ? SortedPosition(
+                          Count(), [this](int at) { return combo_->itemText(at); }, item)
+                    : Count();
         Keeping([&] { combo_->insertItem(position, item); });
         return position;
     }
@@ -268,8 +269,7 @@ std::unique_ptr<QtControl> MakeCheckBox(const ControlContext& context, const Con
     return std::make_unique<CheckBox>(context, spec);
 }
 
-std::unique_ptr<QtControl> MakeOptionGroup(const ControlContext& context,
-                                           const ControlSpec& spec) {
+std::unique_ptr<QtControl> MakeOptionGroup(const ControlContext& context, const ControlSpec& spec) {
     return std::make_unique<OptionGroup>(context, spec);
 }
 

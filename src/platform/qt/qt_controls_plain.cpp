@@ -87,8 +87,7 @@ public:
 private:
     void SizeToCaption() {
         const QFontMetrics metrics(label_->font());
-        label_->resize(metrics.horizontalAdvance(label_->text()) + kLabelPadding,
-                       label_->height());
+        label_->resize(metrics.horizontalAdvance(label_->text()) + kLabelPadding, label_->height());
     }
 
     QLabel* label_;
@@ -151,8 +150,7 @@ std::unique_ptr<QtControl> MakeStatusLine(const ControlContext& context, const C
     return std::make_unique<StatusLine>(context, spec);
 }
 
-std::unique_ptr<QtControl> MakeProgressBar(const ControlContext& context,
-                                           const ControlSpec& spec) {
+std::unique_ptr<QtControl> MakeProgressBar(const ControlContext& context, const ControlSpec& spec) {
     return std::make_unique<ProgressBar>(context, spec);
 }
 

@@ -24,8 +24,8 @@ QScreen* Screen() {
 // (small caption, no task-bar entry), ONTOP keeps it above other windows. It never has a
 // maximize button.
 Qt::WindowFlags FlagsOf(const WindowSpec& spec) {
-    Qt::WindowFlags flags = (spec.smallCaption ? Qt::Tool : Qt::Window) |
-                            Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags =
+        (spec.smallCaption ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (!spec.noSystemMenu) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (!spec.noMinimize) flags |= Qt::WindowMinimizeButtonHint;
@@ -286,15 +286,13 @@ void QtDialog::SelectItem(int id, int index) {
     if (WidgetItems* items = ItemsOf(id)) items->Select(index);
 }
 
-std::optional<std::string> QtDialog::InputBox(const std::string& caption,
-                                              const std::string& prompt,
+std::optional<std::string> QtDialog::InputBox(const std::string& caption, const std::string& prompt,
                                               const std::string& initial) {
     application_.Ensure();
     return ShowInputBox(window_.get(), caption, prompt, initial);
 }
 
-std::optional<std::string> QtDialog::ChooseFile(const std::string& filter,
-                                                const std::string& title,
+std::optional<std::string> QtDialog::ChooseFile(const std::string& filter, const std::string& title,
                                                 const std::string& initial) {
     return ShowFileChooser(window_.get(), filter, title, initial);
 }

@@ -1,9 +1,9 @@
 #include "platform/qt/qt_icons.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
-#include <QFile>
 
 #include "base/pe_icon.h"
 #include "platform/qt/qt_text.h"
@@ -59,8 +59,8 @@ std::optional<QImage> FirstProgramIconImage(const std::string& path) {
     if (!bytes) return std::nullopt;
     const auto icon = FirstIconFile(*bytes, kExtractedIconSize);
     if (!icon) return std::nullopt;
-    QImage image = QImage::fromData(
-        QByteArrayView(icon->data(), static_cast<qsizetype>(icon->size())), "ICO");
+    QImage image =
+        QImage::fromData(QByteArrayView(icon->data(), static_cast<qsizetype>(icon->size())), "ICO");
     if (image.isNull()) return std::nullopt;
     return image;
 }

@@ -53,8 +53,7 @@ QAbstractButton* AddButton(QMessageBox& box, int code) {
 
 }  // namespace
 
-int ShowMessageBox(QWidget* owner, const std::string& caption, const std::string& text,
-                   int flags) {
+int ShowMessageBox(QWidget* owner, const std::string& caption, const std::string& text, int flags) {
     QMessageBox box(IconOf(flags), FromScript(caption), BoxText(text), QMessageBox::NoButton,
                     owner);
     box.setTextFormat(Qt::PlainText);

@@ -180,9 +180,11 @@ void PlayWindowsRecord(Canvas& canvas, const WindowsRecord& r) {
     if (r.Words() < WordsNeeded(r.Function())) return;
     switch (r.Function()) {
         case 0x020B:  // SETWINDOWORG y, x
-            return canvas.SetOrigin({static_cast<double>(r.Word(1)), static_cast<double>(r.Word(0))});
+            return canvas.SetOrigin(
+                {static_cast<double>(r.Word(1)), static_cast<double>(r.Word(0))});
         case 0x020C:  // SETWINDOWEXT y, x
-            return canvas.SetExtent({static_cast<double>(r.Word(1)), static_cast<double>(r.Word(0))});
+            return canvas.SetExtent(
+                {static_cast<double>(r.Word(1)), static_cast<double>(r.Word(0))});
         case 0x02FA:  // CREATEPENINDIRECT style, width x, width y, colour
             return canvas.Keep(PenOf(r.Word(0), r.Word(1), r.Colour(3)));
         case 0x02FC:  // CREATEBRUSHINDIRECT style, colour, hatch
@@ -278,8 +280,11 @@ void FrameWindow(Canvas& canvas, const LittleEndianBytes& header) {
     const double millimetresX = header.U32(80), millimetresY = header.U32(84);
     const double pixelsX = header.U32(72), pixelsY = header.U32(76);
     if (millimetresX == 0 || millimetresY == 0) return;
-    const auto frame = [&](std::size_t at) { return static_cast<double>(static_cast<std::int32_t>(header.U32(at))); };
-    const double perUnitX = pixelsX / (millimetresX * 100), perUnitY = pixelsY / (millimetresY * 100);
+    const auto frame = [&](std::size_t at) {
+        return static_cast<double>(static_cast<std::int32_t>(header.U32(at)));
+    };
+    const double perUnitX = pixelsX / (millimetresX * 100),
+                 perUnitY = pixelsY / (millimetresY * 100);
     canvas.SetWindow({frame(24) * perUnitX, frame(28) * perUnitY},
                      {(frame(32) - frame(24)) * perUnitX, (frame(36) - frame(28)) * perUnitY});
 }

@@ -51,8 +51,8 @@ bool Picture::Load(const std::string& path) {
 bool Picture::LoadImage(const std::string& path, const char* format) {
     const auto bytes = FileBytes(path);
     if (!bytes) return false;
-    image_ = QImage::fromData(
-        QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size())), format);
+    image_ = QImage::fromData(QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size())),
+                              format);
     if (image_.isNull()) return false;
     size_ = image_.size();
     return true;

@@ -71,7 +71,9 @@ private:
 class PictureControl : public QtControl {
 public:
     PictureControl(const ControlContext& context, const ControlSpec& spec)
-        : widget_(new PictureWidget(context, spec)), sized_(spec.width == 0), cursor_(spec.cursor),
+        : widget_(new PictureWidget(context, spec)),
+          sized_(spec.width == 0),
+          cursor_(spec.cursor),
           click_(spec.click) {
         Place(widget_, spec);
     }

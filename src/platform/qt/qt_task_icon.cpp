@@ -23,7 +23,8 @@ bool EndsWithExe(const std::string& path) {
 class TaskIcon : public QtControl {
 public:
     TaskIcon(const ControlContext& context, const ControlSpec& spec)
-        : icon_(new QSystemTrayIcon(QApplication::windowIcon(), static_cast<QObject*>(context.window))) {
+        : icon_(new QSystemTrayIcon(QApplication::windowIcon(),
+                                    static_cast<QObject*>(context.window))) {
         SetIconTip(spec.text);
         // A release of the left button; double and right clicks raise nothing.
         QObject::connect(icon_, &QSystemTrayIcon::activated,

@@ -48,7 +48,9 @@ WindowId IdOf(Window window) {
 bool SameWithoutCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+        };
         if (lower(a[i]) != lower(b[i])) return false;
     }
     return true;
@@ -298,7 +300,8 @@ int X11Desktop::ShowState(WindowId window) {
 
 bool X11Desktop::IsMinimized(WindowId window) {
     if (x_->display == nullptr) return false;
-    const std::vector<unsigned long> state = x_->Numbers(HandleOf(window), "WM_STATE", AnyPropertyType);
+    const std::vector<unsigned long> state =
+        x_->Numbers(HandleOf(window), "WM_STATE", AnyPropertyType);
     return (!state.empty() && static_cast<long>(state.front()) == kIconicState) ||
            x_->HasState(HandleOf(window), "_NET_WM_STATE_HIDDEN");
 }
@@ -347,11 +350,14 @@ void X11Desktop::Place(WindowId window, const ScreenRect& rect) {
     std::vector<unsigned long> frame =
         x_->Numbers(HandleOf(window), "_NET_FRAME_EXTENTS", XA_CARDINAL);
     frame.resize(4, 0);
-    const long width = std::max<long>(rect.right - rect.left - static_cast<long>(frame[0] + frame[1]), 1);
-    const long height = std::max<long>(rect.bottom - rect.top - static_cast<long>(frame[2] + frame[3]), 1);
+    const long width =
+        std::max<long>(rect.right - rect.left - static_cast<long>(frame[0] + frame[1]), 1);
+    const long height =
+        std::max<long>(rect.bottom - rect.top - static_cast<long>(frame[2] + frame[3]), 1);
     constexpr long kNorthWest = 1, kAllFields = 0xF << 8;
-    x_->SendToRoot(HandleOf(window), "_NET_MOVERESIZE_WINDOW",
-                   {kNorthWest | kAllFields | (kSourcePager << 12), rect.left, rect.top, width, height});
+    x_->SendToRoot(
+        HandleOf(window), "_NET_MOVERESIZE_WINDOW",
+        {kNorthWest | kAllFields | (kSourcePager << 12), rect.left, rect.top, width, height});
 }
 
 // Asks politely (_NET_CLOSE_WINDOW, which the manager turns into WM_DELETE_WINDOW) and
@@ -367,7 +373,8 @@ void X11Desktop::Close(WindowId window) {
 
 WindowId X11Desktop::Foreground() {
     if (x_->display == nullptr) return kNoWindow;
-    const std::vector<unsigned long> active = x_->Numbers(x_->root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    const std::vector<unsigned long> active =
+        x_->Numbers(x_->root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
     if (!active.empty() && active.front() != None) return IdOf(active.front());
     Window focus = None;
     int revert = 0;

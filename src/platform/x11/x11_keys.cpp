@@ -15,11 +15,11 @@ constexpr int kKeycodeMask = 0xFF;
 constexpr unsigned char kWindowsEuro = 0x80;
 
 constexpr std::array<std::pair<int, KeySymbol>, 21> kVirtualKeys{{
-    {0x08, XK_BackSpace}, {0x09, XK_Tab},    {0x0C, XK_Clear},   {0x0D, XK_Return},
+    {0x08, XK_BackSpace}, {0x09, XK_Tab},       {0x0C, XK_Clear}, {0x0D, XK_Return},
     {0x10, XK_Shift_L},   {0x11, XK_Control_L}, {0x12, XK_Alt_L}, {0x13, XK_Pause},
-    {0x14, XK_Caps_Lock}, {0x1B, XK_Escape}, {0x20, XK_space},   {0x21, XK_Prior},
-    {0x22, XK_Next},      {0x23, XK_End},    {0x24, XK_Home},    {0x25, XK_Left},
-    {0x26, XK_Up},        {0x27, XK_Right},  {0x28, XK_Down},    {0x2D, XK_Insert},
+    {0x14, XK_Caps_Lock}, {0x1B, XK_Escape},    {0x20, XK_space}, {0x21, XK_Prior},
+    {0x22, XK_Next},      {0x23, XK_End},       {0x24, XK_Home},  {0x25, XK_Left},
+    {0x26, XK_Up},        {0x27, XK_Right},     {0x28, XK_Down},  {0x2D, XK_Insert},
     {0x2E, XK_Delete},
 }};
 
@@ -45,7 +45,8 @@ KeySymbol VirtualKeySym(int virtualKey) {
 }
 
 int CharacterKey(unsigned keycode, bool level3) {
-    return kCharacterKeyMark | (level3 ? kLevel3Mark : 0) | static_cast<int>(keycode & kKeycodeMask);
+    return kCharacterKeyMark | (level3 ? kLevel3Mark : 0) |
+           static_cast<int>(keycode & kKeycodeMask);
 }
 
 std::optional<CharacterKeyCode> CharacterKeyOf(int virtualKey) {

@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
     logFile = std::fopen(argv[2], "w");
     Display* display = XOpenDisplay(nullptr);
     if (logFile == nullptr || display == nullptr) return 1;
-    const Window window = XCreateSimpleWindow(display, XDefaultRootWindow(display), 50, 100, 400,
-                                              300, 0, 0, XWhitePixel(display, XDefaultScreen(display)));
+    const Window window =
+        XCreateSimpleWindow(display, XDefaultRootWindow(display), 50, 100, 400, 300, 0, 0,
+                            XWhitePixel(display, XDefaultScreen(display)));
     XStoreName(display, window, argv[1]);
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
                     XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
@@ -65,10 +66,10 @@ int main(int argc, char** argv) {
     XSetWMProtocols(display, window, &deleteWindow, 1);
     XSelectInput(display, window, KeyPressMask | KeyReleaseMask | ButtonPressMask | ExposureMask);
     XIM method = XOpenIM(display, nullptr, nullptr, nullptr);
-    XIC context = method != nullptr ? XCreateIC(method, XNInputStyle,
-                                                XIMPreeditNothing | XIMStatusNothing,
-                                                XNClientWindow, window, nullptr)
-                                    : nullptr;
+    XIC context = method != nullptr
+                      ? XCreateIC(method, XNInputStyle, XIMPreeditNothing | XIMStatusNothing,
+                                  XNClientWindow, window, nullptr)
+                      : nullptr;
     XMapRaised(display, window);
     for (;;) {
         XEvent event;
