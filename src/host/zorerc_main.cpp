@@ -5,7 +5,7 @@
 #include "platform/headless/console_clock.h"
 #include "platform/headless/console_dde.h"
 #include "platform/headless/console_desktop.h"
-#include "platform/headless/console_input.h"
+#include "platform/scripted/console_input.h"
 #include "platform/headless/console_machine.h"
 #include "platform/headless/console_user_interface.h"
 #include "platform/headless/headless_dialog.h"
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     const StartupRules rules{{"ZORERC.EXE", "ZORERC"}, true};
 #endif
     ConsoleClock clock(VirtualClockRequested());
-    HeadlessDialog dialog(input, clock, files);
+    HeadlessDialog dialog(input, clock, files, ui);
     MemorySettings settings;
     Ports ports{ui,       machine,   machine, environment, files,   fileSystem, profiles,
                 clipboard, launcher, libraries, dialog,    clock,   settings, desktop, system, registry, dde};

@@ -76,13 +76,6 @@ HeadlessDialog::Control* HeadlessDialog::Find(int id) {
     return found == controls_.end() ? nullptr : &found->second;
 }
 
-int HeadlessDialog::IdOf(const Control& control) const {
-    for (const auto& [id, entry] : controls_) {
-        if (&entry == &control) return id;
-    }
-    return -1;
-}
-
 void HeadlessDialog::SetText(int id, const std::string& text) {
     if (Control* control = Find(id)) control->text = text;
 }
