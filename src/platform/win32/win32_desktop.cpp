@@ -7,6 +7,8 @@
 namespace corvane {
 namespace {
 
+constexpr int kActivationWaitMilliseconds = 1000;
+
 HWND HandleOf(WindowId window) {
     return reinterpret_cast<HWND>(static_cast<std::intptr_t>(window));
 }
@@ -102,8 +104,20 @@ void Win32Desktop::Show(WindowId window, WindowShow how) {
     ShowWindow(HandleOf(window), ShowCommandOf(how));
 }
 
+// A window of another program becomes the foreground at once, but takes the keyboard only
+// once its own thread has made it its active window; keys sent before would be lost. So
+// this waits for that, a second at most (a program that does not answer gets its keys late).
 void Win32Desktop::BringToForeground(WindowId window) {
-    SetForegroundWindow(HandleOf(window));
+    HWND handle = HandleOf(window);
+    SetForegroundWindow(handle);
+    HWND root = GetAncestor(handle, GA_ROOT);
+    const DWORD thread = GetWindowThreadProcessId(handle, nullptr);
+    for (int waited = 0; waited < kActivationWaitMilliseconds; ++waited) {
+        GUITHREADINFO input{};
+        input.cbSize = sizeof input;
+        if (GetGUIThreadInfo(thread, &input) && input.hwndActive == root) return;
+        Sleep(1);
+    }
 }
 
 void Win32Desktop::MakeTopmost(WindowId window) {

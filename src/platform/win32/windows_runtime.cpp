@@ -15,15 +15,17 @@
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_launcher.h"
 #include "platform/win32/win32_libraries.h"
+#include "platform/win32/win32_parity_runtime.h"
 #include "platform/win32/win32_profile_files.h"
 #include "platform/win32/win32_registry.h"
-#include "platform/win32/win32_system_information.h"
 #include "platform/win32/win32_settings.h"
 #include "platform/win32/win32_sound.h"
+#include "platform/win32/win32_system_information.h"
 
 namespace corvane {
 
 int RunWindowsRuntime(Processes& processes) {
+    if (ScriptedUserRequested()) return RunParityRuntime();
     Win32Application application{std::string(kApplicationTitle)};
     Win32Sound sound;
     Win32Environment environment;
@@ -40,7 +42,9 @@ int RunWindowsRuntime(Processes& processes) {
     Win32Settings settings;
     Win32Desktop desktop;
     Win32Dde dde;
-    Ports ports{application, sound, processes, environment, files, fileSystem, profiles, clipboard, launcher, libraries, dialog, clock, settings, desktop, system, registry, dde};
+    Ports ports{application, sound,     processes, environment, files,  fileSystem,
+                profiles,    clipboard, launcher,  libraries,   dialog, clock,
+                settings,    desktop,   system,    registry,    dde};
     const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false});
     application.RunUntilTerminated();
     return status;

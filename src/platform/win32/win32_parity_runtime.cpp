@@ -1,0 +1,91 @@
+#include "platform/win32/win32_parity_runtime.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "host/start_up.h"
+#include "interp/interpreter.h"
+#include "platform/console_streams.h"
+#include "platform/headless/console_clock.h"
+#include "platform/headless/console_machine.h"
+#include "platform/headless/memory_settings.h"
+#include "platform/scripted/console_input.h"
+#include "platform/win32/win32_clipboard.h"
+#include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_dde.h"
+#include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_environment.h"
+#include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_files.h"
+#include "platform/win32/win32_launcher.h"
+#include "platform/win32/win32_libraries.h"
+#include "platform/win32/win32_parity_application.h"
+#include "platform/win32/win32_parity_dialog.h"
+#include "platform/win32/win32_profile_files.h"
+#include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_system_information.h"
+
+namespace corvane {
+namespace {
+
+bool Usable(DWORD which) {
+    HANDLE handle = GetStdHandle(which);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+// A GUI program has standard streams only when its starter handed it some (a pipe, a file,
+// or under Wine the terminal it was started from). Without them the program writes to the
+// console of the program that started it, if that has one.
+void ConnectStandardStreams() {
+    if (Usable(STD_OUTPUT_HANDLE) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (!Usable(STD_INPUT_HANDLE)) std::freopen("CONIN$", "r", stdin);
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+}
+
+}  // namespace
+
+bool ScriptedUserRequested() {
+    const char* setting = std::getenv("ZORER_SCRIPTED_USER");
+    return setting != nullptr && std::string_view(setting) == "1";
+}
+
+// The ports are those of the console runtime on Windows except the user interface and the
+// dialog, which are the real ones: sounds, help and the end of the session are transcript
+// lines, and SAVEPOS positions last for the run, so that a run leaves nothing behind.
+int RunParityRuntime() {
+    ConnectStandardStreams();
+    PrepareStandardStreams();
+    ConsoleInput input(stdin);
+    Win32ParityApplication application{std::string(kApplicationTitle), input};
+    ConsoleMachine machine;
+    Win32Environment environment;
+    Win32Files files;
+    Win32FileSystem fileSystem;
+    Win32ProfileFiles profiles;
+    Win32Clipboard clipboard;
+    Win32SystemInformation system;
+    Win32Registry registry;
+    Win32Launcher launcher;
+    Win32Libraries libraries;
+    Win32Desktop desktop;
+    Win32Dde dde;
+    ConsoleClock virtualClock(true);
+    Win32Clock realClock;
+    Clock& clock = VirtualClockRequested() ? static_cast<Clock&>(virtualClock) : realClock;
+    Win32ParityDialog dialog{application, input, clock, files};
+    MemorySettings settings;
+    Ports ports{application, machine,   machine,  environment, files,  fileSystem,
+                profiles,    clipboard, launcher, libraries,   dialog, clock,
+                settings,    desktop,   system,   registry,    dde};
+    const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false});
+    application.RunUntilTerminated();
+    return status;
+}
+
+}  // namespace corvane
