@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "interp/text.h"
+#include "lists/script_list.h"
 
 namespace corvane {
 namespace {
@@ -21,12 +22,6 @@ bool HasExtension(std::string_view path, std::initializer_list<std::string_view>
     return std::any_of(extensions.begin(), extensions.end(), [&](std::string_view known) {
         return EqualsIgnoringCase(extension, known);
     });
-}
-
-// Sorted controls keep their items in alphabetical order, ignoring case.
-bool ComesBefore(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return UpperCase(x) < UpperCase(y); });
 }
 
 }  // namespace
@@ -184,7 +179,7 @@ int HeadlessDialog::AddItem(int id, const std::string& text) {
     std::vector<std::string>& items = control->items;
     auto place = items.end();
     if (control->spec.sorted)
-        place = std::upper_bound(items.begin(), items.end(), text, ComesBefore);
+        place = std::upper_bound(items.begin(), items.end(), text, TextLessIgnoringCase{});
     const auto index = static_cast<int>(place - items.begin());
     items.insert(place, text);
     if (control->selected >= index) ++control->selected;

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_dialog.h"
 
+#include "lists/script_list.h"
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_input_box.h"
 #include "platform/win32/win32_status_panel.h"
@@ -202,18 +203,17 @@ void Win32Dialog::AddControl(int id, const ControlSpec& spec) {
             break;
         }
         case ControlKind::List:
-            // The list keeps the height it was given, not one of whole items.
-            control.window = Make("LISTBOX", "",
-                                  WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
-                                      LBS_NOINTEGRALHEIGHT | (spec.sorted ? LBS_SORT : 0),
-                                  place, childId);
+            // The list keeps the height it was given, not one of whole items. Sorted lists
+            // and combo boxes sort as script lists do (AddItem), not as the locale does.
+            control.window = Make(
+                "LISTBOX", "", WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                place, childId);
             break;
         case ControlKind::Combo:
             place.height = spec.height * 8;  // the height of the opened list
             control.window = Make("COMBOBOX", "",
                                   WS_TABSTOP | WS_VSCROLL |
-                                      (spec.dropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN) |
-                                      (spec.sorted ? CBS_SORT : 0),
+                                      (spec.dropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN),
                                   place, childId);
             SetWindowTextA(control.window, spec.text.c_str());
             break;
@@ -689,11 +689,31 @@ void Win32Dialog::SetItemText(int id, int index, const std::string& text) {
 int Win32Dialog::AddItem(int id, const std::string& text) {
     Control* control = Find(id);
     if (control == nullptr) return -1;
+    if (control->spec.sorted) {
+        const int index = SortedPlace(id, text);
+        InsertItem(id, index, text);
+        return index;
+    }
     const auto index = static_cast<int>(
         SendMessageA(control->window, IsCombo(control->spec) ? CB_ADDSTRING : LB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(text.c_str())));
     RememberSelection(id);
     return index;
+}
+
+// The place of a new item in a sorted control: after the items that do not come after it.
+int Win32Dialog::SortedPlace(int id, const std::string& text) {
+    const TextLessIgnoringCase less;
+    int low = 0, high = ItemCount(id);
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (less(text, ItemText(id, middle))) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
 }
 
 void Win32Dialog::InsertItem(int id, int index, const std::string& text) {

@@ -114,6 +114,7 @@ private:
     void Command(int childId, int code);
     void ReportSelection(int id, Control& control);
     void RememberSelection(int id);
+    int SortedPlace(int id, const std::string& text);
     int DefaultButtonId() const;
     HBRUSH__* Colour(void* deviceContext, HWND__* child);
     void SizeLabel(ControlSpec& place, HFONT__* font);

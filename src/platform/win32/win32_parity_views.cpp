@@ -136,12 +136,10 @@ ControlView Win32ParityDialog::ViewControl(int id) {
             }
             break;
         case ControlKind::List:
-            spec.sorted = HasStyle(window, LBS_SORT);
             view.entries = ItemsOf(window, false);
             view.selected = static_cast<int>(SendMessageA(window, LB_GETCURSEL, 0, 0));
             break;
         case ControlKind::Combo:
-            spec.sorted = HasStyle(window, CBS_SORT);
             spec.dropDownList = (GetWindowLongPtrA(window, GWL_STYLE) & 3) == CBS_DROPDOWNLIST;
             view.entries = ItemsOf(window, true);
             view.selected = static_cast<int>(SendMessageA(window, CB_GETCURSEL, 0, 0));
