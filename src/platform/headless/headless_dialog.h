@@ -92,7 +92,7 @@ private:
 
     struct Control {
         ControlSpec spec;
-        std::string text;  // caption, text, position, tip
+        std::string text;  // caption, text, position, tip (a drop-down list shows its item)
         int state = 0;     // check state, selected option
         std::vector<std::string> items;
         int selected = -1;
@@ -102,6 +102,8 @@ private:
     };
 
     Control* Find(int id);
+    // The caption or text a control shows: for a drop-down list its selected item.
+    static std::string Shown(const Control& control);
     void MoveFocus(int id);
 
     ConsoleInput& input_;

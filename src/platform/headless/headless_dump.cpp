@@ -22,7 +22,7 @@ ControlView HeadlessDialog::ViewControl(int id) {
     const bool radio = control.spec.kind == ControlKind::Radio;
     ControlView view;
     view.spec = control.spec;
-    view.value = control.spec.kind == ControlKind::Bitmap ? control.picture : control.text;
+    view.value = control.spec.kind == ControlKind::Bitmap ? control.picture : Shown(control);
     view.visible = control.visible;
     view.enabled = control.enabled;
     view.focused = focus_ == id;
