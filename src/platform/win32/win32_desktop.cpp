@@ -163,8 +163,12 @@ void Win32Desktop::SendKey(int virtualKey, bool release) {
 void Win32Desktop::MoveMouse(ScreenPoint absolute) {
     mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, static_cast<DWORD>(absolute.x),
                 static_cast<DWORD>(absolute.y), 0, 0);
+    pointer_ = absolute;
 }
 
+// The button goes down and up where the last move put the mouse, said again with each
+// event: the system's idea of the pointer may still be catching up with the move (under
+// Wine a late report of the display's pointer can put it back for a moment).
 void Win32Desktop::SendMouseButton(PointerButton button, bool release) {
     DWORD flags = 0;
     if (button == PointerButton::Left) {
@@ -172,7 +176,9 @@ void Win32Desktop::SendMouseButton(PointerButton button, bool release) {
     } else {
         flags = release ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
     }
-    mouse_event(flags, 0, 0, 0, 0);
+    if (!pointer_) return mouse_event(flags, 0, 0, 0, 0);
+    mouse_event(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, static_cast<DWORD>(pointer_->x),
+                static_cast<DWORD>(pointer_->y), 0, 0);
 }
 
 }  // namespace corvane
