@@ -119,6 +119,15 @@ CASES = [
               "key Edit#1 ESCAPE"],
          expect=[controls_box("PICCLICK", "Bo"), controls_box("SHOWBUTTON", "Bo"),
                  controls_box("CLOSE", "Bo"), "exit 0"]),
+    # The field holds 255 characters: a longer default comes back cut when confirmed.
+    dict(name="input_long_default", script=[f"INFO [@LEN(@INPUT(Your name?,{'x' * 260}))]"],
+         press=["OK"],
+         expect=[box("Corvane", "Your name?", buttons="OK|Cancel", icon="no icon"),
+                 box("Corvane", "[255]"), "exit 0"]),
+    # An empty text shows no box: error 2 and the empty result.
+    dict(name="msgbox_empty", script=["INFO [@MSGBOX()]"],
+         expect=[box("Corvane", "[]"), box("Corvane", "Run time error   2\\rat line   1"),
+                 "exit 2"]),
     dict(name="filedlg", script=["DIALOG CREATE,Files,-1,0,200,100,BUTTON(go;10;10;;;Go)",
                                  "INFO [@FILEDLG(*.txt,Pick a note)] [@OK()]"],
          files=["notes.txt"], press=["Open={dir}notes.txt"],
@@ -376,8 +385,9 @@ DRIVEN_CASES = [
                  box("Corvane", "2 [{dir}a.txt] [{dir}b.txt]"), box("Corvane", "second time 2"),
                  "exit 0"]),
     # tests/scripts/dialogs/combo_drop_down_list.case: SET selects the item of a drop-down
-    # list that has the text, and a text that is no item leaves it empty.
-    dict(name="combo_drop_down_list", script=case_script("dialogs/combo_drop_down_list.case"),
+    # list that has the text, and a text that is no item leaves it empty. (Alone: the read
+    # shows the keyboard focus.)
+    dict(name="combo_drop_down_list", alone=True, script=case_script("dialogs/combo_drop_down_list.case"),
          act=[f"read ComboBox#{n}" for n in range(1, 6)] + ["close"],
          expect=[box("Corvane", "a=[Two] b=[Two] c=[Two] d=[] e=[]"),
                  box("Corvane", "a=[] b=[One] c=[three] e=[]"),

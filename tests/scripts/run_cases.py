@@ -3,9 +3,10 @@
 
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
 "---- stdout windows", "---- stdout gui", "---- stderr", "---- exit", "---- program",
-"---- invoke", "---- platform", "---- script"); docs/testing-scripts.md describes the format.
-Each case is packed with cvpack into a fresh temporary directory, run there, and its
-standard output, standard error and exit status are compared with the expectation.
+"---- invoke", "---- platform", "---- script", "---- alone", "---- stdin open");
+docs/testing-scripts.md describes the format. Each case is packed with cvpack into a fresh
+temporary directory, run there, and its standard output, standard error and exit status
+are compared with the expectation.
 
 With --gui the runtime is zorer.exe in its parity mode under Wine (docs/parity-mode.md):
 every case with dialog actions or boxes runs against the real windows.
@@ -16,11 +17,13 @@ import concurrent.futures
 import contextlib
 import difflib
 import os
+import pty
 import queue
 import shlex
 import subprocess
 import sys
 import tempfile
+import threading
 from dataclasses import dataclass, field
 from pathlib import Path, PurePath
 
@@ -30,7 +33,8 @@ TIMEOUT_SECONDS = 30
 # Cases run in the C locale, so that number formats do not follow the developer's settings.
 CASE_ENVIRONMENT = {**os.environ, "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
-ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone"}
+ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone",
+                     "stdin open"}
 MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "stdout gui"}
 # The lines of the transcript that a box or the dialog writes, and the scripted user's actions.
 BOX_LINES = (b"box\t", b"input\t", b"filedlg\t", b"dirdlg\t", b"popup\t", b"dialog\t")
@@ -59,6 +63,7 @@ class Case:
     windows_stdout: bytes = None  # the expected standard output on Windows, when it differs
     gui_stdout: bytes = None  # the expected standard output of the real windows, when it differs
     alone: bool = False  # runs when no other case runs (it uses something all programs share)
+    stdin_open: str = ""  # "pipe" or "terminal": standard input stays open, on the real clock
 
 
 # ---------------------------------------------------------------------------------------
@@ -93,6 +98,8 @@ def read_case(path, name):
             body.append(lines[index])
             index += 1
         apply_section(case, name_of_section, body)
+    if case.stdin_open == "terminal" and case.stdin:
+        raise CaseError("standard input that is a terminal takes no stdin lines")
     return case
 
 
@@ -126,6 +133,10 @@ def apply_section(case, name, body):
             read_script_file(case, value.strip())
         elif name == "alone":
             case.alone = True
+        elif name == "stdin open":
+            if value.strip() not in ("", "pipe", "terminal"):
+                raise CaseError(f"stdin open takes 'pipe' or 'terminal', not '{value}'")
+            case.stdin_open = value.strip() or "pipe"
         elif name == "platform":
             if value.strip() not in PLATFORMS:
                 raise CaseError(f"platform must be 'linux' or 'windows', not '{value}'")
@@ -289,9 +300,10 @@ def run_case(case, cvpack, target, lane):
                 pack(cvpack, target, case.script, program_path, work_dir, environment)
             args = [substitute(arg, placeholders) for arg in shlex.split(case.args)]
             executable = program_path if case.invoke == "compiled" else target.runtime
-            result = subprocess.run(target.command(executable, args), input=case.stdin,
-                                    capture_output=True, cwd=work_dir, env=environment,
-                                    timeout=TIMEOUT_SECONDS)
+            with standard_input(case, environment) as stdin:
+                result = subprocess.run(target.command(executable, args), **stdin,
+                                        capture_output=True, cwd=work_dir, env=environment,
+                                        timeout=TIMEOUT_SECONDS)
         except CaseError as error:
             outcome.problems.append(str(error))
             return outcome
@@ -303,6 +315,48 @@ def run_case(case, cvpack, target, lane):
             return outcome
     compare(outcome, result, placeholders, target)
     return outcome
+
+
+@contextlib.contextmanager
+def standard_input(case, environment):
+    """The run's standard input: the case's lines, then the end of input; or, for a case
+    marked "stdin open", the lines and then an input that stays open and silent until the
+    run is over, on the real clock (the virtual one would wait for the user's next line):
+    a pipe, or with "terminal" a pseudo-terminal (which takes no lines)."""
+    if not case.stdin_open:
+        yield {"input": case.stdin}
+        return
+    environment.pop("ZORERC_CLOCK", None)
+    if case.stdin_open == "pipe":
+        read_end, write_end = os.pipe()
+        os.write(write_end, case.stdin)
+        try:
+            yield {"stdin": read_end}
+        finally:
+            os.close(read_end)
+            os.close(write_end)
+        return
+    # The program's end of a pseudo-terminal is its standard input; nothing is typed (under
+    # Wine, keys typed before its console is ready may be lost). What the program writes to
+    # the terminal is read away, so that it never fills up, until the program's end closes.
+    controller, terminal = pty.openpty()
+    drain = threading.Thread(target=read_until_closed, args=(controller,), daemon=True)
+    drain.start()
+    try:
+        yield {"stdin": terminal}
+    finally:
+        os.close(terminal)
+        drain.join(TIMEOUT_SECONDS)
+        if not drain.is_alive():
+            os.close(controller)
+
+
+def read_until_closed(descriptor):
+    try:
+        while os.read(descriptor, 4096):
+            pass
+    except OSError:
+        pass
 
 
 def escape_transcript(text):

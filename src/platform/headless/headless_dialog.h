@@ -19,9 +19,11 @@ namespace corvane {
 
 class HeadlessDialog : public DialogUi, public ScriptedWindow {
 public:
-    // Diagnostics about actions that cannot be done go to the user interface's report.
-    HeadlessDialog(ConsoleInput& input, Clock& clock, Files& files, UserInterface& reports)
-        : input_(input), files_(files), user_(input, clock, files, reports, *this) {}
+    // Diagnostics about actions that cannot be done go to the user interface's report; for
+    // awaitActions see ScriptedUser.
+    HeadlessDialog(ConsoleInput& input, Clock& clock, Files& files, UserInterface& reports,
+                   bool awaitActions)
+        : input_(input), files_(files), user_(input, clock, files, reports, *this, awaitActions) {}
 
     int CaptionHeight() override { return kCaptionHeight; }
     int PixelsPerInch() override { return 96; }

@@ -22,9 +22,18 @@ std::string_view ControlKindWord(ControlKind kind);
 class ScriptedUser {
 public:
     // Diagnostics about actions that cannot be done go to the user interface's report.
+    // With awaitActions, a pass of WAIT waits for the user's next line to arrive; that keeps
+    // a virtual clock, on which time moves only by sleeping, from running ahead of the user.
+    // Without it, a pass on which no line has arrived goes on without an action, and the
+    // clock runs on while standard input is silent.
     ScriptedUser(ConsoleInput& input, Clock& clock, Files& files, UserInterface& reports,
-                 ScriptedWindow& window)
-        : input_(input), clock_(clock), files_(files), reports_(reports), window_(window) {}
+                 ScriptedWindow& window, bool awaitActions)
+        : input_(input),
+          clock_(clock),
+          files_(files),
+          reports_(reports),
+          window_(window),
+          awaitActions_(awaitActions) {}
 
     // One pass of the user's turn while the script waits; endless is set when nothing but
     // an event can end the wait (DialogUi::LetUserAct).
@@ -59,6 +68,7 @@ private:
     Files& files_;
     UserInterface& reports_;
     ScriptedWindow& window_;
+    bool awaitActions_;
     std::uint32_t idleUntil_ = 0;
     bool idle_ = false;
     bool closeOffered_ = false;

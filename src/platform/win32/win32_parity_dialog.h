@@ -20,13 +20,14 @@ namespace corvane {
 
 class Win32ParityDialog : public Win32Dialog, public ScriptedWindow {
 public:
+    // For awaitActions see ScriptedUser.
     Win32ParityDialog(Win32Application& application, ConsoleInput& input, Clock& clock,
-                      Files& files)
+                      Files& files, bool awaitActions)
         : Win32Dialog(application),
           application_(application),
           input_(input),
           files_(files),
-          user_(input, clock, files, application, *this) {}
+          user_(input, clock, files, application, *this, awaitActions) {}
 
     void LetUserAct(bool endless) override;
     bool LoadPicture(int id, const std::string& path) override;

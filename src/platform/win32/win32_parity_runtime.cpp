@@ -75,10 +75,11 @@ int RunParityRuntime() {
     Win32Libraries libraries;
     Win32Desktop desktop;
     Win32Dde dde;
+    const bool onVirtualClock = VirtualClockRequested();
     ConsoleClock virtualClock(true);
     Win32Clock realClock;
-    Clock& clock = VirtualClockRequested() ? static_cast<Clock&>(virtualClock) : realClock;
-    Win32ParityDialog dialog{application, input, clock, files};
+    Clock& clock = onVirtualClock ? static_cast<Clock&>(virtualClock) : realClock;
+    Win32ParityDialog dialog{application, input, clock, files, onVirtualClock};
     MemorySettings settings;
     Ports ports{application, machine,   machine,  environment, files,  fileSystem,
                 profiles,    clipboard, launcher, libraries,   dialog, clock,
