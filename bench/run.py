@@ -28,7 +28,7 @@ from peak_memory import TracingUnavailable, peak_memory_kib
 
 BENCH_DIR = Path(__file__).resolve().parent
 REPO_DIR = BENCH_DIR.parent
-BENCHMARKS = ("count", "text", "jumps", "run200", "lists", "startup")
+BENCHMARKS = ("count", "text", "jumps", "run200", "lists", "startup", "quotes")
 STARTUP_BENCHMARK = "startup"
 RUN_TIMEOUT_SECONDS = 300
 CORVANE = "corvane"
@@ -129,6 +129,17 @@ def corvane_tools(build_dir):
             "scripts/build-release or name a build "
             "directory with --build")
     return cvpack, runtime
+
+
+def script_of(name, work_dir):
+    """The benchmark's Corvane script: NAME.cvs, or the one its make_script.py writes (for
+    lines too long to keep in the repository)."""
+    generator = BENCH_DIR / name / "make_script.py"
+    if not generator.is_file():
+        return BENCH_DIR / name / f"{name}.cvs"
+    script = work_dir / f"{name}.cvs"
+    subprocess.run([sys.executable, str(generator), str(script)], check=True, timeout=120)
+    return script
 
 
 def pack(cvpack, runtime, script, program):
@@ -394,7 +405,7 @@ def run(arguments):
             if arguments.quick:
                 repeat = 1
             program = work_dir / name
-            pack(cvpack, runtime, BENCH_DIR / name / f"{name}.cvs", program)
+            pack(cvpack, runtime, script_of(name, work_dir), program)
             contestants = contestants_of(name, program, peers, notes)
             for label, result in measure_all(name, contestants, repeat, work_dir, memory):
                 rows.append(Row(name, label, result))

@@ -33,11 +33,10 @@ std::string BinaryBytes(Interpreter& in, const std::string& first) {
     return bytes;
 }
 
-// The type of an existing value is kept; a new value is a string.
+// The type of an existing value is kept; a new value is a string. The key is made, when it
+// is missing, by the write of the value itself, so that both come about in one change.
 void WriteValue(Interpreter& in, RegistryRoot root, const std::string& key) {
     Registry& registry = in.ports.registry;
-    in.NumberValid = registry.CreateKey(root, key);
-    if (!in.NumberValid) return;
     const std::string name = in.NextArg();
     const std::string data = in.NextArg();
     const auto type = registry.ValueType(root, key, name);
