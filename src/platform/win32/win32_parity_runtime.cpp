@@ -7,27 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "host/start_up.h"
 #include "interp/interpreter.h"
 #include "platform/console_streams.h"
 #include "platform/headless/console_clock.h"
 #include "platform/headless/console_machine.h"
 #include "platform/headless/memory_settings.h"
 #include "platform/scripted/console_input.h"
-#include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_clock.h"
-#include "platform/win32/win32_dde.h"
-#include "platform/win32/win32_desktop.h"
-#include "platform/win32/win32_environment.h"
-#include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_files.h"
-#include "platform/win32/win32_launcher.h"
-#include "platform/win32/win32_libraries.h"
 #include "platform/win32/win32_parity_application.h"
 #include "platform/win32/win32_parity_dialog.h"
-#include "platform/win32/win32_profile_files.h"
-#include "platform/win32/win32_registry.h"
-#include "platform/win32/win32_system_information.h"
+#include "platform/win32/windows_runtime.h"
 
 namespace corvane {
 namespace {
@@ -64,29 +53,15 @@ int RunParityRuntime() {
     ConsoleInput input(stdin);
     Win32ParityApplication application{std::string(kApplicationTitle), input};
     ConsoleMachine machine;
-    Win32Environment environment;
-    Win32Files files;
-    Win32FileSystem fileSystem;
-    Win32ProfileFiles profiles;
-    Win32Clipboard clipboard;
-    Win32SystemInformation system;
-    Win32Registry registry;
-    Win32Launcher launcher;
-    Win32Libraries libraries;
-    Win32Desktop desktop;
-    Win32Dde dde;
+    Win32Services services;
     const bool onVirtualClock = VirtualClockRequested();
     ConsoleClock virtualClock(true);
     Win32Clock realClock;
     Clock& clock = onVirtualClock ? static_cast<Clock&>(virtualClock) : realClock;
-    Win32ParityDialog dialog{application, input, clock, files, onVirtualClock};
+    Win32ParityDialog dialog{application, input, clock, services.files, onVirtualClock};
     MemorySettings settings;
-    Ports ports{application, machine,   machine,  environment, files,  fileSystem,
-                profiles,    clipboard, launcher, libraries,   dialog, clock,
-                settings,    desktop,   system,   registry,    dde};
-    const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false});
-    application.RunUntilTerminated();
-    return status;
+    Ports ports = PortsOf(services, application, machine, machine, dialog, clock, settings);
+    return RunZorer(application, ports);
 }
 
 }  // namespace corvane
