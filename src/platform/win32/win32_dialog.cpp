@@ -205,16 +205,17 @@ void Win32Dialog::AddControl(int id, const ControlSpec& spec) {
         case ControlKind::List:
             // The list keeps the height it was given, not one of whole items. Sorted lists
             // and combo boxes sort as script lists do (AddItem), not as the locale does.
-            control.window = Make(
-                "LISTBOX", "", WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                place, childId);
+            control.window =
+                Make("LISTBOX", "",
+                     WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, place,
+                     childId);
             break;
         case ControlKind::Combo:
             place.height = spec.height * 8;  // the height of the opened list
-            control.window = Make("COMBOBOX", "",
-                                  WS_TABSTOP | WS_VSCROLL |
-                                      (spec.dropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN),
-                                  place, childId);
+            control.window = Make(
+                "COMBOBOX", "",
+                WS_TABSTOP | WS_VSCROLL | (spec.dropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN),
+                place, childId);
             SetWindowTextA(control.window, spec.text.c_str());
             break;
         case ControlKind::Progress:
