@@ -56,18 +56,30 @@ const ControlType& TypeOf(ControlKind kind) {
     return kTextType;
 }
 
-bool PlaceControl(ControlBuild& control, int defaultWidth, int defaultHeight) {
-    const std::string name = control.params.NextParam();
+bool TakeControlName(ControlBuild& control, const std::string& name) {
     if (!IsControlName(name)) {
-        control.in.RunError = 23;
+        control.in.Fail(RunErrorCode::BadControlName, kDialogCreate,
+                        [&] { return Quoted(name) + " is no control name"; });
         return false;
     }
     if (control.in.DlgForm.FindComponent(name) >= 0) {
-        control.in.RunError = 21;
+        control.in.Fail(RunErrorCode::ControlNotMade, kDialogCreate,
+                        [&] { return "the name " + Quoted(name) + " is taken"; });
         return false;
     }
+    control.spec.name = name;
+    return true;
+}
+
+void FailItemWord(ControlBuild& control, std::string_view param) {
+    control.in.Fail(RunErrorCode::BadItemWord, kDialogCreate, [&] {
+        return Quoted(param) + " is no style and no word of control " + Quoted(control.spec.name);
+    });
+}
+
+bool PlaceControl(ControlBuild& control, int defaultWidth, int defaultHeight) {
+    if (!TakeControlName(control, control.params.NextParam())) return false;
     ControlSpec& spec = control.spec;
-    spec.name = name;
     spec.top = control.params.NextIntParam(10);
     spec.left = control.params.NextIntParam(10);
     spec.width = control.params.NextIntParam(defaultWidth);
@@ -81,7 +93,7 @@ void ReadWords(ControlBuild& control, bool colours, bool alignment,
         const std::string param = control.params.NextParam();
         if (param.empty()) continue;
         if (!TakeStyleOrWord(control, param, colours, alignment, words)) {
-            control.in.RunError = 16;
+            FailItemWord(control, param);
             return;
         }
     }
@@ -91,7 +103,7 @@ void ReadStyleParam(ControlBuild& control, bool colours, bool alignment,
                     std::initializer_list<ControlWord> words) {
     const std::string param = control.params.NextParam();
     if (!param.empty() && !TakeStyleOrWord(control, param, colours, alignment, words))
-        control.in.RunError = 16;
+        FailItemWord(control, param);
 }
 
 bool LoadControlPicture(ControlRef control, const std::string& file) {

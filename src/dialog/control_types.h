@@ -13,6 +13,9 @@ namespace corvane {
 class Interpreter;
 class ItemParams;
 
+// What the errors of the items name as the command that refused them.
+inline constexpr std::string_view kDialogCreate = "DIALOG CREATE";
+
 // One control being made by its item.
 struct ControlBuild {
     Interpreter& in;
@@ -46,6 +49,11 @@ const ControlType& TypeOf(ControlKind kind);
 // The common start of the placed types: name, top, left, width and height. False when it
 // failed; the error is set.
 bool PlaceControl(ControlBuild& control, int defaultWidth, int defaultHeight);
+// Gives the control its name: false, with error 23 or 21, when it is no control name or
+// one the dialog has already.
+bool TakeControlName(ControlBuild& control, const std::string& name);
+// Sets error 16 for a parameter that is neither a style nor one of the item's words.
+void FailItemWord(ControlBuild& control, std::string_view param);
 
 // A word a type accepts and the flag of the control it sets.
 using ControlWord = std::pair<std::string_view, bool ControlSpec::*>;

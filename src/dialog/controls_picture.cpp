@@ -1,5 +1,6 @@
 // Pictures and the notification-area icon.
 #include "dialog/control_types.h"
+#include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
 #include "interp/interpreter.h"
 
@@ -18,23 +19,23 @@ void BuildBitmap(ControlBuild& control) {
         std::string word = control.params.NextParam();
         if (word.empty()) continue;
         UpperCase(word);
-        switch (FirstPosition("CLICK;HAND;CROSS;STRETCH;", word)) {
-            case 1:
+        switch (FirstPosition(kPictureWords.packed, word)) {
+            case kPictureWords.PositionOf("CLICK"):
                 spec.click = true;
                 break;
-            case 7:
+            case kPictureWords.PositionOf("HAND"):
                 spec.click = true;
                 form.BitmapCursor = PictureCursor::Hand;
                 break;
-            case 12:
+            case kPictureWords.PositionOf("CROSS"):
                 spec.click = true;
                 form.BitmapCursor = PictureCursor::Cross;
                 break;
-            case 18:
+            case kPictureWords.PositionOf("STRETCH"):
                 spec.stretch = true;
                 break;
             default:
-                control.in.RunError = 16;
+                FailItemWord(control, word);
                 return;
         }
     }
@@ -59,16 +60,7 @@ bool HideBitmap(ControlRef control, bool) {
 }
 
 void BuildTaskIcon(ControlBuild& control) {
-    const std::string name = control.params.NextParam();
-    if (!IsControlName(name)) {
-        control.in.RunError = 23;
-        return;
-    }
-    if (control.in.DlgForm.FindComponent(name) >= 0) {
-        control.in.RunError = 21;
-        return;
-    }
-    control.spec.name = name;
+    if (!TakeControlName(control, control.params.NextParam())) return;
     control.spec.file = control.params.NextParam();
     control.spec.text =
         control.params.NextParam().substr(0, kTipParamLength).substr(0, kToolTipLength);
@@ -77,7 +69,9 @@ void BuildTaskIcon(ControlBuild& control) {
 void TaskIconAdded(ControlRef control) {
     const std::string& file = control.spec.file;
     const std::string path = file.empty() ? file : control.in.ResolveScriptFile(file);
-    if (!control.ui.LoadTrayIcon(control.id, path)) control.in.RunError = 20;
+    if (!control.ui.LoadTrayIcon(control.id, path))
+        control.in.Fail(RunErrorCode::IconNotLoaded, kDialogCreate,
+                        [&] { return "cannot load the icon " + Quoted(path); });
     control.ui.SetIconActive(control.id, true);
 }
 

@@ -51,7 +51,8 @@ void BuildStatus(ControlBuild& control) {
     std::string name = control.params.NextParam();
     UpperCase(name);
     if (!name.empty() && (!IsControlName(name) || form.FindComponent(name) >= 0)) {
-        control.in.RunError = 21;
+        control.in.Fail(RunErrorCode::ControlNotMade, kDialogCreate,
+                        [&] { return Quoted(name) + " is no control name or is taken"; });
         return;
     }
     spec.name = name;

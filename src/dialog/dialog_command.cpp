@@ -2,14 +2,13 @@
 #include <array>
 
 #include "dialog/dialog_commands.h"
+#include "dialog/dialog_words.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::string_view kOperations =
-    "TITLESETFOCUSCLEARCLEARSELCLOSECURSORHIDENABLEDISABLESHOWCREATEPOPUP";
-constexpr int kCreatePosition = 58;
+constexpr int kCreatePosition = kDialogOperations.PositionOf("CREATE");
 
 void Title(Interpreter& in) {
     const std::string text = in.RequireArg();
@@ -20,7 +19,9 @@ void Set(Interpreter& in) {
     const std::string name = in.RequireArg();
     if (in.RunError != 0) return;
     const std::string value = in.NextArg();
-    if (!SetControlValue(in, name, value)) in.RunError = 23;
+    if (!SetControlValue(in, name, value))
+        in.Fail(RunErrorCode::BadControlName,
+                [&] { return Quoted(name) + " names no control that takes a value"; });
 }
 
 template <bool selectedOnly>
@@ -48,42 +49,53 @@ void Popup(Interpreter& in) {
 }
 
 struct Operation {
+    consteval Operation(std::string_view word, void (*handler)(Interpreter&))
+        : position(kDialogOperations.PositionOf(word)), run(handler) {}
     int position;
     void (*run)(Interpreter&);
 };
 
 constexpr std::array kOperationTable{
-    Operation{1, Title},
-    Operation{6, Set},
-    Operation{9, Act<ControlActionKind::Focus>},
-    Operation{14, Clear<false>},
-    Operation{19, Clear<true>},
-    Operation{27, Close},
-    Operation{32, Cursor},
-    Operation{38, Act<ControlActionKind::Hide>},
-    Operation{41, Act<ControlActionKind::Enable>},
-    Operation{47, Act<ControlActionKind::Disable>},
-    Operation{54, Act<ControlActionKind::Show>},
-    Operation{kCreatePosition, CreateDialog},
-    Operation{64, Popup},
+    Operation{"TITLE", Title},
+    Operation{"SET", Set},
+    Operation{"FOCUS", Act<ControlActionKind::Focus>},
+    Operation{"CLEAR", Clear<false>},
+    Operation{"CLEARSEL", Clear<true>},
+    Operation{"CLOSE", Close},
+    Operation{"CURSOR", Cursor},
+    Operation{"HIDE", Act<ControlActionKind::Hide>},
+    Operation{"ENABLE", Act<ControlActionKind::Enable>},
+    Operation{"DISABLE", Act<ControlActionKind::Disable>},
+    Operation{"SHOW", Act<ControlActionKind::Show>},
+    Operation{"CREATE", CreateDialog},
+    Operation{"POPUP", Popup},
 };
+
+const Operation* FindOperation(int position) {
+    for (const Operation& operation : kOperationTable) {
+        if (operation.position == position) return &operation;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 void CommandDialog(Interpreter& in) {
     const std::string word = in.RequireArg();
-    const int position = in.MatchKeyword(word, kOperations);
+    const int position = in.MatchKeyword(word, kDialogOperations.packed);
+    const Operation* operation = FindOperation(position);
     if (position != kCreatePosition && !in.DialogExists) {
-        in.RunError = 22;
+        in.Fail(RunErrorCode::NoDialog, [&] {
+            return Quoted(word) + (operation ? " needs the dialog" : " is no DIALOG operation") +
+                   ", and there is no dialog yet";
+        });
         return;
     }
-    for (const Operation& operation : kOperationTable) {
-        if (operation.position == position) {
-            operation.run(in);
-            return;
-        }
+    if (operation != nullptr) {
+        operation->run(in);
+    } else if (in.RunError == 0) {
+        in.FailUnknownOperation("DIALOG", word);
     }
-    if (in.RunError == 0) in.RunError = 14;
 }
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialog/list_items.h"
+#include "interp/run_trace.h"
 #include "platform/dialog_ui.h"
 
 namespace corvane {
@@ -35,7 +36,8 @@ struct Component {
 
 class DialogForm : public DialogEvents {
 public:
-    explicit DialogForm(std::string& pendingEvent) : pendingEvent_(pendingEvent) {}
+    DialogForm(std::string& pendingEvent, RunTrace& trace)
+        : pendingEvent_(pendingEvent), trace_(trace) {}
 
     // Starts a new form on the given window (FormCreate): the per-dialog state is reset and
     // the form owns its file chooser and DDE conversation.
@@ -81,8 +83,10 @@ public:
 
 private:
     const ControlSpec* ControlAt(int id) const;
+    void Record(std::string_view event);
 
     std::string& pendingEvent_;
+    RunTrace& trace_;
     DialogUi* ui_ = nullptr;
 };
 

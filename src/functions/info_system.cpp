@@ -3,6 +3,7 @@
 #include "functions/date_format.h"
 #include "functions/date_reader.h"
 #include "functions/date_time.h"
+#include "functions/function_words.h"
 #include "functions/info_functions.h"
 #include "interp/interpreter.h"
 
@@ -10,7 +11,6 @@ namespace corvane {
 namespace {
 
 constexpr std::size_t kMaxMediaReply = 254;
-constexpr std::int32_t kBadValue = 13;
 
 // The date and time a DATETIME value names: now, a date text, or a packed file date.
 std::optional<LocalTime> DateTimeValue(Interpreter& in, const std::string& value) {
@@ -26,38 +26,36 @@ std::optional<LocalTime> DateTimeValue(Interpreter& in, const std::string& value
 void FunctionSysInfo(Interpreter& in) {
     std::string word = in.FuncArg();
     UpperCase(word);
-    const int position =
-        word.empty()
-            ? 0
-            : FirstPosition("WINVERSCREENWIDTHSCREENHEIGHTWIN32PIXPERINFREEMEMCVVER", word);
+    const int position = word.empty() ? 0 : FirstPosition(kSystemInfoWords.packed, word);
     SystemInformation& system = in.ports.system;
     std::string& result = in.CallResult();
     switch (position) {
-        case 1: {
+        case kSystemInfoWords.PositionOf("WINVER"): {
             const auto [major, minor] = system.Version();
             result = std::to_string(major) + "." + std::to_string(minor);
             break;
         }
-        case 7:
+        case kSystemInfoWords.PositionOf("SCREENWIDTH"):
             result = std::to_string(system.ScreenWidth());
             break;
-        case 18:
+        case kSystemInfoWords.PositionOf("SCREENHEIGHT"):
             result = std::to_string(system.ScreenHeight());
             break;
-        case 30:
+        case kSystemInfoWords.PositionOf("WIN32"):
             result = "1";
             break;
-        case 35:
+        case kSystemInfoWords.PositionOf("PIXPERIN"):
             result = std::to_string(system.PixelsPerInch());
             break;
-        case 43:
+        case kSystemInfoWords.PositionOf("FREEMEM"):
             result = std::to_string(system.AvailableMemoryBytes() / 1024);
             break;
-        case 50:
+        case kSystemInfoWords.PositionOf("CVVER"):
             result.assign(kRuntimeVersion);
             break;
         default:
-            in.RunError = kBadValue;
+            in.Fail(RunErrorCode::BadArgumentValue,
+                    [&] { return Quoted(word) + " is no SYSINFO word"; });
             break;
     }
 }
@@ -66,7 +64,9 @@ void FunctionDateTime(Interpreter& in) {
     const std::string format = in.FuncArg();
     const std::string value = in.FuncArg();
     const auto time = DateTimeValue(in, value);
-    if (!time) in.RunError = kBadValue;
+    if (!time)
+        in.Fail(RunErrorCode::BadArgumentValue,
+                [&] { return Quoted(value) + " is no date and time"; });
     if (in.RunError != 0) return;
     if (format.empty()) {
         IntToText(PackFileDate(*time), in.CallResult());
@@ -78,7 +78,7 @@ void FunctionDateTime(Interpreter& in) {
 void FunctionMci(Interpreter& in) {
     const std::string command = in.FuncArg();
     if (command.empty()) {
-        in.RunError = 11;
+        in.Fail(RunErrorCode::EmptyFunctionArgument, "the command is empty");
         return;
     }
     std::string reply;

@@ -80,10 +80,12 @@ bool LoadScript(Interpreter& in, const StartupRules& rules) {
         case ContainerResult::Unreadable:
             in.ScriptLines.assign(1, "WARN Cannot open EXE file.");
             in.StartupStatus = kCannotOpenStatus;
+            in.ports.ui.ReportDiagnostic("cannot open the program file " + in.ScriptPath);
             break;
         case ContainerResult::Missing:
             in.ScriptLines.assign(1, "WARN Exe is corrupt.");
             in.StartupStatus = kCorruptStatus;
+            in.ports.ui.ReportDiagnostic("no script is attached to " + in.ScriptPath);
             break;
         case ContainerResult::OutOfMemory:
             in.ports.ui.ReportDiagnostic("out of memory while reading the script of " +
@@ -153,6 +155,8 @@ int RunScript(Ports& ports, const StartupRules& rules) {
     const bool loaded = LoadScript(in, rules);
     in.InitRunState(commandLine, mode);
     if (loaded) {
+        in.Trace.Start(ports.system.EnvironmentVariable("CORVANE_TRACE").value_or(""), ports.ui,
+                       in.ScriptPath);
         in.StartScript();
     } else {
         in.AppException();

@@ -63,7 +63,8 @@ void SkipBlock(Interpreter& in, bool elseCloses) {
             return;
         }
     }
-    in.RunError = 9;
+    in.Fail(RunErrorCode::BlockNotClosed,
+            elseCloses ? "no ELSE or END closes this IF" : "no END closes this ELSE");
 }
 
 bool ConditionHolds(Interpreter& in) {
@@ -106,7 +107,7 @@ void Interpreter::JumpToLabel() {
     if (RunError != 0) return;
     const int target = FindLabel(label);
     if (target < 0) {
-        RunError = 12;
+        Fail(RunErrorCode::LabelNotFound, [&] { return "no label " + Quoted(":" + label); });
         return;
     }
     CurrentLine = target;
@@ -119,11 +120,13 @@ void CommandGoto(Interpreter& in) {
 void CommandGosub(Interpreter& in) {
     ++in.GosubDepth;
     if (in.GosubDepth > kMaxNestedBlocks) {
-        in.RunError = 10;
+        in.Fail(RunErrorCode::NestedTooDeeply,
+                "more than 7 nested GOSUBs; a GOTO out of a subroutine leaves it open");
         return;
     }
     in.GosubStack[static_cast<std::size_t>(in.GosubDepth - 1)] = {in.CurrentLine, in.RepeatDepth};
     in.JumpToLabel();
+    if (in.Trace.On() && in.RunError == 0) in.Trace.Gosub(in.CurrentLine + 1, in.GosubDepth);
 }
 
 void CommandExit(Interpreter& in) {
@@ -135,6 +138,7 @@ void CommandExit(Interpreter& in) {
     --in.GosubDepth;
     in.CurrentLine = caller.line;
     in.RepeatDepth = caller.repeatDepth;
+    if (in.Trace.On()) in.Trace.Return(in.CurrentLine + 1, in.GosubDepth);
 }
 
 void CommandIf(Interpreter& in) {
@@ -148,7 +152,8 @@ void CommandElse(Interpreter& in) {
 void CommandRepeat(Interpreter& in) {
     ++in.RepeatDepth;
     if (in.RepeatDepth > kMaxNestedBlocks) {
-        in.RunError = 10;
+        in.Fail(RunErrorCode::NestedTooDeeply,
+                "more than 7 open REPEATs; a GOTO out of a loop leaves it open");
         return;
     }
     in.RepeatStack[static_cast<std::size_t>(in.RepeatDepth - 1)] = in.CurrentLine;
@@ -156,7 +161,7 @@ void CommandRepeat(Interpreter& in) {
 
 void CommandUntil(Interpreter& in) {
     if (in.RepeatDepth == 0) {
-        in.RunError = 15;
+        in.Fail(RunErrorCode::UntilWithoutRepeat, "no REPEAT is open");
         return;
     }
     if (ConditionHolds(in)) {

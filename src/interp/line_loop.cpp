@@ -9,23 +9,37 @@ namespace corvane {
 void Interpreter::RunLines() {
     RunError = 0;
     StopFlag = false;
-    const auto lineCount = static_cast<std::int32_t>(ScriptLines.size());
-    if (lineCount == 0) return;
+    if (ScriptLines.empty()) return;
     loaded_ = nullptr;
     dispatch_.assign(ScriptLines.size(), {});
+    // The loop is made twice, so that a run without a trace asks nothing about it.
+    if (Trace.On()) {
+        RunLoop<true>();
+    } else {
+        RunLoop<false>();
+    }
+}
+
+template <bool traced>
+void Interpreter::RunLoop() {
+    const auto lineCount = static_cast<std::int32_t>(ScriptLines.size());
     do {
         ports.ui.ProcessMessages();
         if (terminated_) return;
-        RunOneLine();
+        RunOneLine<traced>();
         ++CurrentLine;
         StopFlag = StopFlag || CurrentLine >= lineCount || RunError != 0;
     } while (!StopFlag);
 }
 
+template <bool traced>
 void Interpreter::RunOneLine() {
     LineDispatch& line = dispatch_[static_cast<std::size_t>(CurrentLine)];
     if (line.kind == LineDispatch::Kind::Unresolved) ResolveLine(line);
     if (line.kind == LineDispatch::Kind::Nothing) return;
+    if constexpr (traced) {
+        Trace.Line(CurrentLine + 1, ScriptLines[static_cast<std::size_t>(CurrentLine)]);
+    }
     LoadLine(CurrentLine);
     ScanPos = line.wordEnd;
     switch (line.kind) {
@@ -39,7 +53,7 @@ void Interpreter::RunOneLine() {
             if (EqualsIgnoringCase(line.word, ExternalName)) {
                 External.RunExternalCommand(*this);
             } else {
-                RunError = 1;
+                Fail(RunErrorCode::UnknownCommand, line.word, "unknown command");
             }
             break;
         default:

@@ -4,12 +4,10 @@
 #include "interp/interpreter.h"
 #include "platform/path_rules.h"
 #include "system/system_commands.h"
+#include "system/system_words.h"
 
 namespace corvane {
 namespace {
-
-constexpr std::int32_t kUnknownOperation = 14;
-constexpr std::int32_t kBadAttribute = 13;
 
 void Copy(Interpreter& in, const std::string& file) {
     const std::string destination = in.RequireArg();
@@ -81,7 +79,8 @@ void SetAttributes(Interpreter& in, const std::string& file) {
                 bit = attribute::kSystem;
                 break;
             default:
-                in.RunError = kBadAttribute;
+                in.Fail(RunErrorCode::BadArgumentValue, "FILE SETATTR",
+                        [&] { return Quoted(std::string(1, letter)) + " is no attribute letter"; });
                 continue;
         }
         attributes = adding ? (attributes | bit) : (attributes & ~bit);
@@ -107,48 +106,50 @@ bool CreateChain(Interpreter& in, const std::string& path) {
 }  // namespace
 
 void CommandFile(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), "COPYRENAMEDELETESETDATESETATTR");
+    const std::string word = in.RequireArg();
+    const int position = in.MatchKeyword(word, kFileOperations.packed);
     const std::string file = in.RequireArg();
     if (in.RunError != 0) return;
     switch (position) {
-        case 1:
+        case kFileOperations.PositionOf("COPY"):
             Copy(in, file);
             break;
-        case 5:
+        case kFileOperations.PositionOf("RENAME"):
             Rename(in, file);
             break;
-        case 11:
+        case kFileOperations.PositionOf("DELETE"):
             Delete(in, file);
             break;
-        case 17:
+        case kFileOperations.PositionOf("SETDATE"):
             SetDate(in, file);
             break;
-        case 24:
+        case kFileOperations.PositionOf("SETATTR"):
             SetAttributes(in, file);
             break;
         default:
-            in.RunError = kUnknownOperation;
+            in.FailUnknownOperation("FILE", word);
             break;
     }
 }
 
 void CommandDirectory(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), "CREATECHANGEDELETE");
+    const std::string word = in.RequireArg();
+    const int position = in.MatchKeyword(word, kDirectoryOperations.packed);
     const std::string path = in.RequireArg();
     bool succeeded = true;
     if (in.RunError == 0) {
         switch (position) {
-            case 1:
+            case kDirectoryOperations.PositionOf("CREATE"):
                 succeeded = CreateChain(in, path);
                 break;
-            case 7:
+            case kDirectoryOperations.PositionOf("CHANGE"):
                 succeeded = in.ports.fileSystem.ChangeDirectory(path);
                 break;
-            case 13:
+            case kDirectoryOperations.PositionOf("DELETE"):
                 succeeded = in.ports.fileSystem.RemoveEmptyDirectory(path);
                 break;
             default:
-                in.RunError = kUnknownOperation;
+                in.FailUnknownOperation("DIRECTORY", word);
                 break;
         }
     }

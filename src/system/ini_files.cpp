@@ -3,6 +3,7 @@
 
 #include "interp/interpreter.h"
 #include "system/system_commands.h"
+#include "system/system_words.h"
 
 namespace corvane {
 namespace {
@@ -33,16 +34,17 @@ std::string_view SingleLine(std::string_view value) {
 }  // namespace
 
 void CommandIniFile(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), "OPENWRITE");
+    const std::string word = in.RequireArg();
+    const int position = in.MatchKeyword(word, kIniFileOperations.packed);
     switch (position) {
-        case 1: {
+        case kIniFileOperations.PositionOf("OPEN"): {
             const std::string name = in.RequireArg();
             if (in.RunError != 0) return;
             in.IniFileName = name;
             in.DefaultIniInUse = false;
             break;
         }
-        case 5: {
+        case kIniFileOperations.PositionOf("WRITE"): {
             const std::string section = in.NextArgOr("Default");
             const std::string key = in.RequireArg();
             const std::string value = in.NextArg();
@@ -56,7 +58,7 @@ void CommandIniFile(Interpreter& in) {
             break;
         }
         default:
-            if (in.RunError == 0) in.RunError = 14;
+            if (in.RunError == 0) in.FailUnknownOperation("INIFILE", word);
             break;
     }
 }
@@ -66,7 +68,7 @@ void FunctionIniRead(Interpreter& in) {
     const std::string key = in.FuncArg();
     const std::string fallback = in.FuncArg();
     if (key.empty()) {
-        in.RunError = 11;
+        in.Fail(RunErrorCode::EmptyFunctionArgument, "the key is empty");
         return;
     }
     in.CallResult() =

@@ -65,6 +65,14 @@ CASES = [
                  "exit 1"]),
     dict(name="empty_info", script=["REM nothing", "INFO"],
          expect=[box("Corvane", "Run time error   2\\rat line   2"), "exit 2"]),
+    # standard error redirected: the error line beside the box, and the trace
+    dict(name="error_line_on_stderr", script=["INFO first", "FILE COPPY,a,b"],
+         env={"CORVANE_TRACE": "1"},
+         expect=[box("Corvane", "first"), box("Corvane", "Run time error  14\\rat line   2"),
+                 "exit 14"],
+         stderr=["trace: line 1: INFO first\n", "trace: line 2: FILE COPPY,a,b\n",
+                 'zorer: error 14 at line 2 (FILE: "COPPY" is no FILE operation): '
+                 "FILE COPPY,a,b\n"]),
     dict(name="banner", script=None, invoke="runtime", args=[],
          expect=[box("Corvane", BANNER), "exit 0"]),
     dict(name="banner_for_other_extension", script=None, invoke="runtime",
@@ -504,18 +512,27 @@ def drive(run, tools, work, started, placed, log, shots_dir):
         options += ["--act", placed(action)]
     if shots_dir:
         options += ["--shots", windows_path(work)]
-    env_args = ["env", f"CORVANE_EXITWIN_LOG={windows_path(log)}"]
+    error_file = work / "stderr.txt"
+    if "stderr" in run:
+        options += ["--stderr", windows_path(error_file)]
+    env_args = ["env", f"CORVANE_EXITWIN_LOG={windows_path(log)}"] + \
+        [f"{name}={value}" for name, value in run.get("env", {}).items()]
     driven = subprocess.run(
         env_args + wine(tools.driver, options + [windows_path(started)] +
                         [placed(arg) for arg in run.get("args", [])]),
         capture_output=True, timeout=TIMEOUT_SECONDS, cwd=work)
     seen = driven.stdout.decode("latin-1").replace("\r\n", "\n").splitlines()
     expected = [line if isinstance(line, re.Pattern) else placed(line) for line in run["expect"]]
-    if len(seen) == len(expected) and all(map(matches, expected, seen)):
-        return []
-    return (["the driver saw (- expected, + seen):"] +
-            ["  - " + shown(line) for line in expected] +
-            ["  + " + shown(line) for line in seen])
+    problems = []
+    if len(seen) != len(expected) or not all(map(matches, expected, seen)):
+        problems = (["the driver saw (- expected, + seen):"] +
+                    ["  - " + shown(line) for line in expected] +
+                    ["  + " + shown(line) for line in seen])
+    if "stderr" in run:
+        written = error_file.read_bytes().decode("latin-1") if error_file.exists() else ""
+        problems += [f"standard error lacks {placed(line)!r}; it holds {written!r}"
+                     for line in run["stderr"] if placed(line) not in written]
+    return problems
 
 
 def registry_problems(key, values):

@@ -3,10 +3,10 @@
 
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
 "---- stdout windows", "---- stdout gui", "---- stderr", "---- exit", "---- program",
-"---- invoke", "---- platform", "---- script", "---- alone", "---- stdin open");
-docs/testing-scripts.md describes the format. Each case is packed with cvpack into a fresh
-temporary directory, run there, and its standard output, standard error and exit status
-are compared with the expectation.
+"---- invoke", "---- platform", "---- script", "---- alone", "---- stdin open",
+"---- file NAME", "---- env"); docs/testing-scripts.md describes the format. Each case is
+packed with cvpack into a fresh temporary directory, run there, and its standard output,
+standard error and exit status are compared with the expectation.
 
 With --gui the runtime is zorer.exe in its parity mode under Wine (docs/parity-mode.md):
 every case with dialog actions or boxes runs against the real windows.
@@ -24,18 +24,25 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 from dataclasses import dataclass, field
 from pathlib import Path, PurePath
 
 import wine_sessions
 
 TIMEOUT_SECONDS = 30
-# Cases run in the C locale, so that number formats do not follow the developer's settings.
-CASE_ENVIRONMENT = {**os.environ, "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
+# Cases run in the C locale, so that number formats do not follow the developer's settings,
+# and untraced unless they ask for it.
+CASE_ENVIRONMENT = {**{name: value for name, value in os.environ.items()
+                       if name != "CORVANE_TRACE"},
+                    "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
 ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone",
                      "stdin open"}
-MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "stdout gui"}
+MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "stdout gui", "env"}
+FILE_SECTION = "file "  # "---- file NAME": a file made in the case's directory
+# The last-write time of those files, local time, so that dates in transcripts never change.
+FILE_TIME = (2020, 1, 2, 13, 14, 16, 0, 0, -1)
 # The lines of the transcript that a box or the dialog writes, and the scripted user's actions.
 BOX_LINES = (b"box\t", b"input\t", b"filedlg\t", b"dirdlg\t", b"popup\t", b"dialog\t")
 ACTIONS = (b"press", b"type", b"check", b"choose", b"pick", b"menu", b"click", b"focus", b"icon",
@@ -64,6 +71,8 @@ class Case:
     gui_stdout: bytes = None  # the expected standard output of the real windows, when it differs
     alone: bool = False  # runs when no other case runs (it uses something all programs share)
     stdin_open: str = ""  # "pipe" or "terminal": standard input stays open, on the real clock
+    files: list = field(default_factory=list)  # (relative path, contents) made before the run
+    env: dict = field(default_factory=dict)  # environment variables the run gets besides
 
 
 # ---------------------------------------------------------------------------------------
@@ -115,6 +124,14 @@ def read_script_file(case, relative_path):
         raise CaseError(f"cannot read the script {relative_path}: {error.strerror}") from None
 
 
+def case_file_path(name):
+    """The path of a "---- file" section: relative, and inside the case's directory."""
+    path = PurePath(name)
+    if not name or path.is_absolute() or ".." in path.parts or ":" in name:
+        raise CaseError(f"the file '{name}' must be a relative path inside the case's directory")
+    return path
+
+
 def apply_section(case, name, body):
     if name in ONE_LINE_SECTIONS:
         if len(body) > 1 and any(line.strip() for line in body[1:]):
@@ -145,6 +162,9 @@ def apply_section(case, name, body):
             if value.strip() not in ("compiled", "runtime"):
                 raise CaseError(f"invoke must be 'compiled' or 'runtime', not '{value}'")
             case.invoke = value.strip()
+    elif name.startswith(FILE_SECTION):
+        case.files.append((case_file_path(name[len(FILE_SECTION):].strip()),
+                           b"".join(line + b"\n" for line in body)))
     elif name in MULTI_LINE_SECTIONS:
         if name == "stdin":
             case.stdin = b"".join(line + b"\n" for line in body)
@@ -154,6 +174,12 @@ def apply_section(case, name, body):
             case.windows_stdout = b"".join(line + b"\n" for line in body)
         elif name == "stdout gui":
             case.gui_stdout = b"".join(line + b"\n" for line in body)
+        elif name == "env":
+            for line in filter(None, body):
+                variable, equals, value = line.decode("latin-1").partition("=")
+                if not equals or not variable:
+                    raise CaseError(f"env line '{line.decode('latin-1')}' is not NAME=VALUE")
+                case.env[variable] = value
         else:
             case.stderr = [line for line in body if line]
     else:
@@ -293,9 +319,14 @@ def run_case(case, cvpack, target, lane):
         program_path = work_dir / target.program_file_name(case.program or case.path.stem)
         placeholders = {"{program}": target.visible_path(program_path),
                         "{dir}": target.visible_dir(program_path.parent)}
-        environment = {**CASE_ENVIRONMENT, **target.environment, **lane,
+        environment = {**CASE_ENVIRONMENT, **target.environment, **lane, **case.env,
                        "XDG_CONFIG_HOME": str(work_dir / "config")}
         try:
+            for name, contents in case.files:
+                (work_dir / name).parent.mkdir(parents=True, exist_ok=True)
+                (work_dir / name).write_bytes(contents)
+                moment = time.mktime(FILE_TIME)
+                os.utime(work_dir / name, (moment, moment))
             if case.script or case.invoke == "compiled":
                 pack(cvpack, target, case.script, program_path, work_dir, environment)
             args = [substitute(arg, placeholders) for arg in shlex.split(case.args)]
@@ -449,8 +480,8 @@ def load_case(path, name):
         return Outcome(Case(path=path, name=name), [f"bad case file: {error}"])
 
 
-def main():
-    parser = argparse.ArgumentParser(description="Runs Corvane script cases.")
+def add_runner_options(parser):
+    """The options of every runner of cases: the tools, the platform and the parallelism."""
     parser.add_argument("--cvpack", required=True, help="the packaging tool")
     parser.add_argument("--runtime", required=True, help="the console runtime zorerc (with --gui: zorer.exe)")
     parser.add_argument("--wine", action="store_true",
@@ -460,13 +491,14 @@ def main():
                              "boxes or dialog actions against the real windows")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     parser.add_argument("--filter", help="run only cases whose path contains this text")
-    parser.add_argument("directories", nargs="+", metavar="DIR")
-    options = parser.parse_args()
 
+
+def run_and_report(loaded, options):
+    """Runs the loaded cases (and reports the case files that could not be loaded); prints
+    one block per failure and a summary line. Returns the exit status."""
     target = (GuiTarget if options.gui else WineTarget if options.wine else NativeTarget)(
         options.runtime)
     cvpack = Path(options.cvpack).resolve()
-    loaded = [load_case(path, name) for path, name in find_cases(options.directories, options.filter)]
     outcomes = [item for item in loaded if isinstance(item, Outcome)]
     cases = [item for item in loaded if isinstance(item, Case)]
     jobs = max(1, options.jobs)
@@ -491,10 +523,19 @@ def main():
             print("  " + problem)
     print(f"{len(outcomes) - len(failed) - len(skipped)} passed, {len(failed)} failed, "
           f"{len(skipped)} skipped")
-    if not cases:
+    if not loaded:
         print("no cases found", file=sys.stderr)
         return 1
     return 0 if not failed else 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Runs Corvane script cases.")
+    add_runner_options(parser)
+    parser.add_argument("directories", nargs="+", metavar="DIR")
+    options = parser.parse_args()
+    found = find_cases(options.directories, options.filter)
+    return run_and_report([load_case(path, name) for path, name in found], options)
 
 
 if __name__ == "__main__":
