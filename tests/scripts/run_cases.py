@@ -200,6 +200,11 @@ class NativeTarget:
     def runs(case):
         return True
 
+    @staticmethod
+    def own_diagnostic(text):
+        """An expected standard-error text as this runtime writes it."""
+        return text
+
     @contextlib.contextmanager
     def lanes(self, count):
         """Where cases run side by side: a queue of environments, each used by one case at a
@@ -262,6 +267,11 @@ class GuiTarget(WineTarget):
         expected = case.stdout + (case.windows_stdout or b"") + (case.gui_stdout or b"")
         return any(line.startswith(BOX_LINES) for line in split_lines(expected)) or \
             any(line.split(b" ")[0].lower() in ACTIONS for line in split_lines(case.stdin))
+
+    @staticmethod
+    def own_diagnostic(text):
+        """zorer.exe writes its diagnostics under its own name."""
+        return b"zorer: " + text[len(b"zorerc: "):] if text.startswith(b"zorerc: ") else text
 
     def lanes(self, count):
         """Each lane is a Wine session of its own, so that windows side by side never take
@@ -424,6 +434,7 @@ def compare(outcome, result, placeholders, target):
         outcome.problems.extend(stdout_diff(expected, result.stdout))
     for wanted in case.stderr:
         wanted = substitute(wanted.decode("latin-1"), placeholders).encode("latin-1")
+        wanted = target.own_diagnostic(wanted)
         if wanted not in result.stderr:
             outcome.problems.append(f"stderr lacks: {visible(wanted)}")
     if result.returncode != case.exit_status:

@@ -132,12 +132,20 @@ bool HeadlessDialog::LoadPicture(int id, const std::string& path) {
     return loaded;
 }
 
+// A control that is hidden or disabled loses the focus, to no other control: the window
+// keeps it, and no exit event is raised.
 void HeadlessDialog::SetVisible(int id, bool visible) {
-    if (Control* control = Find(id)) control->visible = visible;
+    Control* control = Find(id);
+    if (control == nullptr) return;
+    control->visible = visible;
+    if (!visible && focus_ == id) focus_ = -1;
 }
 
 void HeadlessDialog::SetEnabled(int id, bool enabled) {
-    if (Control* control = Find(id)) control->enabled = enabled;
+    Control* control = Find(id);
+    if (control == nullptr) return;
+    control->enabled = enabled;
+    if (!enabled && focus_ == id) focus_ = -1;
 }
 
 // A hidden or disabled control cannot take the focus: the request does nothing.

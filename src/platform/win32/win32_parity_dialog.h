@@ -29,6 +29,8 @@ public:
           files_(files),
           user_(input, clock, files, application, *this, awaitActions) {}
 
+    void ShowWindow(const WindowSpec& spec) override;
+    void DestroyWindow() override;
     void LetUserAct(bool endless) override;
     bool LoadPicture(int id, const std::string& path) override;
     bool ShowPopupMenu(int menuId) override;
@@ -67,6 +69,7 @@ private:
     ScriptedUser user_;
     std::map<int, std::string> pictures_;  // the file each picture control shows
     std::optional<int> menuChoice_;        // the item the user is choosing in the popup menu
+    bool shown_ = false;  // DIALOG CREATE has shown the window (which WINDOW HIDE may hide)
 };
 
 }  // namespace corvane

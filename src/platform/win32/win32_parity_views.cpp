@@ -48,9 +48,20 @@ bool HoldsFocus(HWND control) {
 
 }  // namespace
 
+// The user acts on a window once DIALOG CREATE has shown it, also while a script has hidden
+// it for a while: the notification icon, say, still takes clicks.
 bool Win32ParityDialog::IsShown() {
-    HWND window = WindowHandle();
-    return window != nullptr && IsWindowVisible(window);
+    return shown_;
+}
+
+void Win32ParityDialog::ShowWindow(const WindowSpec& spec) {
+    Win32Dialog::ShowWindow(spec);
+    shown_ = true;
+}
+
+void Win32ParityDialog::DestroyWindow() {
+    shown_ = false;
+    Win32Dialog::DestroyWindow();
 }
 
 WindowView Win32ParityDialog::ViewWindow() {
