@@ -8,8 +8,7 @@
 namespace corvane {
 namespace {
 
-bool MatchWord(ControlSpec& spec, std::string_view param,
-               std::initializer_list<ControlWord> words) {
+bool MatchWord(ControlSpec& spec, std::string_view param, std::span<const ControlWord> words) {
     for (const auto& [word, flag] : words) {
         if (EqualsIgnoringCase(param, word)) {
             spec.*flag = true;
@@ -21,7 +20,7 @@ bool MatchWord(ControlSpec& spec, std::string_view param,
 
 // A style name or a word; false when the parameter is neither.
 bool TakeStyleOrWord(ControlBuild& control, std::string_view param, bool colours, bool alignment,
-                     std::initializer_list<ControlWord> words) {
+                     std::span<const ControlWord> words) {
     return ApplyNamedStyle(control.in, param, control.spec.look, colours, alignment) ||
            MatchWord(control.spec, param, words);
 }
@@ -88,7 +87,7 @@ bool PlaceControl(ControlBuild& control, int defaultWidth, int defaultHeight) {
 }
 
 void ReadWords(ControlBuild& control, bool colours, bool alignment,
-               std::initializer_list<ControlWord> words) {
+               std::span<const ControlWord> words) {
     while (!control.params.Empty()) {
         const std::string param = control.params.NextParam();
         if (param.empty()) continue;
@@ -100,7 +99,7 @@ void ReadWords(ControlBuild& control, bool colours, bool alignment,
 }
 
 void ReadStyleParam(ControlBuild& control, bool colours, bool alignment,
-                    std::initializer_list<ControlWord> words) {
+                    std::span<const ControlWord> words) {
     const std::string param = control.params.NextParam();
     if (!param.empty() && !TakeStyleOrWord(control, param, colours, alignment, words))
         FailItemWord(control, param);

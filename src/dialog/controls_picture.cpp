@@ -1,4 +1,6 @@
 // Pictures and the notification-area icon.
+#include <array>
+
 #include "dialog/control_types.h"
 #include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
@@ -9,6 +11,11 @@ namespace {
 
 constexpr std::size_t kTipParamLength = 255;
 constexpr std::size_t kToolTipLength = 64;
+
+constexpr auto kBitmapParams =
+    PlacedParams<2>({{{"file", ParamKind::Text}, {"words", ParamKind::PictureWords}}});
+constexpr std::array<ItemParam, 3> kTaskIconParams{
+    {{"name", ParamKind::Name}, {"icon file", ParamKind::Text}, {"tip", ParamKind::Text}}};
 
 void BuildBitmap(ControlBuild& control) {
     if (!PlaceControl(control, 0, 0)) return;
@@ -85,9 +92,11 @@ bool CannotClear(ControlRef, bool) {
 
 }  // namespace
 
-const ControlType kBitmapType{ControlKind::Bitmap, false,     false,      BuildBitmap,
-                              BitmapAdded,         SetBitmap, HasNoValue, HideBitmap};
+const ControlType kBitmapType{ControlKind::Bitmap, false,       false,
+                              BuildBitmap,         BitmapAdded, SetBitmap,
+                              HasNoValue,          HideBitmap,  kBitmapParams};
 const ControlType kTaskIconType{ControlKind::TaskIcon, true,   true,       BuildTaskIcon,
-                                TaskIconAdded,         SetTip, HasNoValue, CannotClear};
+                                TaskIconAdded,         SetTip, HasNoValue, CannotClear,
+                                kTaskIconParams};
 
 }  // namespace corvane

@@ -80,6 +80,10 @@ const Operation* FindOperation(int position) {
 
 }  // namespace
 
+bool IsCreateOperation(std::string_view word) {
+    return FirstPositionIgnoringCase(kDialogOperations.packed, word) == kCreatePosition;
+}
+
 void CommandDialog(Interpreter& in) {
     const std::string word = in.RequireArg();
     const int position = in.MatchKeyword(word, kDialogOperations.packed);

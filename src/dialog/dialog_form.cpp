@@ -24,9 +24,9 @@ void DialogForm::Create(DialogUi& ui) {
     Components.clear();
     Components.resize(2);
     Components[0].role = ComponentRole::FileChooser;
-    Components[0].spec.name = "FileDlg";
+    Components[0].spec.name = kFormComponentNames[0];
     Components[1].role = ComponentRole::DdeConversation;
-    Components[1].spec.name = "DdeClientConv";
+    Components[1].spec.name = kFormComponentNames[1];
     StyleTable.clear();
     CaptionHeight = ui.CaptionHeight();
     LineUnit = ui.PixelsPerInch() / 6 + 2;

@@ -2,6 +2,7 @@
 // The script's one dialog: what it is made of (its components in creation order, named
 // styles, popup menus), the per-dialog state of its building, and the recording of the
 // events its window reports. The live values of the controls are kept by the window.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct StyleRecord {
 
 inline constexpr std::size_t kStyleNameLength = 16;
 inline constexpr std::size_t kFontNameLength = 32;
+
+// The components every form owns before any item: the file chooser and the DDE conversation.
+inline constexpr std::array<std::string_view, 2> kFormComponentNames{"FileDlg", "DdeClientConv"};
 
 // What a component of the form is: the two the form always owns, a popup menu, a control.
 enum class ComponentRole { FileChooser, DdeConversation, PopupMenu, Control };

@@ -4,64 +4,19 @@
 
 #include "interp/commands.h"
 #include "interp/interpreter.h"
+#include "interp/script_lines.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::size_t kLabelSignificant = 127;
-
-enum class BlockLine { If, Else, End, Other };
-
-BlockLine ClassifyBlockLine(std::string_view line) {
-    const auto length = line.size();
-    if (length == 0) return BlockLine::Other;
-    std::size_t pos = 0;  // 0-based here: the rule looks at the line, not at the scan state
-    while (pos + 1 < length && line[pos] == ' ')
-        ++pos;
-    if (pos + 1 == length) return BlockLine::Other;
-    const std::size_t blank = line.find(' ', pos);
-    // Without a blank the word stops one short of the line's last character.
-    const std::size_t end = blank == std::string_view::npos ? length - 1 : blank;
-    const std::string_view word = line.substr(pos, end - pos);
-    const char first = UpperCase(word.front());
-    if (first != 'E' && first != 'I') return BlockLine::Other;
-    std::string upper(word);
-    UpperCase(upper);
-    switch (std::string_view("IFELSEND").find(upper)) {
-        case 0:
-            return BlockLine::If;
-        case 2:
-            return BlockLine::Else;
-        case 5:
-            return BlockLine::End;
-        default:
-            return BlockLine::Other;
-    }
-}
-
 // Moves CurrentLine forward to the line that closes the block opened at it: the matching
 // END, or with elseCloses also the ELSE of the same depth. Error 9 when there is none.
 void SkipBlock(Interpreter& in, bool elseCloses) {
-    const auto lineCount = static_cast<std::int32_t>(in.ScriptLines.size());
-    int depth = 1;
-    for (std::int32_t i = in.CurrentLine + 1; i < lineCount; ++i) {
-        switch (ClassifyBlockLine(in.ScriptLines[static_cast<std::size_t>(i)])) {
-            case BlockLine::If:
-                ++depth;
-                break;
-            case BlockLine::Else:
-                if (elseCloses && depth == 1) depth = 0;
-                break;
-            case BlockLine::End:
-                --depth;
-                break;
-            case BlockLine::Other:
-                break;
-        }
-        if (depth < 1) {
-            in.CurrentLine = i;
-            return;
-        }
+    const std::optional<std::size_t> end =
+        FindBlockEnd(in.ScriptLines, static_cast<std::size_t>(in.CurrentLine), elseCloses);
+    if (end) {
+        in.CurrentLine = static_cast<std::int32_t>(*end);
+        return;
     }
     in.Fail(RunErrorCode::BlockNotClosed,
             elseCloses ? "no ELSE or END closes this IF" : "no END closes this ELSE");
@@ -81,7 +36,7 @@ bool ConditionFailed(const Interpreter& in) {
 void Interpreter::BuildLabelIndex() {
     for (std::size_t i = 0; i < ScriptLines.size(); ++i) {
         const std::string& line = ScriptLines[i];
-        if (line.size() < 2 || line.front() != ':') continue;
+        if (!IsLabelLine(line)) continue;
         std::string name = line.substr(1, kLabelSignificant);
         UpperCase(name);
         labels_.emplace_back(std::move(name), static_cast<std::int32_t>(i));

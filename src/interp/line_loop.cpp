@@ -3,6 +3,7 @@
 
 #include "interp/command_table.h"
 #include "interp/interpreter.h"
+#include "interp/script_lines.h"
 
 namespace corvane {
 
@@ -67,19 +68,12 @@ void Interpreter::RunOneLine() {
 void Interpreter::ResolveLine(LineDispatch& line) {
     line.kind = LineDispatch::Kind::Nothing;
     const std::string& text = ScriptLines[static_cast<std::size_t>(CurrentLine)];
-    const auto length = static_cast<int>(text.size());
-    if (length == 0 || text.front() == ':') return;
-    int pos = 1;
-    while (pos < length && text[static_cast<std::size_t>(pos - 1)] == ' ')
-        ++pos;
-    if (pos == length) return;
-    const std::size_t blank = text.find(' ', static_cast<std::size_t>(pos - 1));
-    const std::size_t wordEnd = blank == std::string::npos ? text.size() : blank;
-    const std::string_view word = std::string_view(text).substr(
-        static_cast<std::size_t>(pos - 1), wordEnd - static_cast<std::size_t>(pos - 1));
-    line.wordEnd = static_cast<int>(wordEnd) + 1;
-    if (word.front() == '\r') return;
-    if (word.front() == '%') {
+    const LineWord found = FindLineWord(text);
+    if (found.kind == LineWord::Kind::Nothing) return;
+    const std::string_view word =
+        std::string_view(text).substr(found.start, found.end - found.start);
+    line.wordEnd = static_cast<int>(found.end) + 1;
+    if (found.kind == LineWord::Kind::Assignment) {
         line.kind = LineDispatch::Kind::Assignment;
         line.variable = word.size() > 1 ? VariableSlot(word[1]) : nullptr;
         return;

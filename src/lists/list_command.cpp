@@ -158,6 +158,11 @@ Operation FindOperation(int position) {
 
 }  // namespace
 
+bool IsLoadTextOperation(std::string_view word) {
+    return FirstPositionIgnoringCase(kListOperations.packed, word) ==
+           kListOperations.PositionOf("LOADTEXT");
+}
+
 void CommandList(Interpreter& in) {
     ListTarget target;
     if (!ResolveList(in, in.RequireArg(), target)) return;

@@ -77,6 +77,16 @@ CASES = [
          expect=[box("Corvane", BANNER), "exit 0"]),
     dict(name="banner_for_other_extension", script=None, invoke="runtime",
          args=["{dir}notes.txt"], expect=[box("Corvane", BANNER), "exit 0"]),
+    dict(name="version", script=None, invoke="runtime", args=["--version"],
+         expect=[box("Corvane", "Corvane 2.10 (32-bit) Runtime"), "exit 0"]),
+    dict(name="usage", script=None, invoke="runtime", args=["--help"],
+         expect=[re.compile(r"box\tCorvane\tCorvane 2\.10 \(32-bit\) Runtime.*Usage: ZORER\.EXE "
+                            r"PROGRAM \[ARGUMENTS\.\.\.\].*cvpack run SCRIPT\.cvs.*\tOK\ticon\tCorvane"),
+                 "exit 0"]),
+    dict(name="script_source", script=None, invoke="runtime", args=["{dir}hello.cvs"],
+         expect=[re.compile(r"box\tCorvane\t.*hello\.cvs is a script source, not a program\. "
+                            r"Run it with: cvpack run .*hello\.cvs\tOK\ticon\tCorvane"),
+                 "exit 65"]),
     dict(name="cannot_open", script=None, invoke="runtime", args=["{dir}absent.exe"],
          expect=[box("Corvane", "Cannot open EXE file."), "exit 66"]),
     dict(name="exe_is_corrupt", script=None, invoke="runtime", args=["{dir}ZORER.EXE"],

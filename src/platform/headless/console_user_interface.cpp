@@ -18,4 +18,9 @@ void ConsoleUserInterface::ReportDiagnostic(const std::string& text) {
     std::fprintf(stderr, "zorerc: %s\n", text.c_str());
 }
 
+void ConsoleUserInterface::ShowRuntimeText(const std::string&, const std::string& text) {
+    std::fprintf(stdout, "%s\n", text.c_str());
+    std::fflush(stdout);
+}
+
 }  // namespace corvane

@@ -13,8 +13,8 @@
 namespace corvane {
 namespace {
 
-constexpr int kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7,
-              kTryAgain = 10, kContinue = 11;
+using namespace box_button;
+
 constexpr int kButtonSets = 7;
 constexpr int kButtonBits = 0xF, kIconBits = 0xF0, kDefaultBits = 0xF00;
 
@@ -38,32 +38,6 @@ int ParseAnswer(std::string_view answer) {
 }
 
 }  // namespace
-
-std::span<const int> MessageBoxButtons(int flags) {
-    static constexpr std::array<int, 1> kOkOnly{kOk};
-    static constexpr std::array<int, 2> kOkCancel{kOk, kCancel};
-    static constexpr std::array<int, 3> kAbortRetryIgnore{kAbort, kRetry, kIgnore};
-    static constexpr std::array<int, 3> kYesNoCancel{kYes, kNo, kCancel};
-    static constexpr std::array<int, 2> kYesNo{kYes, kNo};
-    static constexpr std::array<int, 2> kRetryCancel{kRetry, kCancel};
-    static constexpr std::array<int, 3> kCancelTryContinue{kCancel, kTryAgain, kContinue};
-    switch (flags & kButtonBits) {
-        case 1:
-            return kOkCancel;
-        case 2:
-            return kAbortRetryIgnore;
-        case 3:
-            return kYesNoCancel;
-        case 4:
-            return kYesNo;
-        case 5:
-            return kRetryCancel;
-        case 6:
-            return kCancelTryContinue;
-        default:
-            return kOkOnly;
-    }
-}
 
 int DefaultMessageBoxButton(int flags) {
     const std::span<const int> buttons = MessageBoxButtons(flags);

@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_box_buttons.h"
 #include "platform/scripted/console_input.h"
 #include "platform/user_interface.h"
 
 namespace corvane {
-
-// The buttons of the button set in the low four bits of message-box flags, in the order
-// the box shows them.
-std::span<const int> MessageBoxButtons(int flags);
 
 // The default button of a box of those flags: the first, second or third by the flags.
 int DefaultMessageBoxButton(int flags);
