@@ -1,5 +1,7 @@
 #include "base/text.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 void UpperCase(std::string& text) {
@@ -11,6 +13,16 @@ void UpperCaseInto(std::string_view text, std::string& out) {
     out.resize(text.size());
     for (std::size_t i = 0; i < text.size(); ++i)
         out[i] = UpperCase(text[i]);
+}
+
+bool TextLessIgnoringCase::operator()(std::string_view a, std::string_view b) const {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(UpperCase(a[i]));
+        const auto y = static_cast<unsigned char>(UpperCase(b[i]));
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
 }
 
 int FirstPositionIgnoringCase(std::string_view text, std::string_view part) {

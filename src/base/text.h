@@ -30,6 +30,12 @@ constexpr int FirstPosition(std::string_view text, std::string_view part) {
 // The same, comparing without case; 0 also when part is empty.
 int FirstPositionIgnoringCase(std::string_view text, std::string_view part);
 
+// The order of sorted lists and list boxes: the bytes of the texts with the ASCII letters
+// upper-cased.
+struct TextLessIgnoringCase {
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
 // The text without its leading and trailing characters of code 32 or less.
 std::string_view TrimControls(std::string_view text);
 

@@ -15,6 +15,7 @@
 #include "build_program.h"
 #include "extract.h"
 #include "run_program.h"
+#include "runtime_location.h"
 #include "script_source.h"
 
 namespace corvane::cvpack {
@@ -63,6 +64,25 @@ protected:
     fs::path directory_;
     fs::path runtime_;
 };
+
+// --runtime zorer: a bare name that is no file here is the runtime beside cvpack (here the
+// test program itself stands in for cvpack); a path, or a file that is here, stays itself.
+TEST(RuntimeLocation, BareNamesAreRuntimesBesideTheTool) {
+    // A bare name that is found nowhere names the place beside the tool, for the error
+    // message.
+    const fs::path missing = NamedRuntime("no-such-runtime");
+    EXPECT_TRUE(missing.is_absolute());
+    EXPECT_EQ(missing.filename(), fs::path("no-such-runtime"));
+    EXPECT_EQ(NamedRuntime("./zorer"), fs::path("./zorer"));
+    EXPECT_EQ(NamedRuntime("/opt/zorer"), fs::path("/opt/zorer"));
+    const fs::path here = fs::temp_directory_path() / "corvane-named-runtime";
+    std::ofstream(here.string()) << "x";
+    const fs::path before = fs::current_path();
+    fs::current_path(here.parent_path());
+    EXPECT_EQ(NamedRuntime(here.filename()), here.filename());
+    fs::current_path(before);
+    fs::remove(here);
+}
 
 TEST_F(ProgramFiles, ProgramIsTheRuntimeFollowedByTheContainer) {
     const Lines script = {"INFO one", "", "INFO \xE9"};

@@ -34,7 +34,8 @@ constexpr const char* kUsage =
     "Usage:\n"
     "  cvpack build SCRIPT -o PROGRAM [--runtime FILE] [--codepage N] [--strict]\n"
     "      Packs the script source SCRIPT into the program PROGRAM, a copy of the runtime\n"
-    "      FILE (default: the console runtime next to cvpack) with the script attached.\n"
+    "      FILE (default: the console runtime next to cvpack) with the script attached; a\n"
+    "      bare name that is no file here is a runtime next to cvpack (--runtime zorer).\n"
     "      Prints what \"cvpack check\" finds; with --strict an error makes no program.\n"
     "  cvpack run [--runtime FILE] [--codepage N] SCRIPT [ARGS...]\n"
     "      Packs SCRIPT into a temporary program, runs it with ARGS and returns its exit\n"
@@ -109,7 +110,7 @@ bool LooksLikeOption(const std::string& argument) {
 }
 
 std::filesystem::path RuntimeOrDefault(const std::optional<std::string>& runtime) {
-    return runtime ? std::filesystem::path(*runtime) : DefaultRuntime();
+    return runtime ? NamedRuntime(*runtime) : DefaultRuntime();
 }
 
 int Build(Arguments arguments) {

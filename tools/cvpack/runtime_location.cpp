@@ -1,5 +1,7 @@
 #include "runtime_location.h"
 
+#include <array>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -37,19 +39,35 @@ std::filesystem::path OwnExecutable() {
 }
 #endif
 
-}  // namespace
-
-std::filesystem::path DefaultRuntime() {
+// The places where a runtime of that file name stands: beside cvpack, as once installed, and
+// in the build tree, where cvpack is built in a folder of its own.
+std::array<std::filesystem::path, 2> RuntimePlaces(const std::filesystem::path& name) {
     const std::filesystem::path directory = OwnExecutable().parent_path();
-    const std::filesystem::path beside = directory / kConsoleRuntimeName;
-    const std::filesystem::path inBuildTree =
-        (directory / CVPACK_BUILD_TREE_RUNTIME_DIR / kConsoleRuntimeName).lexically_normal();
-    for (const std::filesystem::path& candidate : {beside, inBuildTree}) {
+    return {directory / name,
+            (directory / CVPACK_BUILD_TREE_RUNTIME_DIR / name).lexically_normal()};
+}
+
+std::optional<std::filesystem::path> FindRuntime(const std::filesystem::path& name) {
+    for (const std::filesystem::path& candidate : RuntimePlaces(name)) {
         std::error_code error;
         if (std::filesystem::is_regular_file(candidate, error)) return candidate;
     }
-    throw std::runtime_error("no console runtime at " + beside.string() + " or " +
-                             inBuildTree.string() + "; name one with --runtime FILE");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultRuntime() {
+    if (auto found = FindRuntime(kConsoleRuntimeName)) return *found;
+    const auto places = RuntimePlaces(kConsoleRuntimeName);
+    throw std::runtime_error("no console runtime at " + places[0].string() + " or " +
+                             places[1].string() + "; name one with --runtime FILE");
+}
+
+std::filesystem::path NamedRuntime(const std::filesystem::path& name) {
+    std::error_code error;
+    if (name.has_parent_path() || std::filesystem::exists(name, error)) return name;
+    return FindRuntime(name).value_or(RuntimePlaces(name)[0]);
 }
 
 }  // namespace corvane::cvpack

@@ -10,4 +10,9 @@ namespace corvane::cvpack {
 // tool's own path is unknown.
 std::filesystem::path DefaultRuntime();
 
+// The runtime a --runtime value names: the file itself, or, for a bare name (no directory
+// part) that names no file in the current directory, the runtime of that name next to
+// cvpack, so that "--runtime zorer" finds the desktop runtime installed beside it.
+std::filesystem::path NamedRuntime(const std::filesystem::path& name);
+
 }  // namespace corvane::cvpack

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop runtime zorer: the interpreter on the system's real windows, boxes and
-// services. Each system's file (windows_desktop.cpp) wires its services into ports, runs
-// the program in the runtime's two roles and then the application's message loop.
+// services. Each system's file (windows_desktop.cpp, linux_desktop.cpp) wires its services
+// into ports, runs the program in the runtime's two roles and then, where there is one, the
+// application's message loop.
 #include <memory>
 
 #include "platform/session.h"

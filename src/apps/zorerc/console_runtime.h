@@ -7,16 +7,16 @@
 
 #include "platform/files.h"
 #include "platform/headless/console_clock.h"
-#include "platform/headless/console_input.h"
 #include "platform/headless/console_machine.h"
 #include "platform/headless/console_user_interface.h"
 #include "platform/headless/headless_dialog.h"
 #include "platform/headless/memory_settings.h"
+#include "platform/scripted/console_input.h"
 
 namespace corvane {
 
 struct ConsoleServices {
-    explicit ConsoleServices(Files& files) : dialog(input, clock, files, virtualClock) {}
+    explicit ConsoleServices(Files& files) : dialog(input, clock, files, ui, virtualClock) {}
 
     ConsoleInput input{stdin};
     ConsoleUserInterface ui{input};

@@ -92,9 +92,10 @@ HBRUSH Win32Control::Colour(HDC context) {
     return look.colours ? background_ : nullptr;
 }
 
-bool FocusStaysInside(HWND dialog) {
+bool FocusMovedToAnother(HWND dialog, HWND control) {
     HWND focus = GetFocus();
-    return focus != nullptr && IsChild(dialog, focus);
+    return focus != nullptr && IsChild(dialog, focus) && focus != control &&
+           !IsChild(control, focus);
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 // kind has; the others keep the harmless defaults here. The dialog picks the kind's maker
 // from a table and otherwise never asks which kind a control is.
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/dialog_ui.h"
@@ -14,6 +15,8 @@ struct HDC__;
 struct tagDRAWITEMSTRUCT;
 
 namespace corvane {
+
+class Win32TaskIcon;
 
 // Child window ids: the control's id times the slots, its option buttons after it.
 inline constexpr int kOptionSlots = 128;
@@ -88,6 +91,11 @@ public:
     // A status line keeps to the window's bottom edge.
     virtual bool IsStatusLine() const { return false; }
 
+    // For the parity mode, which reads and works the real windows: the option buttons of a
+    // group, and the notification icon.
+    virtual std::span<HWND__* const> OptionWindows() const { return {}; }
+    virtual const Win32TaskIcon* Icon() const { return nullptr; }
+
     // The colours of a control with a STYLE that gives them: the brush of its background,
     // null for the others.
     HBRUSH__* Colour(HDC__* context);
@@ -110,9 +118,10 @@ private:
 };
 
 // True when the focus went from a control to another control of its dialog, not to a box or
-// another program: only that raises the control's EXIT event. The new focus is already set
-// while the old one hears of its loss.
-bool FocusStaysInside(HWND__* dialog);
+// another program, nor within the control itself (a combo box and its edit field): only that
+// raises the control's EXIT event. The new focus is already set while the old one hears of
+// its loss.
+bool FocusMovedToAnother(HWND__* dialog, HWND__* control);
 
 // The maker of each kind, one file of controls apiece.
 std::unique_ptr<Win32Control> MakeControl(const ControlContext& context, const ControlSpec& spec);

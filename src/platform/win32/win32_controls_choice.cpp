@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/text.h"
 #include "platform/win32/win32_control.h"
 
 namespace corvane {
@@ -61,6 +62,7 @@ public:
         }
     }
     int SelectedOption() override { return selected_; }
+    std::span<HWND const> OptionWindows() const override { return options_; }
 
     void SetVisible(bool visible) override {
         Win32Control::SetVisible(visible);
@@ -102,12 +104,15 @@ constexpr ItemMessages kComboBoxMessages{CB_GETCOUNT,     CB_GETLBTEXTLEN, CB_GE
                                          CB_ADDSTRING,    CB_INSERTSTRING, CB_DELETESTRING,
                                          CB_RESETCONTENT, CB_GETCURSEL,    CB_SETCURSEL};
 
-// The items of a list or combo box window, through its messages.
-class MessageItems final : public Win32Items {
+// A list box or combo box: its items through its window's messages. Sorted boxes keep their
+// items in the order of sorted script lists, not in the locale's word order. The box knows
+// the item it last showed selected: only a choice of another one raises the click event.
+class ItemBox : public Win32Control, public Win32Items {
 public:
-    // The window is the control's, made after its items.
-    MessageItems(const HWND& window, const ItemMessages& messages)
-        : window_(window), messages_(messages) {}
+    ItemBox(const ControlContext& context, const ControlSpec& spec, const ItemMessages& messages)
+        : Win32Control(context, spec), messages_(messages) {}
+
+    Win32Items* Items() override { return this; }
 
     int Count() override { return static_cast<int>(Send(messages_.count, 0, 0)); }
     std::string ItemText(int index) override {
@@ -119,40 +124,81 @@ public:
         return text;
     }
     int Add(const std::string& text) override {
-        return static_cast<int>(Send(messages_.add, 0, reinterpret_cast<LPARAM>(text.c_str())));
+        if (Spec().sorted) {
+            const int index = SortedPlace(text);
+            Insert(index, text);
+            return index;
+        }
+        const auto index =
+            static_cast<int>(Send(messages_.add, 0, reinterpret_cast<LPARAM>(text.c_str())));
+        RememberSelection();
+        return index;
     }
     void Insert(int index, const std::string& text) override {
         Send(messages_.insert, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+        RememberSelection();
     }
-    void Delete(int index) override { Send(messages_.remove, static_cast<WPARAM>(index), 0); }
-    void Clear() override { Send(messages_.reset, 0, 0); }
+    void Delete(int index) override {
+        Send(messages_.remove, static_cast<WPARAM>(index), 0);
+        RememberSelection();
+    }
+    void Clear() override {
+        Send(messages_.reset, 0, 0);
+        RememberSelection();
+    }
     int Selected() override { return static_cast<int>(Send(messages_.selected, 0, 0)); }
-    void Select(int index) override { Send(messages_.select, static_cast<WPARAM>(index), 0); }
+    void Select(int index) override {
+        Send(messages_.select, static_cast<WPARAM>(index), 0);
+        RememberSelection();
+    }
+
+protected:
+    // The user's choice: a click event when it differs from the item last shown selected.
+    void ReportSelection() {
+        const int selected = Selected();
+        if (selected == selected_) return;
+        selected_ = selected;
+        Events().ControlClicked(Id());
+    }
+    // The script's changes of items and texts move or end the selection without a report.
+    void RememberSelection() { selected_ = Selected(); }
 
 private:
     LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam) {
         return SendMessageA(window_, message, wParam, lParam);
     }
+    // The place of a new item in a sorted box: after the items that do not come after it.
+    int SortedPlace(const std::string& text) {
+        const TextLessIgnoringCase less;
+        int low = 0, high = Count();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (less(text, ItemText(middle))) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        return low;
+    }
 
-    const HWND& window_;
     const ItemMessages& messages_;
+    int selected_ = -1;
 };
 
-class ListBox final : public Win32Control {
+class ListBox final : public ItemBox {
 public:
-    ListBox(const ControlContext& context, const ControlSpec& spec) : Win32Control(context, spec) {
-        window_ = MakeChild(
-            "LISTBOX", "",
-            WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | (spec.sorted ? LBS_SORT : 0), spec);
+    // The list keeps the height it was given, not one of whole items.
+    ListBox(const ControlContext& context, const ControlSpec& spec)
+        : ItemBox(context, spec, kListBoxMessages) {
+        window_ = MakeChild("LISTBOX", "",
+                            WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                            spec);
     }
 
-    Win32Items* Items() override { return &items_; }
     void Notified(int, int code) override {
-        if (code == LBN_SELCHANGE) Events().ControlClicked(Id());
+        if (code == LBN_SELCHANGE) ReportSelection();
     }
-
-private:
-    MessageItems items_{window_, kListBoxMessages};
 };
 
 ControlSpec OpenedListPlace(const ControlSpec& spec) {
@@ -161,21 +207,25 @@ ControlSpec OpenedListPlace(const ControlSpec& spec) {
     return place;
 }
 
-class ComboBox final : public Win32Control {
+class ComboBox final : public ItemBox {
 public:
-    ComboBox(const ControlContext& context, const ControlSpec& spec) : Win32Control(context, spec) {
-        window_ = MakeChild("COMBOBOX", "",
-                            WS_TABSTOP | WS_VSCROLL |
-                                (spec.dropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN) |
-                                (spec.sorted ? CBS_SORT : 0),
-                            OpenedListPlace(spec));
+    ComboBox(const ControlContext& context, const ControlSpec& spec)
+        : ItemBox(context, spec, kComboBoxMessages) {
+        window_ = MakeChild(
+            "COMBOBOX", "",
+            WS_TABSTOP | WS_VSCROLL | (spec.dropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN),
+            OpenedListPlace(spec));
         SetWindowTextA(window_, spec.text.c_str());
     }
 
     // A drop-down list takes no text of its own: the text selects the item that has it (the
     // search ignores case), and a text that is no item, or none, leaves no item selected.
     void SetText(const std::string& text) override {
-        if (!Spec().dropDownList) return Win32Control::SetText(text);
+        if (!Spec().dropDownList) {
+            Win32Control::SetText(text);
+            RememberSelection();
+            return;
+        }
         const LRESULT found =
             text.empty() ? CB_ERR
                          : SendMessageA(window_, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
@@ -183,14 +233,12 @@ public:
         SendMessageA(window_, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
     }
 
-    Win32Items* Items() override { return &items_; }
     void Notified(int, int code) override {
-        if (code == CBN_SELCHANGE) Events().ControlClicked(Id());
-        if (code == CBN_KILLFOCUS && FocusStaysInside(Dialog())) Events().ControlLeft(Id());
+        if (code == CBN_SELCHANGE) ReportSelection();
+        if (code == CBN_EDITCHANGE) RememberSelection();  // typing ends the selection
+        if (code == CBN_KILLFOCUS && FocusMovedToAnother(Dialog(), window_))
+            Events().ControlLeft(Id());
     }
-
-private:
-    MessageItems items_{window_, kComboBoxMessages};
 };
 
 }  // namespace

@@ -81,6 +81,7 @@ public:
     }
 
     bool SetIconActive(bool active) override { return icon_.SetActive(active); }
+    const Win32TaskIcon* Icon() const override { return &icon_; }
 
 private:
     Win32TaskIcon icon_;

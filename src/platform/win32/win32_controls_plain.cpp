@@ -35,7 +35,8 @@ public:
     }
 
     void Notified(int, int code) override {
-        if (code == EN_KILLFOCUS && FocusStaysInside(Dialog())) Events().ControlLeft(Id());
+        if (code == EN_KILLFOCUS && FocusMovedToAnother(Dialog(), window_))
+            Events().ControlLeft(Id());
     }
 };
 

@@ -182,6 +182,11 @@ bool Win32Dialog::ShowPopupMenu(int menuId) {
     return true;
 }
 
+HMENU Win32Dialog::ActiveMenu() const {
+    const auto menu = menus_.find(activeMenu_);
+    return menu == menus_.end() ? nullptr : menu->second;
+}
+
 Win32Control* Win32Dialog::Find(int id) {
     const auto found = controls_.find(id);
     return found == controls_.end() ? nullptr : found->second.get();
@@ -191,7 +196,7 @@ Win32Control* Win32Dialog::FindChild(int childId) {
     return Find(childId / kOptionSlots);
 }
 
-Win32Items* Win32Dialog::ItemsOf(int id) {
+Win32Items* Win32Dialog::ItemBoxOf(int id) {
     Win32Control* control = Find(id);
     return control != nullptr ? control->Items() : nullptr;
 }
@@ -403,17 +408,17 @@ bool Win32Dialog::SetIconActive(int id, bool active) {
 }
 
 int Win32Dialog::ItemCount(int id) {
-    Win32Items* items = ItemsOf(id);
+    Win32Items* items = ItemBoxOf(id);
     return items != nullptr ? items->Count() : 0;
 }
 
 std::string Win32Dialog::ItemText(int id, int index) {
-    Win32Items* items = ItemsOf(id);
+    Win32Items* items = ItemBoxOf(id);
     return items != nullptr ? items->ItemText(index) : std::string();
 }
 
 void Win32Dialog::SetItemText(int id, int index, const std::string& text) {
-    Win32Items* items = ItemsOf(id);
+    Win32Items* items = ItemBoxOf(id);
     if (items == nullptr) return;
     const int selected = items->Selected();
     items->Delete(index);
@@ -422,29 +427,29 @@ void Win32Dialog::SetItemText(int id, int index, const std::string& text) {
 }
 
 int Win32Dialog::AddItem(int id, const std::string& text) {
-    Win32Items* items = ItemsOf(id);
+    Win32Items* items = ItemBoxOf(id);
     return items != nullptr ? items->Add(text) : -1;
 }
 
 void Win32Dialog::InsertItem(int id, int index, const std::string& text) {
-    if (Win32Items* items = ItemsOf(id)) items->Insert(index, text);
+    if (Win32Items* items = ItemBoxOf(id)) items->Insert(index, text);
 }
 
 void Win32Dialog::DeleteItem(int id, int index) {
-    if (Win32Items* items = ItemsOf(id)) items->Delete(index);
+    if (Win32Items* items = ItemBoxOf(id)) items->Delete(index);
 }
 
 void Win32Dialog::ClearItems(int id) {
-    if (Win32Items* items = ItemsOf(id)) items->Clear();
+    if (Win32Items* items = ItemBoxOf(id)) items->Clear();
 }
 
 int Win32Dialog::SelectedItem(int id) {
-    Win32Items* items = ItemsOf(id);
+    Win32Items* items = ItemBoxOf(id);
     return items != nullptr ? items->Selected() : -1;
 }
 
 void Win32Dialog::SelectItem(int id, int index) {
-    if (Win32Items* items = ItemsOf(id)) items->Select(index);
+    if (Win32Items* items = ItemBoxOf(id)) items->Select(index);
 }
 
 std::optional<std::string> Win32Dialog::InputBox(const std::string& caption,

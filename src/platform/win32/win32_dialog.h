@@ -80,6 +80,15 @@ public:
     // The window procedure's work: true when the message was handled, with its result.
     bool Handle(unsigned message, unsigned long long wParam, long long lParam, long long& result);
 
+protected:
+    // What the window holds of each control; the parity mode reads the real controls
+    // through it and acts on them.
+    Win32Control* Find(int id);
+    HWND__* WindowHandle() const { return window_; }
+    const std::map<int, std::unique_ptr<Win32Control>>& Controls() const { return controls_; }
+    // The popup menu that a right click shows; null without one.
+    HMENU__* ActiveMenu() const;
+
 private:
     // A message of the window procedure, and where its handler puts the result.
     struct Message {
@@ -107,10 +116,9 @@ private:
 
     void ForgetWaitPasses();
     bool Activated(bool active);
-    Win32Control* Find(int id);
     // The control whose child window has that id.
     Win32Control* FindChild(int childId);
-    Win32Items* ItemsOf(int id);
+    Win32Items* ItemBoxOf(int id);
     HFONT__* FontFor(const ControlLook& look);
     int DefaultButtonId() const;
     void LayOutStatusPanels();
