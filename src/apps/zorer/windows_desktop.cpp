@@ -28,30 +28,8 @@ int RunDesktopRuntime(int, char**, Session& session) {
     Win32Dialog dialog{application};
     Win32Clock clock;
     Win32Settings settings;
-    Ports ports = WindowsPorts(services, application, sound, session, dialog, clock, settings);
+    Ports ports = PortsOf(services, application, sound, session, dialog, clock, settings);
     return RunZorer(application, ports);
-}
-
-Ports WindowsPorts(Win32Services& services, UserInterface& ui, Sound& sound, Session& session,
-                   DialogUi& dialog, Clock& clock, Settings& settings) {
-    return {.ui = ui,
-            .sound = sound,
-            .session = session,
-            .environment = services.environment,
-            .files = services.files,
-            .fileSystem = services.fileSystem,
-            .iniFiles = services.iniFiles,
-            .clipboard = services.clipboard,
-            .launcher = services.launcher,
-            .libraries = services.libraries,
-            .dialog = dialog,
-            .clock = clock,
-            .settings = settings,
-            .desktop = services.desktop,
-            .system = services.system,
-            .registry = services.registry,
-            .dde = services.dde,
-            .paths = kWindowsPaths};
 }
 
 int RunZorer(Win32Application& application, Ports& ports) {

@@ -31,7 +31,7 @@ int RunParityRuntime() {
     Clock& clock = onVirtualClock ? static_cast<Clock&>(virtualClock) : realClock;
     Win32ParityDialog dialog{application, input, clock, services.files, onVirtualClock};
     MemorySettings settings;
-    Ports ports = WindowsPorts(services, application, machine, machine, dialog, clock, settings);
+    Ports ports = PortsOf(services, application, machine, machine, dialog, clock, settings);
     return RunZorer(application, ports);
 }
 

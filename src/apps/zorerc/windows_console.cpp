@@ -9,24 +9,8 @@ namespace corvane {
 int RunConsoleRuntime(int, char**) {
     Win32Services services;
     ConsoleServices console(services.files);
-    Ports ports{.ui = console.ui,
-                .sound = console.machine,
-                .session = console.machine,
-                .environment = services.environment,
-                .files = services.files,
-                .fileSystem = services.fileSystem,
-                .iniFiles = services.iniFiles,
-                .clipboard = services.clipboard,
-                .launcher = services.launcher,
-                .libraries = services.libraries,
-                .dialog = console.dialog,
-                .clock = console.clock,
-                .settings = console.settings,
-                .desktop = services.desktop,
-                .system = services.system,
-                .registry = services.registry,
-                .dde = services.dde,
-                .paths = kWindowsPaths};
+    Ports ports = PortsOf(services, console.ui, console.machine, console.machine, console.dialog,
+                          console.clock, console.settings);
     return RunScript(ports, StartupRules{{"ZORERC.EXE"}, false});
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// One native object per control kind: each makes its windows and answers the operations its
-// kind has; the others keep the harmless defaults here. The dialog picks the kind's maker
-// from a table and otherwise never asks which kind a control is.
+// One native object per control kind (platform/native_dialog.h): each makes its windows and
+// answers the operations its kind has. The dialog picks the kind's maker from a table and
+// otherwise never asks which kind a control is.
 #include <memory>
 #include <span>
 #include <string>
 
 #include "platform/dialog_ui.h"
+#include "platform/native_dialog.h"
 
 struct HWND__;
 struct HFONT__;
@@ -30,24 +31,10 @@ struct ControlContext {
     HFONT__* font;
 };
 
-// The items of a list or combo box; indexes from 0, -1 for no selection.
-class Win32Items {
-public:
-    virtual ~Win32Items() = default;
-    virtual int Count() = 0;
-    virtual std::string ItemText(int index) = 0;
-    virtual int Add(const std::string& text) = 0;
-    virtual void Insert(int index, const std::string& text) = 0;
-    virtual void Delete(int index) = 0;
-    virtual void Clear() = 0;
-    virtual int Selected() = 0;
-    virtual void Select(int index) = 0;
-};
-
-class Win32Control {
+class Win32Control : public NativeControl {
 public:
     Win32Control(const ControlContext& context, const ControlSpec& spec);
-    virtual ~Win32Control();
+    ~Win32Control() override;
     Win32Control(const Win32Control&) = delete;
     Win32Control& operator=(const Win32Control&) = delete;
 
@@ -55,30 +42,12 @@ public:
     // The window that is shown, moved, enabled and focused.
     HWND__* Window() const { return window_; }
 
-    virtual void SetText(const std::string& text);
-    virtual std::string Text();
-    virtual void SetCheckState(int state) { (void)state; }
-    virtual int CheckState() { return 0; }
-    virtual void SelectOption(int index) { (void)index; }
-    virtual int SelectedOption() { return -1; }
-    virtual void SetProgress(int position) { (void)position; }
-    virtual bool LoadPicture(const std::string& path) {
-        (void)path;
-        return false;
-    }
-    virtual void SetIconTip(const std::string& tip) { (void)tip; }
-    virtual bool LoadTrayIcon(const std::string& path) {
-        (void)path;
-        return false;
-    }
-    virtual bool SetIconActive(bool active) {
-        (void)active;
-        return false;
-    }
-    virtual Win32Items* Items() { return nullptr; }
-    virtual void SetVisible(bool visible);
-    virtual void SetEnabled(bool enabled);
-    virtual void Focus();
+    // The text of the control's window.
+    void SetText(const std::string& text) override;
+    std::string Text() override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void Focus() override;
 
     // A notification of one of the control's windows: part 0 is the control itself, part n
     // its n-th option button.
@@ -88,8 +57,6 @@ public:
     }
     // Paints an owner-drawn control.
     virtual void Paint(const tagDRAWITEMSTRUCT& item) { (void)item; }
-    // A status line keeps to the window's bottom edge.
-    virtual bool IsStatusLine() const { return false; }
 
     // For the parity mode, which reads and works the real windows: the option buttons of a
     // group, and the notification icon.

@@ -107,21 +107,27 @@ constexpr ItemMessages kComboBoxMessages{CB_GETCOUNT,     CB_GETLBTEXTLEN, CB_GE
 // A list box or combo box: its items through its window's messages. Sorted boxes keep their
 // items in the order of sorted script lists, not in the locale's word order. The box knows
 // the item it last showed selected: only a choice of another one raises the click event.
-class ItemBox : public Win32Control, public Win32Items {
+class ItemBox : public Win32Control, public NativeItems {
 public:
     ItemBox(const ControlContext& context, const ControlSpec& spec, const ItemMessages& messages)
         : Win32Control(context, spec), messages_(messages) {}
 
-    Win32Items* Items() override { return this; }
+    NativeItems* Items() override { return this; }
 
     int Count() override { return static_cast<int>(Send(messages_.count, 0, 0)); }
     std::string ItemText(int index) override {
-        if (index < 0 || index >= Count()) return {};
         const auto length = Send(messages_.textLength, static_cast<WPARAM>(index), 0);
         std::string text(static_cast<std::size_t>(length) + 1, '\0');
         Send(messages_.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
         text.resize(static_cast<std::size_t>(length));
         return text;
+    }
+    // The box has no message for it: the item is replaced, and stays selected if it was.
+    void SetItemText(int index, const std::string& text) override {
+        const int selected = Selected();
+        Delete(index);
+        Insert(index, text);
+        if (selected == index) Select(index);
     }
     int Add(const std::string& text) override {
         if (Spec().sorted) {

@@ -196,11 +196,6 @@ Win32Control* Win32Dialog::FindChild(int childId) {
     return Find(childId / kOptionSlots);
 }
 
-Win32Items* Win32Dialog::ItemBoxOf(int id) {
-    Win32Control* control = Find(id);
-    return control != nullptr ? control->Items() : nullptr;
-}
-
 // Leaving the window (for a box, say) remembers the focused control, coming back focuses it
 // again, as a dialog box does; true when the focus was given back.
 bool Win32Dialog::Activated(bool active) {
@@ -343,113 +338,6 @@ bool Win32Dialog::OnDropFiles(Message& message) {
     DragFinish(drop);
     if (events_ != nullptr) events_->FilesDropped(std::move(files));
     return true;
-}
-
-void Win32Dialog::SetText(int id, const std::string& text) {
-    if (Win32Control* control = Find(id)) control->SetText(text);
-}
-
-std::string Win32Dialog::Text(int id) {
-    Win32Control* control = Find(id);
-    return control != nullptr ? control->Text() : std::string();
-}
-
-void Win32Dialog::SetCheckState(int id, int state) {
-    if (Win32Control* control = Find(id)) control->SetCheckState(state);
-}
-
-int Win32Dialog::CheckState(int id) {
-    Win32Control* control = Find(id);
-    return control != nullptr ? control->CheckState() : 0;
-}
-
-void Win32Dialog::SelectOption(int id, int index) {
-    if (Win32Control* control = Find(id)) control->SelectOption(index);
-}
-
-int Win32Dialog::SelectedOption(int id) {
-    Win32Control* control = Find(id);
-    return control != nullptr ? control->SelectedOption() : -1;
-}
-
-void Win32Dialog::SetProgress(int id, int position) {
-    if (Win32Control* control = Find(id)) control->SetProgress(position);
-}
-
-bool Win32Dialog::LoadPicture(int id, const std::string& path) {
-    Win32Control* control = Find(id);
-    return control != nullptr && control->LoadPicture(path);
-}
-
-void Win32Dialog::SetVisible(int id, bool visible) {
-    if (Win32Control* control = Find(id)) control->SetVisible(visible);
-}
-
-void Win32Dialog::SetEnabled(int id, bool enabled) {
-    if (Win32Control* control = Find(id)) control->SetEnabled(enabled);
-}
-
-void Win32Dialog::Focus(int id) {
-    if (Win32Control* control = Find(id)) control->Focus();
-}
-
-void Win32Dialog::SetIconTip(int id, const std::string& tip) {
-    if (Win32Control* control = Find(id)) control->SetIconTip(tip);
-}
-
-bool Win32Dialog::LoadTrayIcon(int id, const std::string& path) {
-    Win32Control* control = Find(id);
-    return control != nullptr && control->LoadTrayIcon(path);
-}
-
-bool Win32Dialog::SetIconActive(int id, bool active) {
-    Win32Control* control = Find(id);
-    return control != nullptr && control->SetIconActive(active);
-}
-
-int Win32Dialog::ItemCount(int id) {
-    Win32Items* items = ItemBoxOf(id);
-    return items != nullptr ? items->Count() : 0;
-}
-
-std::string Win32Dialog::ItemText(int id, int index) {
-    Win32Items* items = ItemBoxOf(id);
-    return items != nullptr ? items->ItemText(index) : std::string();
-}
-
-void Win32Dialog::SetItemText(int id, int index, const std::string& text) {
-    Win32Items* items = ItemBoxOf(id);
-    if (items == nullptr) return;
-    const int selected = items->Selected();
-    items->Delete(index);
-    items->Insert(index, text);
-    if (selected == index) items->Select(index);
-}
-
-int Win32Dialog::AddItem(int id, const std::string& text) {
-    Win32Items* items = ItemBoxOf(id);
-    return items != nullptr ? items->Add(text) : -1;
-}
-
-void Win32Dialog::InsertItem(int id, int index, const std::string& text) {
-    if (Win32Items* items = ItemBoxOf(id)) items->Insert(index, text);
-}
-
-void Win32Dialog::DeleteItem(int id, int index) {
-    if (Win32Items* items = ItemBoxOf(id)) items->Delete(index);
-}
-
-void Win32Dialog::ClearItems(int id) {
-    if (Win32Items* items = ItemBoxOf(id)) items->Clear();
-}
-
-int Win32Dialog::SelectedItem(int id) {
-    Win32Items* items = ItemBoxOf(id);
-    return items != nullptr ? items->Selected() : -1;
-}
-
-void Win32Dialog::SelectItem(int id, int index) {
-    if (Win32Items* items = ItemBoxOf(id)) items->Select(index);
 }
 
 std::optional<std::string> Win32Dialog::InputBox(const std::string& caption,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_ui.h"
+#include "platform/native_dialog.h"
 #include "platform/win32/win32_control.h"
 
 struct HWND__;
@@ -20,7 +20,7 @@ class Win32Application;
 // and press the default button.
 bool IsDialogWindow(HWND__* window);
 
-class Win32Dialog : public DialogUi {
+class Win32Dialog : public NativeDialog {
 public:
     // The input box is owned by the dialog window, or by the application window while no
     // dialog exists.
@@ -46,31 +46,6 @@ public:
     bool ShowPopupMenu(int menuId) override;
     void LetUserAct(bool endless) override;
 
-    void SetText(int id, const std::string& text) override;
-    std::string Text(int id) override;
-    void SetCheckState(int id, int state) override;
-    int CheckState(int id) override;
-    void SelectOption(int id, int index) override;
-    int SelectedOption(int id) override;
-    void SetProgress(int id, int position) override;
-    bool LoadPicture(int id, const std::string& path) override;
-    void SetVisible(int id, bool visible) override;
-    void SetEnabled(int id, bool enabled) override;
-    void Focus(int id) override;
-    void SetIconTip(int id, const std::string& tip) override;
-    bool LoadTrayIcon(int id, const std::string& path) override;
-    bool SetIconActive(int id, bool active) override;
-
-    int ItemCount(int id) override;
-    std::string ItemText(int id, int index) override;
-    void SetItemText(int id, int index, const std::string& text) override;
-    int AddItem(int id, const std::string& text) override;
-    void InsertItem(int id, int index, const std::string& text) override;
-    void DeleteItem(int id, int index) override;
-    void ClearItems(int id) override;
-    int SelectedItem(int id) override;
-    void SelectItem(int id, int index) override;
-
     std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& initial) override;
     std::optional<std::string> ChooseFile(const std::string& filter, const std::string& title,
@@ -84,6 +59,7 @@ protected:
     // What the window holds of each control; the parity mode reads the real controls
     // through it and acts on them.
     Win32Control* Find(int id);
+    NativeControl* Control(int id) override { return Find(id); }
     HWND__* WindowHandle() const { return window_; }
     const std::map<int, std::unique_ptr<Win32Control>>& Controls() const { return controls_; }
     // The popup menu that a right click shows; null without one.
@@ -118,7 +94,6 @@ private:
     bool Activated(bool active);
     // The control whose child window has that id.
     Win32Control* FindChild(int childId);
-    Win32Items* ItemBoxOf(int id);
     HFONT__* FontFor(const ControlLook& look);
     int DefaultButtonId() const;
     void LayOutStatusPanels();

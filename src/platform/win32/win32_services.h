@@ -1,5 +1,6 @@
 #pragma once
 // The services of Windows that every runtime on Windows uses, whatever shows its boxes.
+#include "platform/ports.h"
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_dde.h"
 #include "platform/win32/win32_desktop.h"
@@ -29,5 +30,10 @@ struct Win32Services {
     Win32Desktop desktop;
     Win32Dde dde;
 };
+
+// The ports of a runtime on Windows: the services with the user interface, sounds, session,
+// dialog, clock and settings that the runtime shows and keeps its own way.
+Ports PortsOf(Win32Services& services, UserInterface& ui, Sound& sound, Session& session,
+              DialogUi& dialog, Clock& clock, Settings& settings);
 
 }  // namespace corvane
