@@ -36,6 +36,17 @@ int FirstPositionIgnoringCase(std::string_view text, std::string_view part) {
     return 0;
 }
 
+bool IsIdentifier(std::string_view text) {
+    const auto letter = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    };
+    if (text.empty() || !letter(text.front())) return false;
+    for (const char c : text) {
+        if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+    }
+    return true;
+}
+
 namespace {
 bool IsBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= 32;

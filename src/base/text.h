@@ -36,6 +36,10 @@ struct TextLessIgnoringCase {
     bool operator()(std::string_view a, std::string_view b) const;
 };
 
+// True for an identifier, as control names are: a letter or "_" followed by letters, digits
+// and "_".
+bool IsIdentifier(std::string_view text);
+
 // The text without its leading and trailing characters of code 32 or less.
 std::string_view TrimControls(std::string_view text);
 

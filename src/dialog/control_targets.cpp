@@ -1,5 +1,6 @@
 #include "dialog/control_targets.h"
 
+#include "base/text.h"
 #include "dialog/dialog_commands.h"
 #include "dialog/dialog_state.h"
 
@@ -48,7 +49,7 @@ void ControlItems::Clear() {
 }
 
 ListItems* ControlTargets::FindListControl(std::string_view name) {
-    if (!IsControlName(name)) return nullptr;
+    if (!IsIdentifier(name)) return nullptr;
     DialogForm& form = DialogOf(in_).DlgForm;
     const int id = form.FindComponent(name);
     if (id < 0) return nullptr;

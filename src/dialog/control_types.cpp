@@ -1,6 +1,7 @@
 // The table of control types and what their items share: placing and words.
 #include "dialog/control_types.h"
 
+#include "base/text.h"
 #include "dialog/dialog_state.h"
 #include "dialog/item_params.h"
 #include "dialog/styles.h"
@@ -57,7 +58,7 @@ const ControlType& TypeOf(ControlKind kind) {
 }
 
 bool TakeControlName(ControlBuild& control, const std::string& name) {
-    if (!IsControlName(name)) {
+    if (!IsIdentifier(name)) {
         control.in.Fail(RunErrorCode::BadControlName, kDialogCreate,
                         [&] { return Quoted(name) + " is no control name"; });
         return false;

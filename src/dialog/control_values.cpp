@@ -1,5 +1,6 @@
 // Controls by name: SetControlValue, GetControlValue, ClearControl, ControlAction, the
 // function DLGTEXT and the first focus.
+#include "base/text.h"
 #include "dialog/control_types.h"
 #include "dialog/dialog_commands.h"
 #include "dialog/dialog_state.h"
@@ -10,7 +11,7 @@ namespace {
 
 // The control of that name when the name is an identifier and names a control; -1 else.
 int FindControl(Interpreter& in, std::string_view name) {
-    if (!IsControlName(name)) return -1;
+    if (!IsIdentifier(name)) return -1;
     const int id = FormOf(in).FindComponent(name);
     if (id < 0) return -1;
     return FormOf(in).Components[static_cast<std::size_t>(id)].role == ComponentRole::Control ? id
@@ -50,7 +51,7 @@ void ClearControl(Interpreter& in, std::string_view name, bool selectedOnly) {
 }
 
 void ControlAction(Interpreter& in, std::string_view name, ControlActionKind action) {
-    if (!IsControlName(name)) return;
+    if (!IsIdentifier(name)) return;
     const int found = FormOf(in).FindComponent(name);
     if (found < 0) {
         in.Fail(RunErrorCode::BadControlName, [&] { return Quoted(name) + " names no control"; });

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/conversions.h"
+#include "base/text.h"
 #include "dialog/control_types.h"
 #include "dialog/dialog_state.h"
 #include "dialog/item_params.h"
@@ -66,7 +67,7 @@ void BuildStatus(ControlBuild& control) {
     ControlSpec& spec = control.spec;
     std::string name = control.params.NextParam();
     UpperCase(name);
-    if (!name.empty() && (!IsControlName(name) || form.FindComponent(name) >= 0)) {
+    if (!name.empty() && (!IsIdentifier(name) || form.FindComponent(name) >= 0)) {
         control.in.Fail(RunErrorCode::ControlNotMade, kDialogCreate,
                         [&] { return Quoted(name) + " is no control name or is taken"; });
         return;

@@ -3,21 +3,6 @@
 #include "base/text.h"
 
 namespace corvane {
-namespace {
-
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-}  // namespace
-
-bool IsControlName(std::string_view name) {
-    if (name.empty() || !IsLetter(name.front())) return false;
-    for (const char c : name) {
-        if (!IsLetter(c) && !(c >= '0' && c <= '9')) return false;
-    }
-    return true;
-}
 
 void DialogForm::Create(DialogUi& ui) {
     ui_ = &ui;

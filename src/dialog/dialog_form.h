@@ -95,7 +95,4 @@ private:
     DialogUi* ui_ = nullptr;
 };
 
-// True for an identifier: a letter or "_" followed by letters, digits and "_".
-bool IsControlName(std::string_view name);
-
 }  // namespace corvane

@@ -1,23 +1,10 @@
 #include "lists/list_store.h"
 
 #include "base/conversions.h"
+#include "base/text.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
-namespace {
-
-bool IsIdentifier(std::string_view text) {
-    const auto letter = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-    };
-    if (text.empty() || !letter(text.front())) return false;
-    for (const char c : text) {
-        if (!letter(c) && !(c >= '0' && c <= '9')) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 ListStore& ListsOf(Interpreter& in) {
     return in.ListFamily.Get();

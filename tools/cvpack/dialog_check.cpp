@@ -197,7 +197,7 @@ void ItemCheck::Name(std::string name, ParamKind kind) {
     const bool status = kind == ParamKind::StatusName;
     if (status) UpperCase(name);
     if (status && name.empty()) return;
-    if (!IsControlName(name)) {
+    if (!IsIdentifier(name)) {
         Report(Severity::Error,
                name.empty() ? "needs a control name"
                             : Quoted(name) +
