@@ -107,7 +107,8 @@ bool LoadScript(Interpreter& in, const StartupRules& rules) {
 bool ShowAskedText(Ports& ports, std::string_view runtimeName, const std::string& argument,
                    const StartupRules& rules) {
     if (argument != "--help" && argument != "--version") return false;
-    if (IsProgramFile(ports.paths, argument, rules) && ports.files.FileExists(argument)) return false;
+    if (IsProgramFile(ports.paths, argument, rules) && ports.files.FileExists(argument))
+        return false;
     ports.ui.ShowRuntimeText(std::string(kApplicationTitle),
                              argument == "--help" ? UsageText(runtimeName) : VersionText());
     return true;
