@@ -2,8 +2,8 @@
 // One of the nine script lists: its items, its pointer and whether it keeps them sorted.
 #include <set>
 #include <string>
-#include <vector>
 
+#include "lists/item_sequence.h"
 #include "lists/list_items.h"
 
 namespace corvane {
@@ -37,7 +37,7 @@ private:
 
     bool sorted_;
     std::int32_t pointer_ = 0;
-    std::vector<std::string> items_;
+    ItemSequence items_;
     std::set<std::string, TextLessIgnoringCase> pending_;
 };
 
