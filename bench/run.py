@@ -33,7 +33,7 @@ from peak_memory import TracingUnavailable, peak_memory_kib
 BENCH_DIR = Path(__file__).resolve().parent
 REPO_DIR = BENCH_DIR.parent
 BENCHMARKS = ("count", "count10m", "text", "append", "refs", "skip", "jumps", "insert",
-              "run200", "lists", "startup")
+              "run200", "lists", "startup", "quotes")
 STARTUP_BENCHMARK = "startup"
 RUN_TIMEOUT_SECONDS = 300
 CORVANE = "corvane"
@@ -175,6 +175,18 @@ def wine_tools(arguments, notes):
         notes.append("no figures under Wine: wine is not installed")
         return None
     return tools
+
+
+def corvane_scripts(name, work_dir):
+    """The benchmark's Corvane scripts: NAME.cvs and its variants, or the one script that its
+    make_script.py writes into work_dir (for lines too long to keep in the repository)."""
+    generator = BENCH_DIR / name / "make_script.py"
+    if not generator.is_file():
+        return benchmark_scripts(name, (".cvs",))
+    script = work_dir / f"{name}.cvs"
+    if not script.exists():
+        subprocess.run([sys.executable, str(generator), str(script)], check=True, timeout=120)
+    return [script]
 
 
 def pack(cvpack, runtime, script, program):
@@ -356,7 +368,7 @@ def contestants_of(name, size, programs, peers, notes):
     """The Corvane scripts first, then every peer script whose interpreter exists."""
     arguments = [size] if size else []
     entries = []
-    for script in benchmark_scripts(name, (".cvs",)):
+    for script in corvane_scripts(name, programs.work_dir):
         entries += programs.contestants(name, script, arguments)
     for script in benchmark_scripts(name, PEERS):
         label = PEERS[script.suffix][0]

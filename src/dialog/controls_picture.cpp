@@ -1,5 +1,6 @@
 // Pictures and the notification-area icon.
 #include "dialog/control_types.h"
+#include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
 #include "interp/interpreter.h"
 
@@ -18,19 +19,19 @@ void BuildBitmap(ControlBuild& control) {
         std::string word = control.params.NextParam();
         if (word.empty()) continue;
         UpperCase(word);
-        switch (FirstPosition("CLICK;HAND;CROSS;STRETCH;", word)) {
-            case 1:
+        switch (FirstPosition(kPictureWords.packed, word)) {
+            case kPictureWords.PositionOf("CLICK"):
                 spec.click = true;
                 break;
-            case 7:
+            case kPictureWords.PositionOf("HAND"):
                 spec.click = true;
                 form.BitmapCursor = PictureCursor::Hand;
                 break;
-            case 12:
+            case kPictureWords.PositionOf("CROSS"):
                 spec.click = true;
                 form.BitmapCursor = PictureCursor::Cross;
                 break;
-            case 18:
+            case kPictureWords.PositionOf("STRETCH"):
                 spec.stretch = true;
                 break;
             default:

@@ -2,14 +2,13 @@
 #include <array>
 
 #include "dialog/dialog_commands.h"
+#include "dialog/dialog_words.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::string_view kOperations =
-    "TITLESETFOCUSCLEARCLEARSELCLOSECURSORHIDENABLEDISABLESHOWCREATEPOPUP";
-constexpr int kCreatePosition = 58;
+constexpr int kCreatePosition = kDialogOperations.PositionOf("CREATE");
 
 void Title(Interpreter& in) {
     const std::string text = in.RequireArg();
@@ -48,31 +47,33 @@ void Popup(Interpreter& in) {
 }
 
 struct Operation {
+    consteval Operation(std::string_view word, void (*handler)(Interpreter&))
+        : position(kDialogOperations.PositionOf(word)), run(handler) {}
     int position;
     void (*run)(Interpreter&);
 };
 
 constexpr std::array kOperationTable{
-    Operation{1, Title},
-    Operation{6, Set},
-    Operation{9, Act<ControlActionKind::Focus>},
-    Operation{14, Clear<false>},
-    Operation{19, Clear<true>},
-    Operation{27, Close},
-    Operation{32, Cursor},
-    Operation{38, Act<ControlActionKind::Hide>},
-    Operation{41, Act<ControlActionKind::Enable>},
-    Operation{47, Act<ControlActionKind::Disable>},
-    Operation{54, Act<ControlActionKind::Show>},
-    Operation{kCreatePosition, CreateDialog},
-    Operation{64, Popup},
+    Operation{"TITLE", Title},
+    Operation{"SET", Set},
+    Operation{"FOCUS", Act<ControlActionKind::Focus>},
+    Operation{"CLEAR", Clear<false>},
+    Operation{"CLEARSEL", Clear<true>},
+    Operation{"CLOSE", Close},
+    Operation{"CURSOR", Cursor},
+    Operation{"HIDE", Act<ControlActionKind::Hide>},
+    Operation{"ENABLE", Act<ControlActionKind::Enable>},
+    Operation{"DISABLE", Act<ControlActionKind::Disable>},
+    Operation{"SHOW", Act<ControlActionKind::Show>},
+    Operation{"CREATE", CreateDialog},
+    Operation{"POPUP", Popup},
 };
 
 }  // namespace
 
 void CommandDialog(Interpreter& in) {
     const std::string word = in.RequireArg();
-    const int position = in.MatchKeyword(word, kOperations);
+    const int position = in.MatchKeyword(word, kDialogOperations.packed);
     if (position != kCreatePosition && !in.DialogExists) {
         in.RunError = 22;
         return;

@@ -4,6 +4,7 @@
 
 #include "dialog/control_types.h"
 #include "dialog/dialog_commands.h"
+#include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
 #include "dialog/styles.h"
 #include "functions/conversions.h"
@@ -12,9 +13,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::string_view kItemTypes =
-    "STYLEBUTTONEDITEXTDLGTYPECHECKPROGRESSTATUSLISTBITMAPOPUPRADIOCOMBOTASKICON";
-constexpr std::string_view kWindowStyles = "DRAGDROP;NOSYS;NOMIN;ONTOP;SAVEPOS;SMALLCAP;";
 // The form's design position, kept by a SAVEPOS window that asked for centring.
 constexpr int kDesignLeft = 27, kDesignTop = 154;
 
@@ -23,25 +21,25 @@ void WindowStyleItem(Interpreter& in, ItemParams& params) {
     do {
         std::string word = params.NextParam();
         UpperCase(word);
-        switch (word.empty() ? 0 : FirstPosition(kWindowStyles, word)) {
-            case 1:
+        switch (word.empty() ? 0 : FirstPosition(kWindowStyles.packed, word)) {
+            case kWindowStyles.PositionOf("DRAGDROP"):
                 form.DragDropEnabled = true;
                 form.Window.acceptDrops = true;
                 break;
-            case 10:
+            case kWindowStyles.PositionOf("NOSYS"):
                 form.Window.noSystemMenu = true;
                 break;
-            case 16:
+            case kWindowStyles.PositionOf("NOMIN"):
                 form.Window.noMinimize = true;
                 break;
-            case 22:
+            case kWindowStyles.PositionOf("ONTOP"):
                 form.Window.onTop = true;
                 in.OnTopEnabled = true;
                 break;
-            case 28:
+            case kWindowStyles.PositionOf("SAVEPOS"):
                 form.SavePosEnabled = true;
                 break;
-            case 36:
+            case kWindowStyles.PositionOf("SMALLCAP"):
                 form.Window.smallCaption = true;
                 break;
             default:
@@ -93,34 +91,34 @@ void RunItem(Interpreter& in, std::string_view item) {
     }
     ItemParams params(paramText);
     UpperCase(word);
-    switch (word.empty() ? 0 : FirstPosition(kItemTypes, word)) {
-        case 1:
+    switch (word.empty() ? 0 : FirstPosition(kItemTypes.packed, word)) {
+        case kItemTypes.PositionOf("STYLE"):
             return StyleItem(in, params);
-        case 6:
+        case kItemTypes.PositionOf("BUTTON"):
             return ControlItem(in, params, ControlKind::Button);
-        case 12:
+        case kItemTypes.PositionOf("EDIT"):
             return ControlItem(in, params, ControlKind::Edit);
-        case 15:
+        case kItemTypes.PositionOf("TEXT"):
             return ControlItem(in, params, ControlKind::Text);
-        case 19:
+        case kItemTypes.PositionOf("DLGTYPE"):
             return WindowStyleItem(in, params);
-        case 26:
+        case kItemTypes.PositionOf("CHECK"):
             return ControlItem(in, params, ControlKind::Check);
-        case 31:
+        case kItemTypes.PositionOf("PROGRESS"):
             return ControlItem(in, params, ControlKind::Progress);
-        case 38:
+        case kItemTypes.PositionOf("STATUS"):
             return ControlItem(in, params, ControlKind::Status);
-        case 44:
+        case kItemTypes.PositionOf("LIST"):
             return ControlItem(in, params, ControlKind::List);
-        case 48:
+        case kItemTypes.PositionOf("BITMAP"):
             return ControlItem(in, params, ControlKind::Bitmap);
-        case 53:
+        case kItemTypes.PositionOf("POPUP"):
             return PopupItem(in, params);
-        case 58:
+        case kItemTypes.PositionOf("RADIO"):
             return ControlItem(in, params, ControlKind::Radio);
-        case 63:
+        case kItemTypes.PositionOf("COMBO"):
             return ControlItem(in, params, ControlKind::Combo);
-        case 68:
+        case kItemTypes.PositionOf("TASKICON"):
             return ControlItem(in, params, ControlKind::TaskIcon);
         default:
             in.RunError = 14;

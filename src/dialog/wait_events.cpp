@@ -26,7 +26,8 @@ void CommandWait(Interpreter& in) {
     for (;;) {
         in.ports.clock.Sleep(in.SleepTime);
         in.ports.ui.ProcessMessages();
-        in.ports.dialog.LetUserAct(forEvent && !limited);
+        // An event that is already there ends the wait on this pass, before the user acts.
+        if (!forEvent || in.PendingEvent.empty()) in.ports.dialog.LetUserAct(forEvent && !limited);
         ranOut = limited && static_cast<std::uint32_t>(in.ports.clock.Ticks() - start) >= limit;
         if ((forEvent && !in.PendingEvent.empty()) || ranOut) break;
     }

@@ -37,7 +37,8 @@ public:
             while (i + count < format.size() && format[i + count] == first)
                 ++count;
             if (token >= 'A' && token <= 'Z') {
-                if (token == 'M' && lastLetter == 'H') token = 'N';
+                // After an h, "m" and "mm" are the minutes; "mmm" and longer stay month names.
+                if (token == 'M' && lastLetter == 'H' && count <= 2) token = 'N';
                 lastLetter = token;
             }
             i += Token(format, i, token, count);

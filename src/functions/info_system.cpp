@@ -3,6 +3,7 @@
 #include "functions/date_format.h"
 #include "functions/date_reader.h"
 #include "functions/date_time.h"
+#include "functions/function_words.h"
 #include "functions/info_functions.h"
 #include "interp/interpreter.h"
 
@@ -26,34 +27,31 @@ std::optional<LocalTime> DateTimeValue(Interpreter& in, const std::string& value
 void FunctionSysInfo(Interpreter& in) {
     std::string word = in.FuncArg();
     UpperCase(word);
-    const int position =
-        word.empty()
-            ? 0
-            : FirstPosition("WINVERSCREENWIDTHSCREENHEIGHTWIN32PIXPERINFREEMEMCVVER", word);
+    const int position = word.empty() ? 0 : FirstPosition(kSystemInfoWords.packed, word);
     SystemInformation& system = in.ports.system;
     std::string& result = in.CallResult();
     switch (position) {
-        case 1: {
+        case kSystemInfoWords.PositionOf("WINVER"): {
             const auto [major, minor] = system.Version();
             result = std::to_string(major) + "." + std::to_string(minor);
             break;
         }
-        case 7:
+        case kSystemInfoWords.PositionOf("SCREENWIDTH"):
             result = std::to_string(system.ScreenWidth());
             break;
-        case 18:
+        case kSystemInfoWords.PositionOf("SCREENHEIGHT"):
             result = std::to_string(system.ScreenHeight());
             break;
-        case 30:
+        case kSystemInfoWords.PositionOf("WIN32"):
             result = "1";
             break;
-        case 35:
+        case kSystemInfoWords.PositionOf("PIXPERIN"):
             result = std::to_string(system.PixelsPerInch());
             break;
-        case 43:
+        case kSystemInfoWords.PositionOf("FREEMEM"):
             result = std::to_string(system.AvailableMemoryBytes() / 1024);
             break;
-        case 50:
+        case kSystemInfoWords.PositionOf("CVVER"):
             result.assign(kRuntimeVersion);
             break;
         default:

@@ -32,7 +32,7 @@ void FunctionMsgbox(Interpreter& in) {
     std::int32_t flags = ToInt(in.FuncArgOr("1"));
     if (flags < 1) flags = 0;
     const int button = in.ScriptMessageBox(caption, text, flags & 0xFFFF);
-    IntToText(button, in.CallResult());
+    if (!text.empty()) IntToText(button, in.CallResult());  // no box, no button: no result
 }
 
 void FunctionAsk(Interpreter& in) {

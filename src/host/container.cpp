@@ -9,14 +9,12 @@
 // The reader accepts every container of that shape, whoever wrote it: it never looks at the
 // header's contents, at trailer bytes 4..11 or at record-header bytes 8..15. A container is
 // used whole or not at all: when a record's data run past the end of the file, nothing of
-// it is kept. A file that opens but cannot be read (a directory, a failing disk) counts as
-// unreadable.
+// it is kept. A file that cannot be read (a failing disk) counts as unreadable.
 #include "host/container.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <new>
 #include <optional>
@@ -209,20 +207,13 @@ void ScrambleBlock(unsigned char* bytes, std::size_t count) {
     }
 }
 
-ContainerResult ReadAttachedScript(const std::string& path, std::vector<std::string>& lines) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) return ContainerResult::Unreadable;
-    return ReadAttachedScript(file, lines);
-}
-
 ContainerResult ReadAttachedScript(std::istream& file, std::vector<std::string>& lines) {
     const std::size_t linesBefore = lines.size();
     ContainerResult result = ContainerResult::Missing;
     try {
         result = ReadContainer(file, lines);
     } catch (const std::bad_alloc&) {
-        // A script too large for this machine's memory cannot run either.
-        result = ContainerResult::Missing;
+        result = ContainerResult::OutOfMemory;
     }
     if (result != ContainerResult::Found) {
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end());

@@ -15,12 +15,12 @@ inline constexpr unsigned char kScrambleStep = 0x2B;
 inline constexpr unsigned char kScrambleBack = 0x71;
 void ScrambleBlock(unsigned char* bytes, std::size_t count);
 
-enum class ContainerResult { Found, Unreadable, Missing };
+// OutOfMemory: the script is larger than this machine's memory can hold; nothing is wrong
+// with the file for all the reader can tell.
+enum class ContainerResult { Found, Unreadable, Missing, OutOfMemory };
 
-// Appends the lines of the script attached to the file at path.
-ContainerResult ReadAttachedScript(const std::string& path, std::vector<std::string>& lines);
-
-// The same for an already opened file (or any seekable stream of its bytes).
+// Appends the lines of the script attached to an opened program file (or any seekable
+// stream of its bytes).
 ContainerResult ReadAttachedScript(std::istream& file, std::vector<std::string>& lines);
 
 // The bytes to append to a copy of a runtime so that it carries the given script lines.

@@ -69,7 +69,8 @@ void Interpreter::SetApplicationTitle(const std::string& title) {
 
 int Interpreter::ExitStatus() const {
     if (unexpected_) return kUnexpectedExitStatus;
-    return std::clamp(RunError, 0, 255);
+    if (RunError != 0) return std::clamp(RunError, 0, 255);
+    return StartupStatus;
 }
 
 }  // namespace corvane

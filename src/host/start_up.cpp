@@ -8,6 +8,12 @@
 namespace corvane {
 namespace {
 
+// The exit statuses of the warning scripts, those of the BSD convention for input that
+// cannot be opened and for input that is not as it must be; the run-time errors of the
+// language itself are 1 to 28.
+constexpr int kCannotOpenStatus = 66;
+constexpr int kCorruptStatus = 65;
+
 constexpr std::string_view kBanner =
     "INFO Corvane 2.10 (32-bit) Runtime@CR()Runs the script attached to a compiled program."
     "@CR()Start it with the program file and its arguments.";
@@ -57,22 +63,34 @@ std::string FirstArgument(const std::string& commandLine) {
     return argument;
 }
 
-void LoadScript(Interpreter& in, const StartupRules& rules) {
+// Fills ScriptLines; false when memory ran out, which the run reports as an unexpected
+// error rather than blaming the file.
+bool LoadScript(Interpreter& in, const StartupRules& rules) {
     if (!IsProgramFile(in.ScriptPath, rules)) {
         in.ScriptLines.assign(1, std::string(kBanner));
-        return;
+        return true;
     }
-    switch (ReadAttachedScript(in.ScriptPath, in.ScriptLines)) {
+    const std::unique_ptr<std::istream> file = in.ports.files.OpenRegularFile(in.ScriptPath);
+    const ContainerResult result =
+        file ? ReadAttachedScript(*file, in.ScriptLines) : ContainerResult::Unreadable;
+    switch (result) {
         case ContainerResult::Found:
             in.ports.ui.SetApplicationIcon(in.ScriptPath);
             break;
         case ContainerResult::Unreadable:
             in.ScriptLines.assign(1, "WARN Cannot open EXE file.");
+            in.StartupStatus = kCannotOpenStatus;
             break;
         case ContainerResult::Missing:
             in.ScriptLines.assign(1, "WARN Exe is corrupt.");
+            in.StartupStatus = kCorruptStatus;
             break;
+        case ContainerResult::OutOfMemory:
+            in.ports.ui.ReportDiagnostic("out of memory while reading the script of " +
+                                         in.ScriptPath);
+            return false;
     }
+    return true;
 }
 
 }  // namespace
@@ -132,9 +150,13 @@ int RunScript(Ports& ports, const StartupRules& rules) {
     in.SetScriptPath(scriptPath);
     in.DecimalSeparator = ports.environment.DecimalSeparator();
     in.Locale = ports.system.Locale();
-    LoadScript(in, rules);
+    const bool loaded = LoadScript(in, rules);
     in.InitRunState(commandLine, mode);
-    in.StartScript();
+    if (loaded) {
+        in.StartScript();
+    } else {
+        in.AppException();
+    }
     ports.ui.SetUnexpectedErrorHandler({});
     return in.ExitStatus();
 }

@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
     ConsoleDde dde;
     const StartupRules rules{{"ZORERC.EXE", "ZORERC"}, true};
 #endif
-    ConsoleClock clock(VirtualClockRequested());
-    HeadlessDialog dialog(input, clock, files);
+    const bool virtualClock = VirtualClockRequested();
+    ConsoleClock clock(virtualClock);
+    HeadlessDialog dialog(input, clock, files, virtualClock);
     MemorySettings settings;
     Ports ports{ui,       machine,   machine, environment, files,   fileSystem, profiles,
                 clipboard, launcher, libraries, dialog,    clock,   settings, desktop, system, registry, dde};

@@ -81,6 +81,23 @@ struct FreeBlock {
 };
 using Block = std::unique_ptr<char, FreeBlock>;
 
+// A new argument block of size bytes holding the arguments that read gives, each with its
+// zero byte: at least one and at most maxArgs of them, and never more than fits.
+template <typename ReadArgument>
+Block FillBlock(std::int32_t maxArgs, std::int32_t bufSize, ReadArgument read) {
+    const auto size = static_cast<std::size_t>(bufSize);
+    Block block(static_cast<char*>(std::calloc(size, 1)));
+    if (block == nullptr) return block;
+    std::size_t offset = 0;
+    for (std::int32_t n = 0; n < std::max(maxArgs, 1) && offset < size; ++n) {
+        const std::string argument = read();
+        const std::size_t length = std::min(argument.size(), size - offset - 1);
+        std::memcpy(block.get() + offset, argument.data(), length);
+        offset += length + 1;  // the zero byte is already there
+    }
+    return block;
+}
+
 template <typename Entry>
 Entry EntryOf(Libraries& libraries, void* library, const char* name) {
     return reinterpret_cast<Entry>(libraries.FindEntry(library, name));
@@ -129,27 +146,10 @@ void ExternalLibrary::Load(Interpreter& in) {
     in.RunError = 0;
 }
 
-template <typename ReadArgument>
-bool ExternalLibrary::CallWithBlock(Interpreter& in, ReadArgument read, void (*call)(void*),
-                                    void* context, char*& block) {
-    const auto size = static_cast<std::size_t>(ExtBufSize);
-    const Block owned(static_cast<char*>(std::calloc(size, 1)));
-    if (owned == nullptr) return false;
-    block = owned.get();
-    std::size_t offset = 0;
-    for (std::int32_t n = 0; n < std::max(ExtMaxArgs, 1) && offset < size; ++n) {
-        const std::string argument = read();
-        const std::size_t length = std::min(argument.size(), size - offset - 1);
-        std::memcpy(block + offset, argument.data(), length);
-        offset += length + 1;  // the zero byte is already there
-    }
-    return in.ports.libraries.CallGuarded(call, context);
-}
-
 void ExternalLibrary::RunExternalCommand(Interpreter& in) {
-    CommandCall call{command_, nullptr, 0};
-    if (!CallWithBlock(
-            in, [&in] { return in.NextArg(); }, CallCommand, &call, call.block)) {
+    const Block block = FillBlock(ExtMaxArgs, ExtBufSize, [&in] { return in.NextArg(); });
+    CommandCall call{command_, block.get(), 0};
+    if (block == nullptr || !in.ports.libraries.CallGuarded(CallCommand, &call)) {
         in.RunError = kCallFaulted;
         return;
     }
@@ -157,12 +157,13 @@ void ExternalLibrary::RunExternalCommand(Interpreter& in) {
 }
 
 void ExternalLibrary::CallExternalFunction(Interpreter& in) {
-    FunctionCall call{function_, nullptr, nullptr, 0};
-    if (!CallWithBlock(
-            in, [&in] { return in.FuncArg(); }, CallFunction, &call, call.block)) {
+    const Block block = FillBlock(ExtMaxArgs, ExtBufSize, [&in] { return in.FuncArg(); });
+    FunctionCall call{function_, block.get(), nullptr, 0};
+    if (block == nullptr || !in.ports.libraries.CallGuarded(CallFunction, &call)) {
         in.RunError = kCallFaulted;
         return;
     }
+    // A library may answer in the block itself, so the result is copied while it lives.
     in.CallResult().assign(call.result != nullptr ? call.result : "", call.length);
     StatusCall status{status_, 0};
     if (!in.ports.libraries.CallGuarded(CallStatus, &status)) {

@@ -32,9 +32,6 @@ public:
     static void CORVANE_CALL ExternalEventCallback(const char* text);
 
 private:
-    template <typename ReadArgument>
-    bool CallWithBlock(Interpreter& in, ReadArgument read, void (*call)(void*), void* context,
-                       char*& block);
     void Report(Interpreter& in, std::int32_t status);
 
     CorvaneCommandEntry command_ = nullptr;

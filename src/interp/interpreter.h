@@ -98,8 +98,10 @@ public:
     void Terminate();
     int ScriptMessageBox(const std::string& caption, const std::string& text, int flags);
     // The exit status of the finished run: its run-time error code, 255 at most, and 255
-    // after an unexpected error.
+    // after an unexpected error; otherwise the status the start-up left (not 0 when the
+    // program file could not be opened or carried no script).
     int ExitStatus() const;
+    int StartupStatus = 0;
 
     // The line loop.
     std::int32_t CurrentLine = 0;
@@ -245,8 +247,8 @@ private:
     bool unexpected_ = false;
     std::string keywordScratch_;            // working space of keyword selection
     std::vector<std::string> callResults_;  // CallResult of each nested evaluation
-    std::vector<LineDispatch> dispatch_;  // one for each script line
-    LineDispatch* loaded_ = nullptr;      // of the script line in LineText, if it is one
+    std::vector<LineDispatch> dispatch_;    // one for each script line
+    LineDispatch* loaded_ = nullptr;        // of the script line in LineText, if it is one
     int callDepth_ = 0;
     int answerPos_ = 0;
     int answerCount_ = -1;  // -1: the call answers with CallResult

@@ -1,5 +1,6 @@
 // The commands that the line loop carries out itself: message boxes, the title, sounds,
 // help and ending the session.
+#include "interp/command_words.h"
 #include "interp/commands.h"
 #include "interp/interpreter.h"
 
@@ -57,17 +58,17 @@ void CommandWinHelp(Interpreter& in) {
 void CommandExitWin(Interpreter& in) {
     std::string option = in.NextArg();
     UpperCase(option);
-    const int position = FirstPosition("SHUTDOWNPOWEROFFREBOOT", option);
+    const int position = FirstPosition(kExitWinOptions.packed, option);
     constexpr unsigned kShutDown = 1, kPowerOff = 9, kReboot = 2;
     switch (position) {
         case 0:
-        case 1:
+        case kExitWinOptions.PositionOf("SHUTDOWN"):
             in.ports.processes.ExitSession(kShutDown, 0);
             break;
-        case 9:
+        case kExitWinOptions.PositionOf("POWEROFF"):
             in.ports.processes.ExitSession(kPowerOff, 0);
             break;
-        case 17:
+        case kExitWinOptions.PositionOf("REBOOT"):
             in.ports.processes.ExitSession(kReboot, 0);
             break;
         default:

@@ -22,7 +22,7 @@ inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 // The 1-based position of the first occurrence of part in text, 0 when it does not occur.
-inline int FirstPosition(std::string_view text, std::string_view part) {
+constexpr int FirstPosition(std::string_view text, std::string_view part) {
     const std::size_t found = text.find(part);
     return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
 }

@@ -7,13 +7,11 @@
 #include "lists/list_primitives.h"
 #include "lists/list_sources.h"
 #include "lists/list_store.h"
+#include "lists/list_words.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::string_view kOperations =
-    "CREATECLOSEEKASSIGNLOADFILELISTDROPFILESAVEFILEPUTADDELETECLEAREGKEYSREGVALSINSERTCOPYPASTE"
-    "LOADTEXT";
 constexpr std::int32_t kListError = 4;
 constexpr std::int32_t kIndexError = 19;
 constexpr std::size_t kMaxTextLine = 1023;
@@ -121,20 +119,31 @@ void LoadText(Interpreter& in, ListTarget& target) {
 }
 
 struct OperationEntry {
+    consteval OperationEntry(std::string_view word, Operation handler)
+        : position(kListOperations.PositionOf(word)), run(handler) {}
     int position;
     Operation run;
 };
 
 constexpr std::array kOperationTable{
-    OperationEntry{1, Create},        OperationEntry{7, Close},
-    OperationEntry{10, Seek},         OperationEntry{14, Assign},
-    OperationEntry{20, LoadFile},     OperationEntry{24, FileList},
-    OperationEntry{32, DropFiles},    OperationEntry{40, SaveFile},
-    OperationEntry{48, Put},          OperationEntry{51, Add},
-    OperationEntry{53, Delete},       OperationEntry{59, Clear},
-    OperationEntry{63, RegistryKeys}, OperationEntry{70, RegistryValues},
-    OperationEntry{77, Insert},       OperationEntry{83, Copy},
-    OperationEntry{87, Paste},        OperationEntry{92, LoadText},
+    OperationEntry{"CREATE", Create},
+    OperationEntry{"CLOSE", Close},
+    OperationEntry{"SEEK", Seek},
+    OperationEntry{"ASSIGN", Assign},
+    OperationEntry{"LOADFILE", LoadFile},
+    OperationEntry{"FILELIST", FileList},
+    OperationEntry{"DROPFILES", DropFiles},
+    OperationEntry{"SAVEFILE", SaveFile},
+    OperationEntry{"PUT", Put},
+    OperationEntry{"ADD", Add},
+    OperationEntry{"DELETE", Delete},
+    OperationEntry{"CLEAR", Clear},
+    OperationEntry{"REGKEYS", RegistryKeys},
+    OperationEntry{"REGVALS", RegistryValues},
+    OperationEntry{"INSERT", Insert},
+    OperationEntry{"COPY", Copy},
+    OperationEntry{"PASTE", Paste},
+    OperationEntry{"LOADTEXT", LoadText},
 };
 
 Operation FindOperation(int position) {
@@ -149,8 +158,9 @@ Operation FindOperation(int position) {
 void CommandList(Interpreter& in) {
     ListTarget target;
     if (!ResolveList(in, in.RequireArg(), target)) return;
-    const int position = in.MatchKeyword(in.RequireArg(), kOperations);
-    if (target.IsScriptList() && position > 1 && target.items == nullptr) {
+    const int position = in.MatchKeyword(in.RequireArg(), kListOperations.packed);
+    if (target.IsScriptList() && position > kListOperations.PositionOf("CREATE") &&
+        target.items == nullptr) {
         in.RunError = kListError;
         return;
     }

@@ -1,5 +1,9 @@
 #include "lists/list_sources.h"
 
+#include <cstdint>
+#include <set>
+#include <utility>
+
 #include "functions/file_entries.h"
 #include "interp/interpreter.h"
 #include "lists/list_store.h"
@@ -17,19 +21,29 @@ struct DirectoryScan {
     Interpreter& in;
     ListItems& list;
     const FileSelection& selection;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> entered{};  // directories, by identity
 
     // Adds the entries a pattern finds; with the directories-only flag, each directory is
-    // followed by its own tree, depth first.
+    // followed by its own tree, depth first. Links to directories are listed but not gone
+    // through, and no directory is gone through twice, so that a tree with a loop in it
+    // (a link to ".", a directory mounted below itself) is listed once.
     void Scan(const std::string& pattern, const std::string& prefix) {
         for (const FileEntry& entry : in.ports.fileSystem.Search(pattern, selection.mask)) {
             std::string text = FormatFileEntry(selection, prefix, entry, in.FieldSep);
             if (text.empty() || entry.name.front() == '.') continue;
             list.Add(std::move(text));
-            if (selection.directoriesOnly && (entry.attributes & attribute::kDirectory) != 0) {
+            if (selection.directoriesOnly && GoesThrough(entry)) {
                 const std::string below = prefix + entry.name + kSeparator;
                 Scan(below + "*.*", below);
             }
         }
+    }
+
+    bool GoesThrough(const FileEntry& entry) {
+        if ((entry.attributes & attribute::kDirectory) == 0) return false;
+        if ((entry.attributes & attribute::kReparsePoint) != 0) return false;
+        const bool known = entry.volume != 0 || entry.index != 0;
+        return !known || entered.insert({entry.volume, entry.index}).second;
     }
 };
 

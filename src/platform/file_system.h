@@ -16,6 +16,9 @@ inline constexpr std::uint32_t kSystem = 4;
 inline constexpr std::uint32_t kVolumeLabel = 8;
 inline constexpr std::uint32_t kDirectory = 16;
 inline constexpr std::uint32_t kArchive = 32;
+// A symbolic link, a junction or another reparse point: it is listed as what it leads to,
+// but a search of a whole tree never goes through it.
+inline constexpr std::uint32_t kReparsePoint = 1024;
 }  // namespace attribute
 
 // Whether a directory search with this attribute filter finds an entry: hidden, system,
@@ -60,6 +63,9 @@ struct FileEntry {
     std::uint32_t attributes = 0;
     std::uint64_t size = 0;
     LocalTime lastWrite;
+    // What the entry is on its volume, the same however it is reached; for directories at
+    // least, where the platform can tell. Both 0 when unknown.
+    std::uint64_t volume = 0, index = 0;
 };
 
 class FileSystem {

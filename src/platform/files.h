@@ -1,5 +1,7 @@
 #pragma once
 // Files as the core needs them.
+#include <istream>
+#include <memory>
 #include <string>
 
 namespace corvane {
@@ -12,6 +14,9 @@ public:
     virtual bool FileExists(const std::string& name) = 0;
     // The full path of a name, relative names taken against the current directory.
     virtual std::string FullPath(const std::string& name) = 0;
+    // The regular file a name refers to, open for reading; null when it cannot be opened or
+    // is not a regular file (a FIFO, a device, a directory), found out without waiting.
+    virtual std::unique_ptr<std::istream> OpenRegularFile(const std::string& name) = 0;
 };
 
 }  // namespace corvane

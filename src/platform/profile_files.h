@@ -12,7 +12,8 @@ public:
     // section or the key does not exist.
     virtual std::string ReadValue(const std::string& file, const std::string& section,
                                   const std::string& key, const std::string& fallback) = 0;
-    // Writes key=value into the section, creating the file, section or key as needed.
+    // Writes key=value into the section, creating the file, section or key as needed. The
+    // names and the value hold no line break, the key no "=" and the section no "]".
     virtual bool WriteValue(const std::string& file, const std::string& section,
                             const std::string& key, const std::string& value) = 0;
 };

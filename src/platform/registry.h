@@ -24,8 +24,6 @@ struct RegistryValue {
 class Registry {
 public:
     virtual ~Registry() = default;
-    // Opens the key, creating it and the keys above it when missing.
-    virtual bool CreateKey(RegistryRoot root, const std::string& key) = 0;
     virtual bool KeyExists(RegistryRoot root, const std::string& key) = 0;
     virtual bool DeleteKey(RegistryRoot root, const std::string& key) = 0;
     // The type of a value, without its data; nothing when the key or value is missing.
@@ -35,6 +33,7 @@ public:
     virtual std::optional<RegistryValue> ReadValue(RegistryRoot root, const std::string& key,
                                                    const std::string& name,
                                                    std::size_t bufferSize) = 0;
+    // Writes a value, creating the key and the keys above it when missing.
     virtual bool WriteValue(RegistryRoot root, const std::string& key, const std::string& name,
                             const RegistryValue& value) = 0;
     // The names of the subkeys or values of a key in enumeration order, up to the first name

@@ -1,23 +1,24 @@
 // CLIPBOARD CLEAR | APPEND, text | SET, text.
 #include "interp/interpreter.h"
 #include "system/system_commands.h"
+#include "system/system_words.h"
 
 namespace corvane {
 
 void CommandClipboard(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), "CLEARAPPENDSET");
+    const int position = in.MatchKeyword(in.RequireArg(), kClipboardOperations.packed);
     Clipboard& clipboard = in.ports.clipboard;
     switch (position) {
-        case 1:
+        case kClipboardOperations.PositionOf("CLEAR"):
             clipboard.Clear();
             break;
-        case 6: {
+        case kClipboardOperations.PositionOf("APPEND"): {
             const std::string text = in.NextArg();
             const auto old = clipboard.Text();
             clipboard.SetText(old && !old->empty() ? *old + "\r\n" + text : text);
             break;
         }
-        case 12:
+        case kClipboardOperations.PositionOf("SET"):
             clipboard.SetText(in.NextArg());
             break;
         default:

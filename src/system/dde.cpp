@@ -6,14 +6,16 @@
 #include <string>
 
 #include "interp/interpreter.h"
+#include "system/system_words.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::string_view kOperations = "LINKPOKEXECUTERMINATE";
-constexpr int kLink = 1, kPoke = 5, kExecute = 8, kTerminate = 13;
+constexpr int kLink = kDdeOperations.PositionOf("LINK"), kPoke = kDdeOperations.PositionOf("POKE"),
+              kExecute = kDdeOperations.PositionOf("EXECUTE"),
+              kTerminate = kDdeOperations.PositionOf("TERMINATE");
 // Positions below these read a first and a second argument.
-constexpr int kFirstArgumentBelow = 13, kSecondArgumentBelow = 8;
+constexpr int kFirstArgumentBelow = kTerminate, kSecondArgumentBelow = kExecute;
 
 // Carries out the operation at its position in the packed string; the command's result.
 bool RunOperation(Interpreter& in, int position, const std::string& first,
@@ -49,7 +51,7 @@ void CommandDde(Interpreter& in) {
         in.RunError = 22;
         return;
     }
-    const int position = in.MatchKeyword(in.RequireArg(), kOperations);
+    const int position = in.MatchKeyword(in.RequireArg(), kDdeOperations.packed);
     std::string first, second;
     if (position < kFirstArgumentBelow) first = in.RequireArg();
     if (position < kSecondArgumentBelow) second = in.RequireArg();

@@ -4,6 +4,7 @@
 #include "interp/interpreter.h"
 #include "platform/path_rules.h"
 #include "system/system_commands.h"
+#include "system/system_words.h"
 
 namespace corvane {
 namespace {
@@ -107,23 +108,23 @@ bool CreateChain(Interpreter& in, const std::string& path) {
 }  // namespace
 
 void CommandFile(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), "COPYRENAMEDELETESETDATESETATTR");
+    const int position = in.MatchKeyword(in.RequireArg(), kFileOperations.packed);
     const std::string file = in.RequireArg();
     if (in.RunError != 0) return;
     switch (position) {
-        case 1:
+        case kFileOperations.PositionOf("COPY"):
             Copy(in, file);
             break;
-        case 5:
+        case kFileOperations.PositionOf("RENAME"):
             Rename(in, file);
             break;
-        case 11:
+        case kFileOperations.PositionOf("DELETE"):
             Delete(in, file);
             break;
-        case 17:
+        case kFileOperations.PositionOf("SETDATE"):
             SetDate(in, file);
             break;
-        case 24:
+        case kFileOperations.PositionOf("SETATTR"):
             SetAttributes(in, file);
             break;
         default:
@@ -133,18 +134,18 @@ void CommandFile(Interpreter& in) {
 }
 
 void CommandDirectory(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), "CREATECHANGEDELETE");
+    const int position = in.MatchKeyword(in.RequireArg(), kDirectoryOperations.packed);
     const std::string path = in.RequireArg();
     bool succeeded = true;
     if (in.RunError == 0) {
         switch (position) {
-            case 1:
+            case kDirectoryOperations.PositionOf("CREATE"):
                 succeeded = CreateChain(in, path);
                 break;
-            case 7:
+            case kDirectoryOperations.PositionOf("CHANGE"):
                 succeeded = in.ports.fileSystem.ChangeDirectory(path);
                 break;
-            case 13:
+            case kDirectoryOperations.PositionOf("DELETE"):
                 succeeded = in.ports.fileSystem.RemoveEmptyDirectory(path);
                 break;
             default:

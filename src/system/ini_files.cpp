@@ -1,6 +1,9 @@
 // INIFILE OPEN | WRITE and the function INIREAD.
+#include <string_view>
+
 #include "interp/interpreter.h"
 #include "system/system_commands.h"
+#include "system/system_words.h"
 
 namespace corvane {
 namespace {
@@ -10,24 +13,47 @@ std::string SectionName(const Interpreter& in, const std::string& section) {
     return in.DefaultIniInUse ? in.IniSectionPrefix + "\\" + section : section;
 }
 
+// Names that would write lines of their own into the file: a line break anywhere, a "]"
+// that would end the section's name early, an "=" that would end the key early, or a key
+// that begins with "[", whose line would read as a section.
+bool IsSafeSection(std::string_view section) {
+    return section.find_first_of("\r\n]") == std::string_view::npos;
+}
+
+bool IsSafeKey(std::string_view key) {
+    const std::size_t first = key.find_first_not_of(" \t");
+    return key.find_first_of("\r\n=") == std::string_view::npos &&
+           (first == std::string_view::npos || key[first] != '[');
+}
+
+// A value ends at its first line break: the format has no way to hold one.
+std::string_view SingleLine(std::string_view value) {
+    return value.substr(0, value.find_first_of("\r\n"));
+}
+
 }  // namespace
 
 void CommandIniFile(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), "OPENWRITE");
+    const int position = in.MatchKeyword(in.RequireArg(), kIniFileOperations.packed);
     switch (position) {
-        case 1: {
+        case kIniFileOperations.PositionOf("OPEN"): {
             const std::string name = in.RequireArg();
             if (in.RunError != 0) return;
             in.IniFileName = name;
             in.DefaultIniInUse = false;
             break;
         }
-        case 5: {
+        case kIniFileOperations.PositionOf("WRITE"): {
             const std::string section = in.NextArgOr("Default");
             const std::string key = in.RequireArg();
             const std::string value = in.NextArg();
             if (in.RunError != 0) return;
-            in.ports.profiles.WriteValue(in.IniFileName, SectionName(in, section), key, value);
+            const std::string name = SectionName(in, section);
+            if (!IsSafeSection(name) || !IsSafeKey(key)) {
+                in.NumberValid = false;
+                return;
+            }
+            in.ports.profiles.WriteValue(in.IniFileName, name, key, std::string(SingleLine(value)));
             break;
         }
         default:

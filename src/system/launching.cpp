@@ -1,6 +1,7 @@
 #include "system/launching.h"
 
 #include "interp/interpreter.h"
+#include "system/system_words.h"
 
 namespace corvane {
 namespace {
@@ -65,12 +66,12 @@ ProgramAndParameters SplitCommandLine(std::string_view commandLine) {
 }
 
 PriorityClass PriorityClassOf(std::string_view word) {
-    switch (FirstPositionIgnoringCase("HIGHREALTIMEIDLE", word)) {
-        case 1:
+    switch (FirstPositionIgnoringCase(kPriorityWords.packed, word)) {
+        case kPriorityWords.PositionOf("HIGH"):
             return PriorityClass::High;
-        case 5:
+        case kPriorityWords.PositionOf("REALTIME"):
             return PriorityClass::RealTime;
-        case 13:
+        case kPriorityWords.PositionOf("IDLE"):
             return PriorityClass::Idle;
         default:
             return PriorityClass::Normal;

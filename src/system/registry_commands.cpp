@@ -5,6 +5,7 @@
 #include "interp/interpreter.h"
 #include "system/registry_roots.h"
 #include "system/system_commands.h"
+#include "system/system_words.h"
 
 namespace corvane {
 namespace {
@@ -33,11 +34,10 @@ std::string BinaryBytes(Interpreter& in, const std::string& first) {
     return bytes;
 }
 
-// The type of an existing value is kept; a new value is a string.
+// The type of an existing value is kept; a new value is a string. The key is made, when it
+// is missing, by the write of the value itself, so that both come about in one change.
 void WriteValue(Interpreter& in, RegistryRoot root, const std::string& key) {
     Registry& registry = in.ports.registry;
-    in.NumberValid = registry.CreateKey(root, key);
-    if (!in.NumberValid) return;
     const std::string name = in.NextArg();
     const std::string data = in.NextArg();
     const auto type = registry.ValueType(root, key, name);
@@ -86,7 +86,7 @@ std::string ValueText(const RegistryValue& value) {
 }  // namespace
 
 void CommandRegistry(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), "WRITEDELETE");
+    const int position = in.MatchKeyword(in.RequireArg(), kRegistryOperations.packed);
     std::string rootWord = in.RequireArg();
     std::string key = in.RequireArg();
     if (in.RunError != 0) return;
@@ -97,10 +97,10 @@ void CommandRegistry(Interpreter& in) {
         return;
     }
     switch (position) {
-        case 1:
+        case kRegistryOperations.PositionOf("WRITE"):
             WriteValue(in, *root, key);
             break;
-        case 6:
+        case kRegistryOperations.PositionOf("DELETE"):
             in.NumberValid = in.ports.registry.DeleteKey(*root, key);
             break;
         default:

@@ -1,6 +1,7 @@
 #include "system/registry_roots.h"
 
 #include "interp/text.h"
+#include "system/system_words.h"
 
 namespace corvane {
 
@@ -8,16 +9,16 @@ std::optional<RegistryRoot> RegistryRootOf(std::string_view word) {
     std::string upper;
     UpperCaseInto(word, upper);
     if (upper.empty()) return std::nullopt;
-    switch (FirstPosition("ROOTCURUSERSLOCALSTATS", upper)) {
-        case 1:
+    switch (FirstPosition(kRegistryRoots.packed, upper)) {
+        case kRegistryRoots.PositionOf("ROOT"):
             return RegistryRoot::ClassesRoot;
-        case 5:
+        case kRegistryRoots.PositionOf("CURUSER"):
             return RegistryRoot::CurrentUser;
-        case 8:
+        case kRegistryRoots.PositionOf("USERS"):
             return RegistryRoot::Users;
-        case 13:
+        case kRegistryRoots.PositionOf("LOCAL"):
             return RegistryRoot::LocalMachine;
-        case 18:
+        case kRegistryRoots.PositionOf("STATS"):
             return RegistryRoot::DynData;
         default:
             return std::nullopt;

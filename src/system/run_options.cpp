@@ -3,31 +3,31 @@
 #include "interp/interpreter.h"
 #include "system/launching.h"
 #include "system/system_commands.h"
+#include "system/system_words.h"
 
 namespace corvane {
 
 void CommandOption(Interpreter& in) {
-    const int position =
-        in.MatchKeyword(in.RequireArg(), "FILENAMESLEEPTIMEFIELDSEPREGBUFPRIORITYSKDELAY");
+    const int position = in.MatchKeyword(in.RequireArg(), kRunOptions.packed);
     const std::string value = in.RequireArg();
     if (in.RunError != 0) return;
     switch (position) {
-        case 1:
+        case kRunOptions.PositionOf("FILENAME"):
             in.ShortNames = EqualsIgnoringCase(value, "SHORT");
             break;
-        case 9:
+        case kRunOptions.PositionOf("SLEEPTIME"):
             in.SleepTime = ToInt(value);
             break;
-        case 18:
+        case kRunOptions.PositionOf("FIELDSEP"):
             in.FieldSep = value.front();
             break;
-        case 26:
+        case kRunOptions.PositionOf("REGBUF"):
             in.RegBufSize = ToInt(value);
             break;
-        case 32:
+        case kRunOptions.PositionOf("PRIORITY"):
             in.ports.launcher.SetOwnPriority(PriorityClassOf(value));
             break;
-        case 40:
+        case kRunOptions.PositionOf("SKDELAY"):
             in.KeyDelay = ToInt(value);
             break;
         default:

@@ -7,19 +7,20 @@
 #include "functions/conversions.h"
 #include "interp/interpreter.h"
 #include "system/keystrokes.h"
+#include "system/system_words.h"
 #include "system/window_control.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::string_view kOperations =
-    "ACTIVATEMAXIMIZEICONIZENORMALPOSITIONTOPCLOSENDHIDESETTEXTRCLICK";
 constexpr int kMoveToClickMilliseconds = 80, kButtonHeldMilliseconds = 40;
 constexpr int kAbsoluteScale = 65536;
 
 using WindowOperation = void (*)(Interpreter& in, const std::string& name, std::string_view word);
 
 struct OperationEntry {
+    consteval OperationEntry(std::string_view operation, WindowOperation handler)
+        : position(kWindowOperations.PositionOf(operation)), word(operation), run(handler) {}
     int position;
     std::string_view word;
     WindowOperation run;
@@ -146,18 +147,18 @@ void RightClick(Interpreter& in, const std::string& name, std::string_view) {
 }
 
 constexpr std::array<OperationEntry, 12> kOperationTable{{
-    {1, "ACTIVATE", OnFoundWindow<Activate>},
-    {9, "MAXIMIZE", OnFoundWindow<ShowAs<WindowShow::Maximized>>},
-    {17, "ICONIZE", OnFoundWindow<ShowAs<WindowShow::Minimized>>},
-    {24, "NORMAL", OnFoundWindow<ShowAs<WindowShow::Normal>>},
-    {30, "POSITION", Position},
-    {36, "ONTOP", OnFoundWindow<OnTop>},
-    {41, "CLOSE", OnFoundWindow<Close>},
-    {44, "SEND", Send},
-    {48, "HIDE", OnFoundWindow<ShowAs<WindowShow::Hide>>},
-    {52, "SETTEXT", SetText},
-    {59, "RCLICK", RightClick},
-    {60, "CLICK", LeftClick},
+    {"ACTIVATE", OnFoundWindow<Activate>},
+    {"MAXIMIZE", OnFoundWindow<ShowAs<WindowShow::Maximized>>},
+    {"ICONIZE", OnFoundWindow<ShowAs<WindowShow::Minimized>>},
+    {"NORMAL", OnFoundWindow<ShowAs<WindowShow::Normal>>},
+    {"POSITION", Position},
+    {"ONTOP", OnFoundWindow<OnTop>},
+    {"CLOSE", OnFoundWindow<Close>},
+    {"SEND", Send},
+    {"HIDE", OnFoundWindow<ShowAs<WindowShow::Hide>>},
+    {"SETTEXT", SetText},
+    {"RCLICK", RightClick},
+    {"CLICK", LeftClick},
 }};
 
 }  // namespace
@@ -166,7 +167,7 @@ void CommandWindow(Interpreter& in) {
     const std::string word = in.RequireArg();
     const std::string name = in.RequireArg();
     if (in.RunError != 0) return;
-    const int position = in.MatchKeyword(word, kOperations);
+    const int position = in.MatchKeyword(word, kWindowOperations.packed);
     for (const OperationEntry& entry : kOperationTable) {
         if (entry.position == position) {
             entry.run(in, name, entry.word);

@@ -1,10 +1,10 @@
 // A DDE server for the DDE cases: cvddeserver.exe SERVICE LOGFILE offers the service with the
 // topic "Data". Its items start with "Greeting" (the text "Hello from DDE"); a poke stores
-// the text under its item, and a request gives the stored text (an unknown item is
-// refused). An execute is accepted, except "[refuse]". It answers the DDE messages itself,
-// from its one window, titled "SERVICE server" (class CvDdeServer), which it opens once it
-// is ready; it ends when that window is closed. It appends one line per conversation, poke
-// and execute to the log file, before it answers:
+// the text under its item, except under "Locked", which refuses every poke; a request gives
+// the stored text (an unknown item is refused). An execute is accepted, except "[refuse]".
+// It answers the DDE messages itself, from its one window, titled "SERVICE server" (class
+// CvDdeServer), which it opens once it is ready; it ends when that window is closed. It
+// appends one line per conversation, poke and execute to the log file, before it answers:
 //   connect TOPIC        a conversation was opened
 //   poke ITEM TEXT       a poke
 //   execute COMMAND      an execute
@@ -20,6 +20,7 @@
 namespace {
 
 constexpr char kTopic[] = "Data";
+constexpr char kLockedItem[] = "Locked";
 constexpr WORD kAcknowledged = 0x8000;
 
 std::string service;
@@ -83,16 +84,19 @@ void Poke(HWND window, HWND client, LPARAM lParam) {
     FreeDDElParam(WM_DDE_POKE, lParam);
     auto* poke = static_cast<DDEPOKE*>(GlobalLock(reinterpret_cast<HGLOBAL>(memory)));
     const bool text = poke != nullptr && poke->cfFormat == CF_TEXT;
+    bool accepted = false;
     if (text) {
         const std::string name = AtomText(static_cast<ATOM>(item));
         const std::string value = reinterpret_cast<const char*>(poke->Value);
         Log("poke", name, value);
-        items[name] = value;
+        accepted = name != kLockedItem;
+        if (accepted) items[name] = value;
     }
     const bool release = poke != nullptr && poke->fRelease;
     GlobalUnlock(reinterpret_cast<HGLOBAL>(memory));
-    if (text && release) GlobalFree(reinterpret_cast<HGLOBAL>(memory));
-    Acknowledge(window, client, text, item);
+    // The client frees the data of a poke that is refused.
+    if (accepted && release) GlobalFree(reinterpret_cast<HGLOBAL>(memory));
+    Acknowledge(window, client, accepted, item);
 }
 
 void Execute(HWND window, HWND client, LPARAM lParam) {

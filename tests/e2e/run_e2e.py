@@ -70,9 +70,9 @@ CASES = [
     dict(name="banner_for_other_extension", script=None, invoke="runtime",
          args=["{dir}notes.txt"], expect=[box("Corvane", BANNER), "exit 0"]),
     dict(name="cannot_open", script=None, invoke="runtime", args=["{dir}absent.exe"],
-         expect=[box("Corvane", "Cannot open EXE file."), "exit 0"]),
+         expect=[box("Corvane", "Cannot open EXE file."), "exit 66"]),
     dict(name="exe_is_corrupt", script=None, invoke="runtime", args=["{dir}ZORER.EXE"],
-         expect=[box("Corvane", "Exe is corrupt."), "exit 0"]),
+         expect=[box("Corvane", "Exe is corrupt."), "exit 65"]),
     dict(name="title", script=["INFO before", "TITLE Backup tool", "WARN after", "NOSUCH"],
          expect=[box("Corvane", "before"),
                  box("Backup tool", "after", app_title="Backup tool"),
@@ -119,6 +119,15 @@ CASES = [
               "key Edit#1 ESCAPE"],
          expect=[controls_box("PICCLICK", "Bo"), controls_box("SHOWBUTTON", "Bo"),
                  controls_box("CLOSE", "Bo"), "exit 0"]),
+    # The field holds 255 characters: a longer default comes back cut when confirmed.
+    dict(name="input_long_default", script=[f"INFO [@LEN(@INPUT(Your name?,{'x' * 260}))]"],
+         press=["OK"],
+         expect=[box("Corvane", "Your name?", buttons="OK|Cancel", icon="no icon"),
+                 box("Corvane", "[255]"), "exit 0"]),
+    # An empty text shows no box: error 2 and the empty result.
+    dict(name="msgbox_empty", script=["INFO [@MSGBOX()]"],
+         expect=[box("Corvane", "[]"), box("Corvane", "Run time error   2\\rat line   1"),
+                 "exit 2"]),
     dict(name="filedlg", script=["DIALOG CREATE,Files,-1,0,200,100,BUTTON(go;10;10;;;Go)",
                                  "INFO [@FILEDLG(*.txt,Pick a note)] [@OK()]"],
          files=["notes.txt"], press=["Open={dir}notes.txt"],
@@ -311,6 +320,13 @@ def progress_buttons(running):
 STOPPED_AT = r"(1[5-9]|[2-9]\d)"  # the job is stopped after its third step at the earliest
 
 SCRIPT_CASES = Path(__file__).resolve().parents[1] / "scripts"
+
+
+def case_script(name):
+    """The script lines of a script case (those before its first section)."""
+    return (SCRIPT_CASES / name).read_text().split("\n---- ")[0].splitlines()
+
+
 SAVEPOS_KEY = r"HKCU\Software\Tellmarch\Corvane\2.0\UserScripts\savepos_e2e"
 
 # The script of tests/scripts/dialogs/focus_exit.case.
@@ -363,12 +379,24 @@ DRIVEN_CASES = [
                  read("msctls_progress32#1", "", "position=100"),
                  *progress_buttons(running=False), "exit 0"]),
     # tests/scripts/lists/dropfiles.case: files dropped on the window, read by the script.
-    dict(name="dropfiles", script=(SCRIPT_CASES / "lists" / "dropfiles.case").read_text()
-         .split("---- stdin")[0].splitlines(),
+    dict(name="dropfiles", script=case_script("lists/dropfiles.case"),
          act=["drop {dir}a.txt|{dir}b.txt"],
          expect=[box("Corvane", "before a drop 0"), box("Corvane", "DRAGDROP"),
                  box("Corvane", "2 [{dir}a.txt] [{dir}b.txt]"), box("Corvane", "second time 2"),
                  "exit 0"]),
+    # tests/scripts/dialogs/combo_drop_down_list.case: SET selects the item of a drop-down
+    # list that has the text, and a text that is no item leaves it empty. (Alone: the read
+    # shows the keyboard focus.)
+    dict(name="combo_drop_down_list", alone=True, script=case_script("dialogs/combo_drop_down_list.case"),
+         act=[f"read ComboBox#{n}" for n in range(1, 6)] + ["close"],
+         expect=[box("Corvane", "a=[Two] b=[Two] c=[Two] d=[] e=[]"),
+                 box("Corvane", "a=[] b=[One] c=[three] e=[]"),
+                 read("ComboBox#1", "", "focused"), *items("ComboBox#1", ["One", "Two"]),
+                 read("ComboBox#2", "One"), *items("ComboBox#2", ["One", "Two"], selected=1),
+                 read("ComboBox#3", "three"), *items("ComboBox#3", ["One", "Two"]),
+                 read("ComboBox#4", ""), *items("ComboBox#4", ["One", "Two"]),
+                 read("ComboBox#5", ""), *items("ComboBox#5", ["One", "Two"]),
+                 box("Corvane", "e=[Two]"), box("Corvane", "e=[]"), "exit 0"]),
     # After the first close request the window takes no more files.
     dict(name="dropfiles_refused",
          script=["DIALOG CREATE,Drop,10,20,200,100,DLGTYPE(DRAGDROP)", "WAIT EVENT",

@@ -3,19 +3,24 @@
 
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
 "---- stdout windows", "---- stderr", "---- exit", "---- program", "---- invoke",
-"---- platform", "---- script"); docs/testing-scripts.md describes the format. Each case is packed with cvpack into a fresh temporary directory,
+"---- platform", "---- script", "---- alone", "---- stdin open", "---- file NAME");
+docs/testing-scripts.md describes the format. Each case is packed with cvpack into a fresh temporary directory,
 run there, and its standard output, standard error and exit status are compared with the
 expectation.
 """
 
 import argparse
 import concurrent.futures
+import contextlib
 import difflib
 import os
+import pty
 import shlex
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 from dataclasses import dataclass, field
 from pathlib import Path, PurePath
 
@@ -23,8 +28,12 @@ TIMEOUT_SECONDS = 30
 # Cases run in the C locale, so that number formats do not follow the developer's settings.
 CASE_ENVIRONMENT = {**os.environ, "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
-ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone"}
+ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone",
+                     "stdin open"}
 MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows"}
+FILE_SECTION = "file "  # "---- file NAME": a file made in the case's directory
+# The last-write time of those files, local time, so that dates in transcripts never change.
+FILE_TIME = (2020, 1, 2, 13, 14, 16, 0, 0, -1)
 PLATFORMS = ("linux", "windows")
 
 
@@ -47,6 +56,8 @@ class Case:
     platform: str = ""  # the only platform the case runs on; empty for every platform
     windows_stdout: bytes = None  # the expected standard output on Windows, when it differs
     alone: bool = False  # runs when no other case runs (it uses something all programs share)
+    stdin_open: str = ""  # "pipe" or "terminal": standard input stays open, on the real clock
+    files: list = field(default_factory=list)  # (relative path, contents) made before the run
 
 
 # ---------------------------------------------------------------------------------------
@@ -81,6 +92,8 @@ def read_case(path, name):
             body.append(lines[index])
             index += 1
         apply_section(case, name_of_section, body)
+    if case.stdin_open == "terminal" and case.stdin:
+        raise CaseError("standard input that is a terminal takes no stdin lines")
     return case
 
 
@@ -94,6 +107,14 @@ def read_script_file(case, relative_path):
         case.script = split_lines(script_path.read_bytes())
     except OSError as error:
         raise CaseError(f"cannot read the script {relative_path}: {error.strerror}") from None
+
+
+def case_file_path(name):
+    """The path of a "---- file" section: relative, and inside the case's directory."""
+    path = PurePath(name)
+    if not name or path.is_absolute() or ".." in path.parts or ":" in name:
+        raise CaseError(f"the file '{name}' must be a relative path inside the case's directory")
+    return path
 
 
 def apply_section(case, name, body):
@@ -114,6 +135,10 @@ def apply_section(case, name, body):
             read_script_file(case, value.strip())
         elif name == "alone":
             case.alone = True
+        elif name == "stdin open":
+            if value.strip() not in ("", "pipe", "terminal"):
+                raise CaseError(f"stdin open takes 'pipe' or 'terminal', not '{value}'")
+            case.stdin_open = value.strip() or "pipe"
         elif name == "platform":
             if value.strip() not in PLATFORMS:
                 raise CaseError(f"platform must be 'linux' or 'windows', not '{value}'")
@@ -122,6 +147,9 @@ def apply_section(case, name, body):
             if value.strip() not in ("compiled", "runtime"):
                 raise CaseError(f"invoke must be 'compiled' or 'runtime', not '{value}'")
             case.invoke = value.strip()
+    elif name.startswith(FILE_SECTION):
+        case.files.append((case_file_path(name[len(FILE_SECTION):].strip()),
+                           b"".join(line + b"\n" for line in body)))
     elif name in MULTI_LINE_SECTIONS:
         if name == "stdin":
             case.stdin = b"".join(line + b"\n" for line in body)
@@ -233,14 +261,20 @@ def run_case(case, cvpack, target):
         placeholders = {"{program}": target.visible_path(program_path),
                         "{dir}": target.visible_dir(program_path.parent)}
         try:
+            for name, contents in case.files:
+                (work_dir / name).parent.mkdir(parents=True, exist_ok=True)
+                (work_dir / name).write_bytes(contents)
+                moment = time.mktime(FILE_TIME)
+                os.utime(work_dir / name, (moment, moment))
             if case.script or case.invoke == "compiled":
                 pack(cvpack, target, case.script, program_path, work_dir)
             args = [substitute(arg, placeholders) for arg in shlex.split(case.args)]
             executable = program_path if case.invoke == "compiled" else target.runtime
-            result = subprocess.run(target.command(executable, args), input=case.stdin,
-                                    capture_output=True, cwd=work_dir,
-                                    env={**CASE_ENVIRONMENT, "XDG_CONFIG_HOME": str(work_dir / "config")},
-                                    timeout=TIMEOUT_SECONDS)
+            environment = {**CASE_ENVIRONMENT, "XDG_CONFIG_HOME": str(work_dir / "config")}
+            with standard_input(case, environment) as stdin:
+                result = subprocess.run(target.command(executable, args), **stdin,
+                                        capture_output=True, cwd=work_dir, env=environment,
+                                        timeout=TIMEOUT_SECONDS)
         except CaseError as error:
             outcome.problems.append(str(error))
             return outcome
@@ -252,6 +286,48 @@ def run_case(case, cvpack, target):
             return outcome
     compare(outcome, result, placeholders, target)
     return outcome
+
+
+@contextlib.contextmanager
+def standard_input(case, environment):
+    """The run's standard input: the case's lines, then the end of input; or, for a case
+    marked "stdin open", the lines and then an input that stays open and silent until the
+    run is over, on the real clock (the virtual one would wait for the user's next line):
+    a pipe, or with "terminal" a pseudo-terminal (which takes no lines)."""
+    if not case.stdin_open:
+        yield {"input": case.stdin}
+        return
+    environment.pop("ZORERC_CLOCK", None)
+    if case.stdin_open == "pipe":
+        read_end, write_end = os.pipe()
+        os.write(write_end, case.stdin)
+        try:
+            yield {"stdin": read_end}
+        finally:
+            os.close(read_end)
+            os.close(write_end)
+        return
+    # The program's end of a pseudo-terminal is its standard input; nothing is typed (under
+    # Wine, keys typed before its console is ready may be lost). What the program writes to
+    # the terminal is read away, so that it never fills up, until the program's end closes.
+    controller, terminal = pty.openpty()
+    drain = threading.Thread(target=read_until_closed, args=(controller,), daemon=True)
+    drain.start()
+    try:
+        yield {"stdin": terminal}
+    finally:
+        os.close(terminal)
+        drain.join(TIMEOUT_SECONDS)
+        if not drain.is_alive():
+            os.close(controller)
+
+
+def read_until_closed(descriptor):
+    try:
+        while os.read(descriptor, 4096):
+            pass
+    except OSError:
+        pass
 
 
 def escape_transcript(text):
@@ -341,20 +417,21 @@ def load_case(path, name):
         return Outcome(Case(path=path, name=name), [f"bad case file: {error}"])
 
 
-def main():
-    parser = argparse.ArgumentParser(description="Runs Corvane script cases.")
+def add_runner_options(parser):
+    """The options of every runner of cases: the tools, the platform and the parallelism."""
     parser.add_argument("--cvpack", required=True, help="the packaging tool")
     parser.add_argument("--runtime", required=True, help="the console runtime zorerc")
     parser.add_argument("--wine", action="store_true",
                         help="run the Windows runtime (and cvpack.exe) through Wine")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     parser.add_argument("--filter", help="run only cases whose path contains this text")
-    parser.add_argument("directories", nargs="+", metavar="DIR")
-    options = parser.parse_args()
 
+
+def run_and_report(loaded, options):
+    """Runs the loaded cases (and reports the case files that could not be loaded); prints
+    one block per failure and a summary line. Returns the exit status."""
     target = (WineTarget if options.wine else NativeTarget)(options.runtime)
     cvpack = Path(options.cvpack).resolve()
-    loaded = [load_case(path, name) for path, name in find_cases(options.directories, options.filter)]
     outcomes = [item for item in loaded if isinstance(item, Outcome)]
     cases = [item for item in loaded if isinstance(item, Case)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
@@ -371,10 +448,19 @@ def main():
             print("  " + problem)
     print(f"{len(outcomes) - len(failed) - len(skipped)} passed, {len(failed)} failed, "
           f"{len(skipped)} skipped")
-    if not cases:
+    if not loaded:
         print("no cases found", file=sys.stderr)
         return 1
     return 0 if not failed else 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Runs Corvane script cases.")
+    add_runner_options(parser)
+    parser.add_argument("directories", nargs="+", metavar="DIR")
+    options = parser.parse_args()
+    found = find_cases(options.directories, options.filter)
+    return run_and_report([load_case(path, name) for path, name in found], options)
 
 
 if __name__ == "__main__":

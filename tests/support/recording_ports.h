@@ -1,6 +1,9 @@
 #pragma once
 // Ports for tests that run the interpreter in-process: message boxes and the machine's
 // commands are recorded instead of shown, and every box is closed with its default button.
+#include <functional>
+#include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,12 +12,12 @@
 #include "platform/headless/memory_settings.h"
 #include "platform/headless/private_clipboard.h"
 #include "platform/ports.h"
-#include "support/fake_dde.h"
-#include "support/fake_desktop.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_profile_files.h"
 #include "platform/posix/posix_registry.h"
 #include "platform/posix/posix_system_information.h"
+#include "support/fake_dde.h"
+#include "support/fake_desktop.h"
 
 namespace corvane::testing {
 
@@ -53,6 +56,11 @@ public:
 
     bool FileExists(const std::string&) override { return false; }
     std::string FullPath(const std::string& name) override { return name; }
+    // Program files for start-up, when a test gives them; none otherwise.
+    std::function<std::unique_ptr<std::istream>(const std::string&)> openFile;
+    std::unique_ptr<std::istream> OpenRegularFile(const std::string& name) override {
+        return openFile ? openFile(name) : nullptr;
+    }
 
     PosixFileSystem fileSystem;
     PosixProfileFiles profiles;
@@ -77,13 +85,14 @@ public:
     // The dialog runs headless on a virtual clock, with no user actions.
     ConsoleInput noInput{nullptr};
     ConsoleClock clock{true};
-    HeadlessDialog dialog{noInput, clock, *this};
+    HeadlessDialog dialog{noInput, clock, *this, true};
     MemorySettings settings;
     FakeDesktop desktop;
     FakeDde dde;
 
-    Ports ports{*this,     *this,    *this,     *this,  *this, fileSystem, profiles,
-                clipboard, launcher, libraries, dialog, clock, settings, desktop, system, registry, dde};
+    Ports ports{*this,    *this,     *this,    *this,     *this,  fileSystem,
+                profiles, clipboard, launcher, libraries, dialog, clock,
+                settings, desktop,   system,   registry,  dde};
 };
 
 }  // namespace corvane::testing

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/regular_file.h"
+
 namespace corvane {
 namespace {
 
@@ -250,22 +252,16 @@ TEST(ContainerReader, AppendsToLinesAndLeavesThemAloneOnFailure) {
     }
 }
 
-TEST(ContainerReader, UnreadablePaths) {
-    for (const std::string& path : {"/nonexistent/dir/program.exe"s, testing::TempDir()}) {
-        Lines lines;
-        EXPECT_EQ(ReadAttachedScript(path, lines), ContainerResult::Unreadable) << path;
-        EXPECT_TRUE(lines.empty());
-    }
-}
-
-TEST(ContainerReader, ReadsAProgramFileByPath) {
+TEST(ContainerReader, ReadsAnOpenedProgramFile) {
     const auto path = std::filesystem::path(testing::TempDir()) / "container_test_program.exe";
     {
         std::ofstream out(path, std::ios::binary);
-        out << std::string(5000, 'r') << BuildContainer({"PRINT hello", "STOP"});
+        out << std::string(100000, 'r') << BuildContainer({"PRINT hello", "STOP"});
     }
     Lines lines;
-    EXPECT_EQ(ReadAttachedScript(path.string(), lines), ContainerResult::Found);
+    const auto file = OpenRegularFile(path.string());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(ReadAttachedScript(*file, lines), ContainerResult::Found);
     EXPECT_EQ(lines, (Lines{"PRINT hello", "STOP"}));
     std::filesystem::remove(path);
 }

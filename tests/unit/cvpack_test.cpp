@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "build_program.h"
 #include "extract.h"
+#include "host/command_line.h"
 #include "host/container.h"
 #include "run_program.h"
-#include "host/command_line.h"
+#include "script_source.h"
 
 namespace corvane::cvpack {
 namespace {
@@ -76,7 +79,8 @@ TEST_F(ProgramFiles, ReplacesAnExistingProgram) {
     WriteFile(program, "old program");
     BuildProgram({"INFO new"}, runtime_, program);
     Lines lines;
-    EXPECT_EQ(ReadAttachedScript(program.string(), lines), ContainerResult::Found);
+    std::istringstream file(ReadFile(program));
+    EXPECT_EQ(ReadAttachedScript(file, lines), ContainerResult::Found);
     EXPECT_EQ(lines, Lines{"INFO new"});
 }
 
@@ -110,6 +114,30 @@ TEST_F(ProgramFiles, ExtractReportsProgramsWithoutScript) {
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(errors.str().find(program.string()), std::string::npos) << errors.str();
     }
+}
+
+// A FIFO would keep a reader waiting for a writer (and a writer for a reader) for ever, a
+// device never ends or swallows the program; a link or a FIFO named as the program would be
+// replaced by a file. All of them are refused, and nothing is left behind.
+TEST_F(ProgramFiles, RefusesWhatIsNoRegularFile) {
+    const fs::path fifo = directory_ / "fifo";
+    const fs::path program = directory_ / "app";
+    const fs::path link = directory_ / "link";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    WriteFile(program, "old program");
+    fs::create_symlink("app", link);
+    EXPECT_THROW(BuildProgram({"x"}, fifo, directory_ / "new"), std::runtime_error);
+    EXPECT_THROW(BuildProgram({"x"}, "/dev/zero", directory_ / "new"), std::runtime_error);
+    EXPECT_THROW(LoadScriptSource(fifo), std::runtime_error);
+    EXPECT_THROW(BuildProgram({"x"}, runtime_, fifo), std::runtime_error);
+    EXPECT_THROW(BuildProgram({"x"}, runtime_, link), std::runtime_error);
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(ExtractScript(fifo.string(), out, errors), 1);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFile(program), "old program");
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"app", "fifo", "link", "runtime"}));
 }
 
 TEST(ProgramName, IsTheScriptNameUpToItsFirstDot) {

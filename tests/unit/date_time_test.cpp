@@ -81,8 +81,9 @@ TEST(DateFormat, WritesTheFormatLanguage) {
         {"m mm mmm mmmm", friday, "3 03 Mar March"},
         {"y yy yyy yyyy", friday, "24 24 2024 2024"},
         {"h hh n nn s ss", friday, "14 14 5 05 6 06"},
-        {"hh:mm", friday, "14:05"},        // m after h is the minute
-        {"hh:nn mm", friday, "14:05 03"},  // the nearest letter before is n
+        {"hh:mm", friday, "14:05"},                            // m after h is the minute
+        {"hh:nn mm", friday, "14:05 03"},                      // the nearest letter before is n
+        {"h mmm|h mmmm|h m", friday, "14 Mar|14 March|14 5"},  // month names stay names
         {"h am/pm", friday, "2 pm"},
         {"h AM/PM", morning, "12 AM"},
         {"h a/p", friday, "2 p"},

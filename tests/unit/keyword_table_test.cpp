@@ -2,10 +2,12 @@
 // the whole word selects it whether found by name or by the packed-string rule.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "functions/function_table.h"
 #include "interp/command_table.h"
+#include "interp/word_catalogue.h"
 
 namespace corvane {
 namespace {
@@ -22,6 +24,19 @@ void ExpectFirstAtOwnPosition(std::span<const KeywordGroup> groups) {
 TEST(KeywordTables, EveryKeywordFirstOccursAtItsPosition) {
     ExpectFirstAtOwnPosition(CommandGroups());
     ExpectFirstAtOwnPosition(FunctionGroups());
+}
+
+// A word of a table selects what it names only where it occurs in the packed string, and no
+// two words may begin at the same place.
+TEST(KeywordTables, EveryWordOfTheWordTablesHasAPlaceOfItsOwn) {
+    for (const WordList& list : WordLists()) {
+        std::set<int> positions;
+        for (std::string_view word : list.words) {
+            const int position = FirstPosition(list.packed, word);
+            EXPECT_GT(position, 0) << word << " in " << list.packed;
+            EXPECT_TRUE(positions.insert(position).second) << word << " in " << list.packed;
+        }
+    }
 }
 
 TEST(KeywordTables, SelectByThePackedRule) {

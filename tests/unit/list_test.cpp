@@ -1,4 +1,5 @@
-// Script lists: sorted order, duplicates and the merge of collected additions.
+// Script lists: sorted order, duplicates and the merge of collected additions; FILELIST
+// over a directory tree with a loop in it.
 #include "lists/script_list.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <random>
 
 #include "interp/interpreter.h"
+#include "support/recording_ports.h"
 
 namespace corvane {
 namespace {
@@ -71,6 +73,44 @@ TEST(ScriptList, InsertOutsideTheListIsRefused) {
     EXPECT_THROW(list.InsertAt(-1, "b"), UnexpectedError);
     list.InsertAt(1, "b");
     EXPECT_EQ(Items(list), (std::vector<std::string>{"a", "b"}));
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+// A directory tree in which top/a/again is top/a itself (a directory mounted below itself):
+// same volume and index.
+class TreeWithALoop : public PosixFileSystem {
+public:
+    std::vector<FileEntry> Search(const std::string& pattern, std::uint32_t) override {
+        const std::string directory = pattern.substr(0, pattern.rfind('/') + 1);
+        constexpr std::uint32_t kDirectory = attribute::kDirectory;
+        if (directory == "top/") return {{"a", kDirectory, 0, {}, 7, 2}};
+        if (directory == "top/a/")
+            return {{"b", kDirectory, 0, {}, 7, 3}, {"again", kDirectory, 0, {}, 7, 2}};
+        if (directory == "top/a/b/") return {{"file", 0, 5, {}, 7, 4}};
+        return {};
+    }
+};
+
+TEST(FileList, GoesThroughNoDirectoryTwice) {
+    testing::RecordingPorts recording;
+    TreeWithALoop tree;
+    Ports ports{recording,           recording,           recording,
+                recording,           recording,           tree,
+                recording.profiles,  recording.clipboard, recording.launcher,
+                recording.libraries, recording.dialog,    recording.clock,
+                recording.settings,  recording.desktop,   recording.system,
+                recording.registry,  recording.dde};
+    Interpreter in(ports);
+    in.ScriptLines = {"LIST 1, CREATE", "LIST 1, FILELIST, top, *",
+                      "INFO @COUNT(1) [@NEXT(1)] [@NEXT(1)] [@NEXT(1)]"};
+    in.StartScript();
+    EXPECT_EQ(recording.boxes,
+              std::vector<std::string>{"Corvane|3 [top/a] [top/a/b] [top/a/again]|64"});
 }
 
 }  // namespace

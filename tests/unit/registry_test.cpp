@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include "interp/interpreter.h"
 #include "platform/posix/posix_registry.h"
@@ -40,7 +42,7 @@ protected:
 TEST_F(RegistryTest, StoreKeepsKeysAndValuesWithoutCase) {
     PosixRegistry store((directory_ / "r.db").string());
     EXPECT_FALSE(store.KeyExists(kUser, "Software\\A"));
-    ASSERT_TRUE(store.CreateKey(kUser, "Software\\A\\B"));
+    ASSERT_TRUE(store.WriteValue(kUser, "Software\\A\\B", "", {registry_type::kString, "b"}));
     EXPECT_TRUE(store.KeyExists(kUser, "software\\a"));
     EXPECT_TRUE(store.KeyExists(kUser, "\\SOFTWARE\\\\A\\b\\"));
     EXPECT_FALSE(store.KeyExists(RegistryRoot::Users, "Software\\A"));
@@ -101,6 +103,27 @@ TEST_F(RegistryTest, WritesKeepTheTypeOfExistingValues) {
     EXPECT_EQ(boxes[4], "Corvane|Run time error  13\rat line  11|48");
     EXPECT_EQ(seed.ValueType(kUser, "Software\\T", "New"), registry_type::kString);
     EXPECT_EQ(seed.ReadValue(kUser, "Software\\T", "Count", 4)->data, std::string("\x2A\0\0\0", 4));
+}
+
+// The SQLite file's change counter (header bytes 24 to 27) counts the writes committed.
+std::uint32_t CommittedWrites(const std::filesystem::path& database) {
+    std::ifstream file(database, std::ios::binary);
+    unsigned char header[28] = {};
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    return (std::uint32_t{header[24]} << 24) | (std::uint32_t{header[25]} << 16) |
+           (std::uint32_t{header[26]} << 8) | header[27];
+}
+
+// A kill between two writes must not leave a new key without its value: the key and the
+// value are one write of the store.
+TEST_F(RegistryTest, NewKeyAndItsValueAreOneWrite) {
+    const auto database = directory_ / "corvane" / "registry.db";
+    EXPECT_TRUE(Run({"REGISTRY WRITE, CURUSER, Software\\Seed, V, made"}).empty());
+    const std::uint32_t before = CommittedWrites(database);
+    const auto boxes = Run({"REGISTRY WRITE, CURUSER, Software\\New\\Deeper, Name, x",
+                            "INFO [@REGREAD(CURUSER,Software\\New\\Deeper,Name)] [@OK()]"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"Corvane|[x] [1]|64"});
+    EXPECT_EQ(CommittedWrites(database), before + 1);
 }
 
 TEST_F(RegistryTest, WriteToAnOtherTypeIsRefused) {

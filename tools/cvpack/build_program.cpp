@@ -1,11 +1,13 @@
 #include "build_program.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 
 #include "host/container.h"
+#include "input_files.h"
 #include "system_failure.h"
 #include "temporary_files.h"
 
@@ -14,18 +16,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::ifstream OpenRuntime(const fs::path& runtime) {
-    std::ifstream file(runtime, std::ios::binary);
-    if (!file.is_open()) throw SystemFailure("cannot open runtime " + runtime.string());
-    return file;
-}
-
-void CopyRuntime(std::ifstream& file, const fs::path& runtime, PendingFile& program) {
+// Copies the runtime as large as it was when it was opened.
+void CopyRuntime(const Input& source, const fs::path& runtime, PendingFile& program) {
     std::array<char, 65536> chunk{};
-    while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) {
-        program.Write(std::string_view(chunk.data(), static_cast<std::size_t>(file.gcount())));
+    for (std::uint64_t left = source.size; left > 0;) {
+        const auto want = static_cast<std::streamsize>(std::min<std::uint64_t>(left, chunk.size()));
+        source.file->read(chunk.data(), want);
+        const std::streamsize got = source.file->gcount();
+        if (source.file->bad() || got <= 0) {
+            throw SystemFailure("cannot read runtime " + runtime.string());
+        }
+        program.Write(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+        left -= static_cast<std::uint64_t>(got);
     }
-    if (file.bad()) throw SystemFailure("cannot read runtime " + runtime.string());
 }
 
 // The program runs as the runtime does, so it takes over its mode (setuid and the like
@@ -44,7 +47,10 @@ void TakeOverMode([[maybe_unused]] const fs::path& runtime, [[maybe_unused]] Pen
 void BuildProgram(const std::vector<std::string>& lines, const fs::path& runtime,
                   const fs::path& program) {
     const std::string container = BuildContainer(lines);
-    std::ifstream source = OpenRuntime(runtime);
+    const Input source = OpenInput(runtime, "runtime");
+    if (source.size > kMaxProgramSize - container.size()) {
+        throw std::runtime_error("the program would be too large: a program holds less than 4 GiB");
+    }
     PendingFile output(program);
     CopyRuntime(source, runtime, output);
     output.Write(container);

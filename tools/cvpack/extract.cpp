@@ -3,17 +3,22 @@
 #include <vector>
 
 #include "host/container.h"
+#include "platform/regular_file.h"
 
 namespace corvane::cvpack {
 
 int ExtractScript(const std::string& program, std::ostream& out, std::ostream& errors) {
     std::vector<std::string> lines;
-    switch (ReadAttachedScript(program, lines)) {
+    const std::unique_ptr<std::istream> file = OpenRegularFile(program);
+    switch (file ? ReadAttachedScript(*file, lines) : ContainerResult::Unreadable) {
         case ContainerResult::Unreadable:
             errors << "cvpack: cannot read " << program << '\n';
             return 1;
         case ContainerResult::Missing:
             errors << "cvpack: " << program << " carries no script\n";
+            return 1;
+        case ContainerResult::OutOfMemory:
+            errors << "cvpack: out of memory while reading the script of " << program << '\n';
             return 1;
         case ContainerResult::Found:
             break;

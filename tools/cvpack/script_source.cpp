@@ -1,10 +1,9 @@
 #include "script_source.h"
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 #include <stdexcept>
 
+#include "input_files.h"
 #include "system_failure.h"
 
 namespace corvane::cvpack {
@@ -38,14 +37,11 @@ std::vector<std::string> SplitScriptSource(std::string_view text, std::string_vi
 }
 
 std::vector<std::string> LoadScriptSource(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) throw SystemFailure("cannot open script " + path.string());
-    std::string text;
-    std::array<char, 65536> chunk{};
-    while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) {
-        text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
-    }
-    if (file.bad()) throw SystemFailure("cannot read script " + path.string());
+    const Input input = OpenInput(path, "script");
+    std::string text(static_cast<std::size_t>(input.size), '\0');
+    input.file->read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (input.file->bad()) throw SystemFailure("cannot read script " + path.string());
+    text.resize(static_cast<std::size_t>(input.file->gcount()));
     return SplitScriptSource(text, path.string());
 }
 

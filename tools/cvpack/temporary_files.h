@@ -1,5 +1,6 @@
 #pragma once
-// Files and directories that never outlive their purpose.
+// Files and directories that never outlive their purpose: they are removed on every way
+// out, a signal that ends the tool (an interrupt, a request to terminate) included.
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -8,7 +9,8 @@ namespace corvane::cvpack {
 
 // A new file in the target's directory that becomes the target only when it is complete:
 // Commit moves it onto the target in one step; until then, and on every failure, the target
-// is left as it was and the new file is removed.
+// is left as it was and the new file is removed. A target that exists as anything but a
+// regular file (a link, a directory, a FIFO, a device) is refused: it is never replaced.
 class PendingFile {
 public:
     explicit PendingFile(const std::filesystem::path& target);

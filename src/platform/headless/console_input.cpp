@@ -1,6 +1,12 @@
 #include "platform/headless/console_input.h"
 
+#include "platform/console_streams.h"
+
 namespace corvane {
+
+ConsoleInput::ConsoleInput(std::FILE* in) : in_(in) {
+    if (in_ != nullptr) std::setvbuf(in_, nullptr, _IONBF, 0);
+}
 
 std::optional<std::string> ConsoleInput::ReadLine() {
     if (!hasPeeked_) return ReadFromStream();
@@ -16,15 +22,34 @@ const std::optional<std::string>& ConsoleInput::PeekLine() {
     return peeked_;
 }
 
+bool ConsoleInput::LineArrived() {
+    if (hasPeeked_ || in_ == nullptr) return true;
+    while (InputWaiting(in_)) {
+        const int c = std::fgetc(in_);
+        if (c == EOF || c == '\n') {
+            peeked_ = EndLine(c == EOF);
+            hasPeeked_ = true;
+            return true;
+        }
+        partial_ += static_cast<char>(c);
+    }
+    return false;
+}
+
 std::optional<std::string> ConsoleInput::ReadFromStream() {
     if (in_ == nullptr) return std::nullopt;
-    std::string line;
     int c = std::fgetc(in_);
-    if (c == EOF) return std::nullopt;
     while (c != EOF && c != '\n') {
-        line += static_cast<char>(c);
+        partial_ += static_cast<char>(c);
         c = std::fgetc(in_);
     }
+    return EndLine(c == EOF);
+}
+
+std::optional<std::string> ConsoleInput::EndLine(bool atEnd) {
+    if (atEnd && partial_.empty()) return std::nullopt;
+    std::string line = std::move(partial_);
+    partial_.clear();
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }

@@ -9,17 +9,24 @@ namespace corvane {
 
 class ConsoleInput {
 public:
-    // No stream is an input that has ended.
-    explicit ConsoleInput(std::FILE* in) : in_(in) {}
+    // No stream is an input that has ended. The stream is made unbuffered, so that the
+    // system sees every byte that has not been read (LineArrived asks it).
+    explicit ConsoleInput(std::FILE* in);
     // The next line without its line end; nothing at the end of input.
     std::optional<std::string> ReadLine();
     // The line that ReadLine will return next, left in place.
     const std::optional<std::string>& PeekLine();
+    // True when the next line, or the end of input, is there, so that PeekLine would not
+    // wait; takes what has arrived of the line without waiting for the rest.
+    bool LineArrived();
 
 private:
     std::optional<std::string> ReadFromStream();
+    // The line gathered so far, ended by a line feed or by the end of input.
+    std::optional<std::string> EndLine(bool atEnd);
 
     std::FILE* in_;
+    std::string partial_;  // the bytes of the next line that have arrived so far
     std::optional<std::string> peeked_;
     bool hasPeeked_ = false;
 };

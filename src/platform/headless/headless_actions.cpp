@@ -48,6 +48,7 @@ void HeadlessDialog::LetUserAct(bool endless) {
     for (;;) {
         if (idle_ && static_cast<std::int32_t>(clock_.Ticks() - idleUntil_) < 0) return;
         idle_ = false;
+        if (!awaitActions_ && !input_.LineArrived()) return;  // the user has not acted yet
         const std::optional<std::string>& next = input_.PeekLine();
         if (!shown_ || !next || !IsAction(*next)) {
             if (endless) NoMoreActions();

@@ -5,6 +5,12 @@
 #include "platform/headless/transcript.h"
 
 namespace corvane {
+namespace {
+
+// The input box's field holds at most this many characters, as the window's field does.
+constexpr std::size_t kInputFieldLimit = 255;
+
+}  // namespace
 
 // "!cancel" cancels; "=" and what follows is taken as it stands; an empty line or the end
 // of input confirms the box's initial text when okByDefault, and cancels otherwise.
@@ -25,6 +31,7 @@ std::optional<std::string> HeadlessDialog::InputBox(const std::string& caption,
     const std::optional<std::string> line = input_.PeekLine();
     std::optional<std::string> answer = ReadChoice(true);
     if (answer && (!line || line->empty())) answer = initial;
+    if (answer && answer->size() > kInputFieldLimit) answer->resize(kInputFieldLimit);
     WriteTranscriptLine(stdout, {"input", caption, prompt, initial, answer ? "ok" : "cancel",
                                  answer ? *answer : std::string()});
     return answer;

@@ -83,13 +83,32 @@ int HeadlessDialog::IdOf(const Control& control) const {
     return -1;
 }
 
+// A drop-down list takes no text of its own: the text selects the item that has it (any
+// case), and a text that is no item, or none, leaves no item selected.
 void HeadlessDialog::SetText(int id, const std::string& text) {
-    if (Control* control = Find(id)) control->text = text;
+    Control* control = Find(id);
+    if (control == nullptr) return;
+    if (!control->spec.dropDownList) {
+        control->text = text;
+        return;
+    }
+    const std::vector<std::string>& items = control->items;
+    const auto found = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
+        return EqualsIgnoringCase(item, text);
+    });
+    control->selected =
+        text.empty() || found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
 std::string HeadlessDialog::Text(int id) {
     const Control* control = Find(id);
-    return control != nullptr ? control->text : std::string();
+    return control != nullptr ? Shown(*control) : std::string();
+}
+
+std::string HeadlessDialog::Shown(const Control& control) {
+    if (!control.spec.dropDownList) return control.text;
+    return control.selected >= 0 ? control.items[static_cast<std::size_t>(control.selected)]
+                                 : std::string();
 }
 
 void HeadlessDialog::SetCheckState(int id, int state) {

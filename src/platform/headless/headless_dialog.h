@@ -20,8 +20,12 @@ std::string_view ControlKindWord(ControlKind kind);
 
 class HeadlessDialog : public DialogUi {
 public:
-    HeadlessDialog(ConsoleInput& input, Clock& clock, Files& files)
-        : input_(input), clock_(clock), files_(files) {}
+    // With awaitActions, a pass of WAIT waits for the user's next line to arrive; that keeps
+    // a virtual clock, on which time moves only by sleeping, from running ahead of the user.
+    // Without it, a pass on which no line has arrived goes on without an action, and the
+    // clock runs on while standard input is silent.
+    HeadlessDialog(ConsoleInput& input, Clock& clock, Files& files, bool awaitActions)
+        : input_(input), clock_(clock), files_(files), awaitActions_(awaitActions) {}
 
     int CaptionHeight() override { return kCaptionHeight; }
     int PixelsPerInch() override { return 96; }
@@ -79,7 +83,7 @@ private:
 
     struct Control {
         ControlSpec spec;
-        std::string text;  // caption, text, position, tip
+        std::string text;  // caption, text, position, tip (a drop-down list shows its item)
         int state = 0;     // check state, selected option
         std::vector<std::string> items;
         int selected = -1;
@@ -89,6 +93,8 @@ private:
     };
 
     Control* Find(int id);
+    // The caption or text a control shows: for a drop-down list its selected item.
+    static std::string Shown(const Control& control);
     Control* FindByName(std::string_view name);
     // The control an action names, when it is of the kind and can take input; else a
     // diagnostic and none.
@@ -111,6 +117,7 @@ private:
     ConsoleInput& input_;
     Clock& clock_;
     Files& files_;
+    bool awaitActions_;
     DialogEvents* events_ = nullptr;
     std::map<int, Control> controls_;
     std::map<int, std::vector<std::string>> menus_;

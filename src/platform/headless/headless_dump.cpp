@@ -78,8 +78,8 @@ void HeadlessDialog::Dump() {
             if (set) AddWord(words, word);
         }
         if (!spec.look.styleName.empty()) AddWord(words, "style=" + spec.look.styleName);
-        const std::string& value =
-            spec.kind == ControlKind::Bitmap ? control.picture : control.text;
+        const std::string value =
+            spec.kind == ControlKind::Bitmap ? control.picture : Shown(control);
         WriteTranscriptLine(
             stdout, {"control", ControlKindWord(spec.kind), spec.name, Place(spec.left, spec.top),
                      Size(spec.width, spec.height), value, words});

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "host/command_line.h"
-#include "platform/console_streams.h"
 
 namespace corvane {
 namespace {
@@ -63,7 +62,5 @@ char PosixEnvironment::DecimalSeparator() {
     std::setlocale(LC_NUMERIC, "C");
     return separator;
 }
-
-void PrepareStandardStreams() {}
 
 }  // namespace corvane

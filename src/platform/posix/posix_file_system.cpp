@@ -2,20 +2,21 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <fnmatch.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/pe_version.h"
+#include "platform/posix/regular_file.h"
+#include "platform/posix/wildcard_match.h"
 
 namespace corvane {
 namespace {
@@ -36,6 +37,12 @@ std::uint32_t AttributesOf(std::string_view name, const struct stat& info) {
     if (S_ISDIR(info.st_mode)) attributes |= attribute::kDirectory;
     if (S_ISREG(info.st_mode)) attributes |= attribute::kArchive;
     return attributes;
+}
+
+bool IsSymbolicLink(int dirFd, const dirent& entry) {
+    if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_LNK;
+    struct stat info {};
+    return fstatat(dirFd, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
 }
 
 std::string NamePart(const std::string& path) {
@@ -65,7 +72,8 @@ bool PosixFileSystem::DeleteOneFile(const std::string& name) {
 }
 
 std::optional<LocalTime> PosixFileSystem::WritableFileTime(const std::string& name) {
-    const int fd = open(name.c_str(), O_WRONLY | O_CLOEXEC);
+    // Without blocking: a FIFO nobody reads would keep the open waiting for ever.
+    const int fd = open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat info {};
     const bool known = fstat(fd, &info) == 0;
@@ -136,13 +144,15 @@ std::vector<FileEntry> PosixFileSystem::Search(const std::string& pattern, std::
     while (const dirent* found = readdir(dir)) {
         const std::string name = found->d_name;
         // "*.*" is the Windows way of saying every name, also those without a dot.
-        if (namePattern != "*.*" && fnmatch(namePattern.c_str(), name.c_str(), 0) != 0) continue;
+        if (namePattern != "*.*" && !MatchesWildcards(namePattern, name)) continue;
         struct stat info {};
         if (fstatat(dirFd, name.c_str(), &info, 0) != 0) continue;
-        const std::uint32_t attributes = AttributesOf(name, info);
+        std::uint32_t attributes = AttributesOf(name, info);
+        if (IsSymbolicLink(dirFd, *found)) attributes |= attribute::kReparsePoint;
         if (!PassesSearchFilter(attributes, filter)) continue;
         entries.push_back({name, attributes, static_cast<std::uint64_t>(info.st_size),
-                           ToLocalTime(info.st_mtime)});
+                           ToLocalTime(info.st_mtime), static_cast<std::uint64_t>(info.st_dev),
+                           static_cast<std::uint64_t>(info.st_ino)});
     }
     closedir(dir);
     // Linux lists a directory in no particular order; names in byte order make runs repeatable.
@@ -152,16 +162,18 @@ std::vector<FileEntry> PosixFileSystem::Search(const std::string& pattern, std::
 }
 
 std::optional<std::string> PosixFileSystem::ReadWholeFile(const std::string& name) {
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr) return std::nullopt;
+    const int fd = OpenRegularForReading(name);
+    if (fd < 0) return std::nullopt;
     std::string data;
     char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        data.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
+    ssize_t got = 0;
+    while ((got = read(fd, buffer, sizeof buffer)) != 0) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) break;
+        data.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fd);
+    if (got < 0) return std::nullopt;
     return data;
 }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/regular_file.h"
+
 namespace corvane {
 
 bool PosixFiles::FileExists(const std::string& name) {
@@ -13,6 +15,10 @@ bool PosixFiles::FileExists(const std::string& name) {
 std::string PosixFiles::FullPath(const std::string& name) {
     std::error_code error;
     return std::filesystem::absolute(name, error).lexically_normal().string();
+}
+
+std::unique_ptr<std::istream> PosixFiles::OpenRegularFile(const std::string& name) {
+    return corvane::OpenRegularFile(name);
 }
 
 }  // namespace corvane

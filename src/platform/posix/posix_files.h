@@ -7,6 +7,7 @@ class PosixFiles : public Files {
 public:
     bool FileExists(const std::string& name) override;
     std::string FullPath(const std::string& name) override;
+    std::unique_ptr<std::istream> OpenRegularFile(const std::string& name) override;
 };
 
 }  // namespace corvane

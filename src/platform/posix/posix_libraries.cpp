@@ -4,7 +4,9 @@
 #include <setjmp.h>
 #include <signal.h>
 #include <strings.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 
 namespace corvane {
@@ -18,6 +20,28 @@ sigjmp_buf* activeCall = nullptr;
 
 void LeaveFaultedCall(int) {
     siglongjmp(*activeCall, 1);
+}
+
+struct OpenCall {
+    const char* path;
+    int flags;
+    void* library;
+};
+
+void OpenLibrary(void* context) {
+    OpenCall& call = *static_cast<OpenCall*>(context);
+    call.library = dlopen(call.path, call.flags);
+}
+
+struct FindCall {
+    void* library;
+    const char* name;
+    void* entry;
+};
+
+void FindSymbol(void* context) {
+    FindCall& call = *static_cast<FindCall*>(context);
+    call.entry = dlsym(call.library, call.name);
 }
 
 bool EndsWithIgnoringCase(const std::string& text, const char* suffix, std::size_t length) {
@@ -46,23 +70,52 @@ PosixLibraries::PosixLibraries(const std::string& programPath)
 void* PosixLibraries::Load(const std::string& file) {
     if (file.empty()) return nullptr;
     for (const std::string& name : CandidateNames(file)) {
-        if (name.find('/') == std::string::npos && !programDirectory_.empty()) {
-            if (void* library = dlopen((programDirectory_ + name).c_str(), RTLD_NOW | RTLD_LOCAL)) {
-                return library;
-            }
+        const bool searched = name.find('/') == std::string::npos;
+        if (searched && !programDirectory_.empty()) {
+            const Attempt beside = Open(programDirectory_ + name);
+            if (beside.library != nullptr || beside.refused) return beside.library;
         }
-        if (void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)) return library;
+        const Attempt attempt = Open(name);
+        if (attempt.library != nullptr || attempt.refused) return attempt.library;
     }
     return nullptr;
 }
 
+// A path to something that is not a regular file (a FIFO would keep the loader waiting
+// for ever) is refused, and so is a library that faults while it initialises: the load is
+// abandoned like a faulting call, and that library is never handed out, even when a later
+// load finds it already loaded. Names the loader searches for itself are its own business.
+PosixLibraries::Attempt PosixLibraries::Open(const std::string& path) {
+    struct stat info {};
+    if (path.find('/') != std::string::npos && stat(path.c_str(), &info) == 0 &&
+        !S_ISREG(info.st_mode)) {
+        return {nullptr, true};
+    }
+    OpenCall call{path.c_str(), RTLD_NOW | RTLD_LOCAL, nullptr};
+    if (!CallGuarded(OpenLibrary, &call)) {
+        // Looking the half-loaded library up may run what it had left to initialise.
+        OpenCall loaded{path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD, nullptr};
+        if (CallGuarded(OpenLibrary, &loaded) && loaded.library != nullptr)
+            faulted_.push_back(loaded.library);
+        return {nullptr, true};
+    }
+    if (call.library == nullptr) return {nullptr, false};
+    if (std::find(faulted_.begin(), faulted_.end(), call.library) != faulted_.end())
+        return {nullptr, true};
+    return {call.library, false};
+}
+
+// Looking an entry up can run the library's code too (the resolver of an indirect
+// function), so it is guarded as well.
 void* PosixLibraries::FindEntry(void* library, const char* name) {
-    return dlsym(library, name);
+    FindCall call{library, name, nullptr};
+    return CallGuarded(FindSymbol, &call) ? call.entry : nullptr;
 }
 
 // The limits: the library's own state may be left half-changed by the abandoned call, and
-// locks it held stay held (a fault inside malloc can make later allocations hang). Faults
-// raised on other threads of the library are not caught.
+// locks it held stay held (a fault inside malloc can make later allocations hang; after a
+// fault while loading, the dynamic loader's own lock stays with this thread, so loads on
+// other threads would wait). Faults raised on other threads of the library are not caught.
 bool PosixLibraries::CallGuarded(void (*call)(void* context), void* context) {
     stack_t alternate{};
     alternate.ss_sp = signalStack_.data();

@@ -1,6 +1,7 @@
 #pragma once
-// External libraries on Linux: shared objects loaded with dlopen; faults inside a call are
-// caught with signal handlers that jump back out of the library.
+// External libraries on Linux: shared objects loaded with dlopen; faults inside a call, and
+// inside a library's initialisation while it loads, are caught with signal handlers that
+// jump back out of the library.
 #include <string>
 #include <vector>
 
@@ -19,7 +20,14 @@ public:
     void* ApplicationWindow() override { return nullptr; }
 
 private:
+    struct Attempt {
+        void* library;
+        bool refused;  // found but not to be used: the search ends
+    };
+    Attempt Open(const std::string& path);
+
     std::string programDirectory_;
+    std::vector<void*> faulted_;     // libraries whose initialisation faulted
     std::vector<char> signalStack_;  // where the fault handler runs, so stack overflow is caught
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/config_directory.h"
+#include "platform/posix/file_lock.h"
 #include "platform/posix/ini_text.h"
 #include "platform/posix/posix_file_system.h"
 
@@ -13,11 +14,6 @@ constexpr std::size_t kMaxValueLength = 255;
 std::string ProfilePath(const std::string& file) {
     if (file.find('/') != std::string::npos) return file;
     return ConfigDirectory() + "/" + file;
-}
-
-// A value ends at its first line break: the format has no way to hold one.
-std::string_view SingleLine(std::string_view value) {
-    return value.substr(0, value.find_first_of("\r\n"));
 }
 
 }  // namespace
@@ -38,9 +34,11 @@ bool PosixProfileFiles::WriteValue(const std::string& file, const std::string& s
                                    const std::string& key, const std::string& value) {
     if (file.find('/') == std::string::npos && !EnsureConfigDirectory()) return false;
     const std::string path = ProfilePath(file);
+    const FileLock lock(path);
+    if (!lock.Held()) return false;
     PosixFileSystem files;
     const std::string old = files.ReadWholeFile(path).value_or(std::string());
-    return ReplaceFileAtomically(path, SetIniValue(old, section, key, SingleLine(value)));
+    return ReplaceFileAtomically(path, SetIniValue(old, section, key, value));
 }
 
 }  // namespace corvane

@@ -150,12 +150,6 @@ std::optional<std::int64_t> PosixRegistry::MakeKey(RegistryRoot root, const std:
     return id;
 }
 
-bool PosixRegistry::CreateKey(RegistryRoot root, const std::string& key) {
-    if (!Open(true)) return false;
-    Transaction transaction(db_);
-    return transaction.Open() && MakeKey(root, key) && transaction.Commit();
-}
-
 bool PosixRegistry::KeyExists(RegistryRoot root, const std::string& key) {
     return FindKey(root, key).has_value();
 }

@@ -19,7 +19,6 @@ public:
     PosixRegistry(const PosixRegistry&) = delete;
     PosixRegistry& operator=(const PosixRegistry&) = delete;
 
-    bool CreateKey(RegistryRoot root, const std::string& key) override;
     bool KeyExists(RegistryRoot root, const std::string& key) override;
     bool DeleteKey(RegistryRoot root, const std::string& key) override;
     std::optional<std::uint32_t> ValueType(RegistryRoot root, const std::string& key,

@@ -40,13 +40,17 @@ HCONV Conversation(void* conversation) {
     return static_cast<HCONV>(conversation);
 }
 
-// Sends a text with its closing NUL; true when the server acknowledged it.
+// Sends a text with its closing NUL; true when the server accepted it. A transaction that
+// went through is not enough: a refusal goes through too (so Wine has it), and only the
+// DDE_FACK flag of the transaction's result word tells acceptance.
 bool SendText(HCONV conversation, HSZ item, UINT format, UINT type, const std::string& text) {
     std::vector<BYTE> data(text.begin(), text.end());
     data.push_back(0);
     DWORD result = 0;
-    return DdeClientTransaction(data.data(), static_cast<DWORD>(data.size()), conversation, item,
-                                format, type, kTransactionTimeout, &result) != nullptr;
+    const HDDEDATA done =
+        DdeClientTransaction(data.data(), static_cast<DWORD>(data.size()), conversation, item,
+                             format, type, kTransactionTimeout, &result);
+    return done != nullptr && (result & DDE_FACK) != 0;
 }
 
 }  // namespace

@@ -518,6 +518,16 @@ bool Win32Dialog::Handle(unsigned message, unsigned long long wParam, long long 
 void Win32Dialog::SetText(int id, const std::string& text) {
     Control* control = Find(id);
     if (control == nullptr || control->window == nullptr) return;
+    // A drop-down list takes no text of its own: the text selects the item that has it (the
+    // search ignores case), and a text that is no item, or none, leaves no item selected.
+    if (control->spec.dropDownList) {
+        const LRESULT found = text.empty() ? CB_ERR
+                                           : SendMessageA(control->window, CB_FINDSTRINGEXACT,
+                                                          static_cast<WPARAM>(-1),
+                                                          reinterpret_cast<LPARAM>(text.c_str()));
+        SendMessageA(control->window, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
+        return;
+    }
     SetWindowTextA(control->window, text.c_str());
     if (control->spec.transparent) RedrawBeneath(control->window);
 }

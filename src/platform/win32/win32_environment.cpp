@@ -1,12 +1,6 @@
 #include "platform/win32/win32_environment.h"
 
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
-
-#include <cstdio>
-
-#include "platform/console_streams.h"
 
 namespace corvane {
 
@@ -30,11 +24,6 @@ char Win32Environment::DecimalSeparator() {
         return separator[0];
     }
     return '.';
-}
-
-void PrepareStandardStreams() {
-    _setmode(_fileno(stdin), _O_BINARY);
-    _setmode(_fileno(stdout), _O_BINARY);
 }
 
 }  // namespace corvane

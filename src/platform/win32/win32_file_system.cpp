@@ -2,9 +2,14 @@
 
 #include <windows.h>
 
+#include "platform/temporary_names.h"
+#include "platform/win32/win32_disk_files.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <random>
+#include <string_view>
 #include <vector>
 
 namespace corvane {
@@ -38,11 +43,6 @@ HANDLE OpenForWriting(const std::string& name) {
                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-std::string DirectoryOf(const std::string& name) {
-    const std::size_t cut = name.find_last_of("\\/:");
-    return cut == std::string::npos ? std::string(".") : name.substr(0, cut + 1);
-}
-
 // The root of the drive a text names: its first letter, a colon and a backslash.
 std::string RootOf(const std::string& where) {
     const char letter = where.empty() ? 'C' : where.front();
@@ -57,6 +57,76 @@ std::string QueryText(const std::vector<char>& block, const std::string& path) {
     if (!VerQueryValueA(block.data(), path.c_str(), &value, &length) || value == nullptr) return {};
     const auto* text = static_cast<const char*>(value);
     return std::string(text, strnlen(text, length));
+}
+
+// The volume and index of a file, which tell it apart however it is reached.
+void SetIdentity(const std::string& path, FileEntry& entry) {
+    const HANDLE file =
+        CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileInformationByHandle(file, &information)) {
+        entry.volume = information.dwVolumeSerialNumber;
+        entry.index = (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+    }
+    CloseHandle(file);
+}
+
+// The file a whole-file write replaces: the one a name leads to once links are followed, or
+// the name itself for a file that does not exist yet. Nothing for a read-only file (Windows
+// refuses it; Wine's rename would not) and for what is no file on a disk (a device, a
+// pipe, a directory).
+std::optional<std::string> ReplaceableTarget(const std::string& name) {
+    const HANDLE file =
+        CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return name;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool writable = IsDiskFile(file) && GetFileInformationByHandle(file, &information) &&
+                          (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
+    char path[32768];
+    const DWORD length =
+        writable ? GetFinalPathNameByHandleA(file, path, sizeof path, VOLUME_NAME_DOS) : 0;
+    CloseHandle(file);
+    if (!writable) return std::nullopt;
+    return length > 0 && length < sizeof path ? std::string(path, length) : name;
+}
+
+std::string RandomTag() {
+    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    std::string tag;
+    for (std::size_t i = 0; i < kTemporaryTagLength; ++i)
+        tag.push_back(kLetters[pick(source)]);
+    return tag;
+}
+
+// A new temporary file beside the target, open for writing and shared with nobody.
+HANDLE CreateTemporary(const std::string& target, std::string& path) {
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        path = TemporaryNameFor(target, RandomTag());
+        const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+void RemoveAbandonedTemporaries(const std::string& target) {
+    const std::string directory = target.substr(0, target.find_last_of("\\/:") + 1);
+    const std::string name = target.substr(directory.size());
+    WIN32_FIND_DATAA found{};
+    const std::string pattern = TemporaryNameFor(target, std::string(kTemporaryTagLength, '?'));
+    const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if (IsTemporaryNameOf(found.cFileName, name))
+            ::DeleteFileA((directory + found.cFileName).c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
 }
 
 bool WriteAll(HANDLE file, const std::string& data) {
@@ -139,6 +209,7 @@ std::vector<FileEntry> Win32FileSystem::Search(const std::string& pattern, std::
     WIN32_FIND_DATAA found{};
     const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return entries;
+    const std::string directory = pattern.substr(0, pattern.find_last_of("\\/:") + 1);
     do {
         if (!PassesSearchFilter(found.dwFileAttributes, filter)) continue;
         FileEntry entry;
@@ -146,6 +217,8 @@ std::vector<FileEntry> Win32FileSystem::Search(const std::string& pattern, std::
         entry.attributes = found.dwFileAttributes;
         entry.size = (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
         entry.lastWrite = ToLocalTime(found.ftLastWriteTime).value_or(LocalTime{});
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            SetIdentity(directory + found.cFileName, entry);
         entries.push_back(std::move(entry));
     } while (FindNextFileA(search, &found));
     FindClose(search);
@@ -156,6 +229,10 @@ std::optional<std::string> Win32FileSystem::ReadWholeFile(const std::string& nam
     const HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    if (!IsDiskFile(file)) {
+        CloseHandle(file);
+        return std::nullopt;
+    }
     std::string data;
     char buffer[65536];
     DWORD got = 0;
@@ -167,20 +244,22 @@ std::optional<std::string> Win32FileSystem::ReadWholeFile(const std::string& nam
     return data;
 }
 
+// The new content goes to NAME.corvane-XXXXXX.tmp beside the file, which is moved over it
+// once complete; one left by a killed writer is cleared by the next write (a file still
+// open by a live writer cannot be deleted). A symbolic link is followed to the file it
+// names, which is replaced; the link stays.
 bool Win32FileSystem::ReplaceWholeFile(const std::string& name, const std::string& data) {
-    // A read-only file is not replaced (Windows refuses it; Wine's rename would not).
-    const DWORD attributes = GetFileAttributesA(name.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
-        return false;
-    char temporary[MAX_PATH + 1];
-    if (GetTempFileNameA(DirectoryOf(name).c_str(), "cvt", 0, temporary) == 0) return false;
-    const HANDLE file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    bool ok = file != INVALID_HANDLE_VALUE && WriteAll(file, data) && FlushFileBuffers(file);
-    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-    ok = ok && MoveFileExA(temporary, name.c_str(),
+    const std::optional<std::string> target = ReplaceableTarget(name);
+    if (!target) return false;
+    RemoveAbandonedTemporaries(*target);
+    std::string temporary;
+    const HANDLE file = CreateTemporary(*target, temporary);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool ok = WriteAll(file, data) && FlushFileBuffers(file);
+    CloseHandle(file);
+    ok = ok && MoveFileExA(temporary.c_str(), target->c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!ok) ::DeleteFileA(temporary);
+    if (!ok) ::DeleteFileA(temporary.c_str());
     return ok;
 }
 

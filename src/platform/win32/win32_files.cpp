@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/regular_file.h"
+
 namespace corvane {
 
 bool Win32Files::FileExists(const std::string& name) {
@@ -17,6 +19,10 @@ std::string Win32Files::FullPath(const std::string& name) {
     const DWORD length = GetFullPathNameA(name.c_str(), needed, path.data(), nullptr);
     path.resize(length < needed ? length : 0);
     return path.empty() ? name : path;
+}
+
+std::unique_ptr<std::istream> Win32Files::OpenRegularFile(const std::string& name) {
+    return corvane::OpenRegularFile(name);
 }
 
 }  // namespace corvane

@@ -44,10 +44,6 @@ private:
 
 }  // namespace
 
-bool Win32Registry::CreateKey(RegistryRoot root, const std::string& key) {
-    return OpenKey(root, key, true).Get() != nullptr;
-}
-
 bool Win32Registry::KeyExists(RegistryRoot root, const std::string& key) {
     return OpenKey(root, key, false).Get() != nullptr;
 }

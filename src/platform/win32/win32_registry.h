@@ -6,7 +6,6 @@ namespace corvane {
 // The Windows registry through the registry API.
 class Win32Registry : public Registry {
 public:
-    bool CreateKey(RegistryRoot root, const std::string& key) override;
     bool KeyExists(RegistryRoot root, const std::string& key) override;
     bool DeleteKey(RegistryRoot root, const std::string& key) override;
     std::optional<std::uint32_t> ValueType(RegistryRoot root, const std::string& key,

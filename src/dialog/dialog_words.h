@@ -1,0 +1,32 @@
+#pragma once
+// The words of the dialog: DIALOG's operations, the item types of DIALOG CREATE, the window
+// styles of DLGTYPE and the words of a BITMAP item.
+#include "interp/word_table.h"
+
+namespace corvane {
+
+constexpr WordTable kDialogOperations{
+    "DIALOG",
+    WordRole::Operation,
+    "TITLESETFOCUSCLEARCLEARSELCLOSECURSORHIDENABLEDISABLESHOWCREATEPOPUP",
+    {"TITLE", "SET", "FOCUS", "CLEAR", "CLEARSEL", "CLOSE", "CURSOR", "HIDE", "ENABLE", "DISABLE",
+     "SHOW", "CREATE", "POPUP"}};
+
+constexpr WordTable kItemTypes{
+    "DIALOG CREATE",
+    WordRole::ItemType,
+    "STYLEBUTTONEDITEXTDLGTYPECHECKPROGRESSTATUSLISTBITMAPOPUPRADIOCOMBOTASKICON",
+    {"STYLE", "BUTTON", "EDIT", "TEXT", "DLGTYPE", "CHECK", "PROGRESS", "STATUS", "LIST", "BITMAP",
+     "POPUP", "RADIO", "COMBO", "TASKICON"}};
+
+constexpr WordTable kWindowStyles{"DLGTYPE",
+                                  WordRole::ItemWord,
+                                  "DRAGDROP;NOSYS;NOMIN;ONTOP;SAVEPOS;SMALLCAP;",
+                                  {"DRAGDROP", "NOSYS", "NOMIN", "ONTOP", "SAVEPOS", "SMALLCAP"}};
+
+constexpr WordTable kPictureWords{"BITMAP",
+                                  WordRole::ItemWord,
+                                  "CLICK;HAND;CROSS;STRETCH;",
+                                  {"CLICK", "HAND", "CROSS", "STRETCH"}};
+
+}  // namespace corvane

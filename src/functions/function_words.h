@@ -1,0 +1,13 @@
+#pragma once
+// The keywords of SYSINFO.
+#include "interp/word_table.h"
+
+namespace corvane {
+
+constexpr WordTable kSystemInfoWords{
+    "@SYSINFO",
+    WordRole::Argument,
+    "WINVERSCREENWIDTHSCREENHEIGHTWIN32PIXPERINFREEMEMCVVER",
+    {"WINVER", "SCREENWIDTH", "SCREENHEIGHT", "WIN32", "PIXPERIN", "FREEMEM", "CVVER"}};
+
+}  // namespace corvane

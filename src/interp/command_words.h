@@ -1,0 +1,10 @@
+#pragma once
+// The option words of EXITWIN.
+#include "interp/word_table.h"
+
+namespace corvane {
+
+constexpr WordTable kExitWinOptions{
+    "EXITWIN", WordRole::Operation, "SHUTDOWNPOWEROFFREBOOT", {"SHUTDOWN", "POWEROFF", "REBOOT"}};
+
+}  // namespace corvane
