@@ -341,25 +341,26 @@ class Programs:
     def __init__(self, cvpack, runtime, wine, work_dir):
         self.cvpack, self.runtime, self.wine, self.work_dir = cvpack, runtime, wine, work_dir
 
-    def contestants(self, name, script, size):
-        label = shown_label(CORVANE, name, script)
-        program = self.work_dir / script.stem
+    def packed(self, runtime, script, file_name):
+        program = self.work_dir / file_name
         if not program.exists():
-            pack(self.cvpack, self.runtime, script, program)
-        entries = [Contestant(label, [str(program)] + size, corvane_answer)]
+            pack(self.cvpack, runtime, script, program)
+        return str(program)
+
+    def contestants(self, name, script, arguments):
+        """The runtimes that run the script: zorerc, and zorerc.exe and zorer.exe under Wine."""
+        native = self.packed(self.runtime, script, script.stem)
+        entries = [Contestant(shown_label(CORVANE, name, script), [native] + arguments,
+                              corvane_answer)]
         if self.wine is None or name in NOT_UNDER_WINE:
             return entries
-        console = self.work_dir / f"{script.stem}.exe"
-        if not console.exists():
-            pack(self.cvpack, self.wine.console, script, console)
+        console = self.packed(self.wine.console, script, f"{script.stem}.exe")
         entries.append(Contestant(shown_label(ZORERC_EXE, name, script),
-                                  ["wine", str(console)] + size, corvane_answer, True))
+                                  ["wine", console] + arguments, corvane_answer, True))
         if name in DESKTOP_BENCHMARKS:
-            desktop = self.work_dir / f"{script.stem}_desktop.exe"
-            if not desktop.exists():
-                pack(self.cvpack, self.wine.desktop, script, desktop)
+            desktop = self.packed(self.wine.desktop, script, f"{script.stem}_desktop.exe")
             entries.append(Contestant(shown_label(ZORER_EXE, name, script),
-                                      ["wine", str(self.wine.driver), str(desktop)] + size,
+                                      ["wine", str(self.wine.driver), desktop] + arguments,
                                       driver_answer, True))
         return entries
 
