@@ -8,8 +8,7 @@
 namespace corvane {
 namespace {
 
-bool MatchWord(ControlSpec& spec, std::string_view param,
-               std::initializer_list<ControlWord> words) {
+bool MatchWord(ControlSpec& spec, std::string_view param, std::span<const ControlWord> words) {
     for (const auto& [word, flag] : words) {
         if (EqualsIgnoringCase(param, word)) {
             spec.*flag = true;
@@ -21,7 +20,7 @@ bool MatchWord(ControlSpec& spec, std::string_view param,
 
 // A style name or a word; false when the parameter is neither.
 bool TakeStyleOrWord(ControlBuild& control, std::string_view param, bool colours, bool alignment,
-                     std::initializer_list<ControlWord> words) {
+                     std::span<const ControlWord> words) {
     return ApplyNamedStyle(control.in, param, control.spec.look, colours, alignment) ||
            MatchWord(control.spec, param, words);
 }
@@ -56,18 +55,30 @@ const ControlType& TypeOf(ControlKind kind) {
     return kTextType;
 }
 
-bool PlaceControl(ControlBuild& control, int defaultWidth, int defaultHeight) {
-    const std::string name = control.params.NextParam();
+bool TakeControlName(ControlBuild& control, const std::string& name) {
     if (!IsControlName(name)) {
-        control.in.RunError = 23;
+        control.in.Fail(RunErrorCode::BadControlName, kDialogCreate,
+                        [&] { return Quoted(name) + " is no control name"; });
         return false;
     }
     if (control.in.DlgForm.FindComponent(name) >= 0) {
-        control.in.RunError = 21;
+        control.in.Fail(RunErrorCode::ControlNotMade, kDialogCreate,
+                        [&] { return "the name " + Quoted(name) + " is taken"; });
         return false;
     }
+    control.spec.name = name;
+    return true;
+}
+
+void FailItemWord(ControlBuild& control, std::string_view param) {
+    control.in.Fail(RunErrorCode::BadItemWord, kDialogCreate, [&] {
+        return Quoted(param) + " is no style and no word of control " + Quoted(control.spec.name);
+    });
+}
+
+bool PlaceControl(ControlBuild& control, int defaultWidth, int defaultHeight) {
+    if (!TakeControlName(control, control.params.NextParam())) return false;
     ControlSpec& spec = control.spec;
-    spec.name = name;
     spec.top = control.params.NextIntParam(10);
     spec.left = control.params.NextIntParam(10);
     spec.width = control.params.NextIntParam(defaultWidth);
@@ -76,22 +87,22 @@ bool PlaceControl(ControlBuild& control, int defaultWidth, int defaultHeight) {
 }
 
 void ReadWords(ControlBuild& control, bool colours, bool alignment,
-               std::initializer_list<ControlWord> words) {
+               std::span<const ControlWord> words) {
     while (!control.params.Empty()) {
         const std::string param = control.params.NextParam();
         if (param.empty()) continue;
         if (!TakeStyleOrWord(control, param, colours, alignment, words)) {
-            control.in.RunError = 16;
+            FailItemWord(control, param);
             return;
         }
     }
 }
 
 void ReadStyleParam(ControlBuild& control, bool colours, bool alignment,
-                    std::initializer_list<ControlWord> words) {
+                    std::span<const ControlWord> words) {
     const std::string param = control.params.NextParam();
     if (!param.empty() && !TakeStyleOrWord(control, param, colours, alignment, words))
-        control.in.RunError = 16;
+        FailItemWord(control, param);
 }
 
 bool LoadControlPicture(ControlRef control, const std::string& file) {

@@ -1,7 +1,8 @@
 #pragma once
 // Every control type is a description: how its item is read, and how its value is set, read
 // and cleared. The operations on controls by name look the type up here.
-#include <initializer_list>
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,9 @@ namespace corvane {
 
 class Interpreter;
 class ItemParams;
+
+// What the errors of the items name as the command that refused them.
+inline constexpr std::string_view kDialogCreate = "DIALOG CREATE";
 
 // One control being made by its item.
 struct ControlBuild {
@@ -28,6 +32,39 @@ struct ControlRef {
     const ControlSpec& spec;
 };
 
+// A word a type accepts and the flag of the control it sets.
+using ControlWord = std::pair<std::string_view, bool ControlSpec::*>;
+
+// What a parameter of a control's item holds, in the order the type reads them. The build
+// functions read them; tools that check scripts read this description of them.
+enum class ParamKind {
+    Name,          // an identifier that no other component of the dialog has (23, 21)
+    StatusName,    // empty, or such an identifier, upper-cased (21)
+    Number,        // an integer; an empty parameter or any other text gives the default
+    Text,          // any text
+    Style,         // empty, a style name or a word of the type (16); no more are read
+    Words,         // all the rest, each empty, a style name or a word of the type (16)
+    PictureWords,  // all the rest, each empty or a word of pictures (16)
+};
+
+struct ItemParam {
+    std::string_view name;
+    ParamKind kind;
+};
+
+// The common start of the placed types followed by their own parameters.
+template <std::size_t count>
+constexpr std::array<ItemParam, 5 + count> PlacedParams(const std::array<ItemParam, count>& own) {
+    std::array<ItemParam, 5 + count> params{{{"name", ParamKind::Name},
+                                             {"top", ParamKind::Number},
+                                             {"left", ParamKind::Number},
+                                             {"width", ParamKind::Number},
+                                             {"height", ParamKind::Number}}};
+    for (std::size_t i = 0; i < count; ++i)
+        params[5 + i] = own[i];
+    return params;
+}
+
 struct ControlType {
     ControlKind kind;
     bool takesFirstFocus;  // the first of these types is focused when the dialog shows
@@ -39,6 +76,8 @@ struct ControlType {
     // False when the type has no value (error 23).
     bool (*get)(ControlRef control, std::string& value);
     bool (*clear)(ControlRef control, bool selectedOnly);
+    std::span<const ItemParam> params;
+    std::span<const ControlWord> words = {};  // besides style names
 };
 
 const ControlType& TypeOf(ControlKind kind);
@@ -46,18 +85,20 @@ const ControlType& TypeOf(ControlKind kind);
 // The common start of the placed types: name, top, left, width and height. False when it
 // failed; the error is set.
 bool PlaceControl(ControlBuild& control, int defaultWidth, int defaultHeight);
-
-// A word a type accepts and the flag of the control it sets.
-using ControlWord = std::pair<std::string_view, bool ControlSpec::*>;
+// Gives the control its name: false, with error 23 or 21, when it is no control name or
+// one the dialog has already.
+bool TakeControlName(ControlBuild& control, const std::string& name);
+// Sets error 16 for a parameter that is neither a style nor one of the item's words.
+void FailItemWord(ControlBuild& control, std::string_view param);
 
 // Reads the remaining parameters: empty ones are skipped, a style name gives its look
 // (colours and alignment where the kind shows them), a word sets its flag; anything else
 // fails with error 16. A style of a word's name hides the word.
 void ReadWords(ControlBuild& control, bool colours, bool alignment,
-               std::initializer_list<ControlWord> words);
+               std::span<const ControlWord> words);
 // One parameter that may be empty, a style name, or one of the words; further ones are left.
 void ReadStyleParam(ControlBuild& control, bool colours, bool alignment,
-                    std::initializer_list<ControlWord> words);
+                    std::span<const ControlWord> words = {});
 
 // Loads a picture control's file, shows it when that worked and hides it otherwise.
 bool LoadControlPicture(ControlRef control, const std::string& file);

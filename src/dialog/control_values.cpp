@@ -34,7 +34,8 @@ std::string GetControlValue(Interpreter& in, std::string_view name) {
     std::string value;
     const int id = FindControl(in, name);
     if (id < 0 || !TypeOf(RefOf(in, id).spec.kind).get(RefOf(in, id), value)) {
-        in.RunError = 23;
+        in.Fail(RunErrorCode::BadControlName,
+                [&] { return Quoted(name) + " names no control with a value"; });
         value.clear();
     }
     return value;
@@ -43,14 +44,15 @@ std::string GetControlValue(Interpreter& in, std::string_view name) {
 void ClearControl(Interpreter& in, std::string_view name, bool selectedOnly) {
     const int id = FindControl(in, name);
     if (id < 0 || !TypeOf(RefOf(in, id).spec.kind).clear(RefOf(in, id), selectedOnly))
-        in.RunError = 23;
+        in.Fail(RunErrorCode::BadControlName,
+                [&] { return Quoted(name) + " names no control to clear"; });
 }
 
 void ControlAction(Interpreter& in, std::string_view name, ControlActionKind action) {
     if (!IsControlName(name)) return;
     const int found = in.DlgForm.FindComponent(name);
     if (found < 0) {
-        in.RunError = 23;
+        in.Fail(RunErrorCode::BadControlName, [&] { return Quoted(name) + " names no control"; });
         return;
     }
     const int id = FindControl(in, name);
@@ -85,7 +87,7 @@ void FocusFirstControl(Interpreter& in) {
 
 void FunctionDlgtext(Interpreter& in) {
     if (!in.DialogExists) {
-        in.RunError = 22;
+        in.Fail(RunErrorCode::NoDialog, "there is no dialog yet");
         return;
     }
     const std::string name = in.FuncArg();

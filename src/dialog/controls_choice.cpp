@@ -1,4 +1,6 @@
 // Check boxes, radio groups, list boxes and combo boxes.
+#include <array>
+
 #include "dialog/control_types.h"
 #include "dialog/item_params.h"
 #include "dialog/radio_options.h"
@@ -11,6 +13,24 @@ namespace {
 constexpr int kOptionHeight = 18;
 constexpr std::size_t kLastOptionLength = 98;
 
+constexpr std::array<ControlWord, 1> kClickWords{{{"CLICK", &ControlSpec::click}}};
+constexpr std::array<ControlWord, 2> kListWords{
+    {{"SORTED", &ControlSpec::sorted}, {"CLICK", &ControlSpec::click}}};
+constexpr std::array<ControlWord, 4> kComboWords{{{"SORTED", &ControlSpec::sorted},
+                                                  {"LIST", &ControlSpec::dropDownList},
+                                                  {"CLICK", &ControlSpec::click},
+                                                  {"EXIT", &ControlSpec::exit}}};
+
+constexpr auto kCheckParams = PlacedParams<3>(
+    {{{"caption", ParamKind::Text}, {"state", ParamKind::Number}, {"words", ParamKind::Words}}});
+constexpr auto kRadioParams = PlacedParams<4>({{{"caption", ParamKind::Text},
+                                                {"items", ParamKind::Text},
+                                                {"selected", ParamKind::Text},
+                                                {"words", ParamKind::Words}}});
+constexpr auto kListParams = PlacedParams<1>({{{"words", ParamKind::Words}}});
+constexpr auto kComboParams =
+    PlacedParams<2>({{{"text", ParamKind::Text}, {"words", ParamKind::Words}}});
+
 // The state a check box shows for a number: 0 unchecked, 2 greyed, anything else checked.
 int CheckState(std::int32_t value) {
     return value == 0 || value == 2 ? value : 1;
@@ -20,7 +40,7 @@ void BuildCheck(ControlBuild& control) {
     if (!PlaceControl(control, 180, control.in.DlgForm.LineUnit)) return;
     control.spec.text = control.params.NextParam();
     control.spec.state = CheckState(control.params.NextIntParam(0));
-    ReadWords(control, true, false, {{"CLICK", &ControlSpec::click}});
+    ReadWords(control, true, false, kClickWords);
 }
 
 // Changes the state; a change raises the box's click event.
@@ -59,7 +79,7 @@ void BuildRadio(ControlBuild& control) {
     SplitOptions(control.params.NextParam(), spec.options);
     if (spec.height == 0) spec.height = kOptionHeight * (1 + static_cast<int>(spec.options.size()));
     spec.state = OptionIndex(spec, control.params.NextParam());
-    ReadWords(control, true, false, {{"CLICK", &ControlSpec::click}});
+    ReadWords(control, true, false, kClickWords);
 }
 
 void SetRadio(ControlRef control, const std::string& value) {
@@ -84,8 +104,7 @@ bool ClearRadio(ControlRef control, bool) {
 
 void BuildList(ControlBuild& control) {
     if (!PlaceControl(control, 180, 8 * control.in.DlgForm.LineUnit)) return;
-    ReadWords(control, true, false,
-              {{"SORTED", &ControlSpec::sorted}, {"CLICK", &ControlSpec::click}});
+    ReadWords(control, true, false, kListWords);
 }
 
 void SetList(ControlRef control, const std::string& value) {
@@ -116,11 +135,7 @@ bool ClearList(ControlRef control, bool selectedOnly) {
 void BuildCombo(ControlBuild& control) {
     if (!PlaceControl(control, 180, control.in.DlgForm.LineUnit)) return;
     control.spec.text = control.params.NextParam();
-    ReadWords(control, true, false,
-              {{"SORTED", &ControlSpec::sorted},
-               {"LIST", &ControlSpec::dropDownList},
-               {"CLICK", &ControlSpec::click},
-               {"EXIT", &ControlSpec::exit}});
+    ReadWords(control, true, false, kComboWords);
 }
 
 void SetText(ControlRef control, const std::string& value) {
@@ -153,13 +168,14 @@ void SplitOptions(std::string_view text, std::vector<std::string>& options) {
     }
 }
 
-const ControlType kCheckType{ControlKind::Check, true,     true,      BuildCheck, nullptr,
-                             SetCheck,           GetCheck, ClearCheck};
-const ControlType kRadioType{ControlKind::Radio, true,     true,      BuildRadio, nullptr,
-                             SetRadio,           GetRadio, ClearRadio};
-const ControlType kListType{ControlKind::List, true,    true,    BuildList,
-                            nullptr,           SetList, GetList, ClearList};
-const ControlType kComboType{ControlKind::Combo, true, true, BuildCombo, nullptr, SetText, GetText,
-                             ClearText};
+const ControlType kCheckType{ControlKind::Check, true,     true,       BuildCheck,   nullptr,
+                             SetCheck,           GetCheck, ClearCheck, kCheckParams, kClickWords};
+const ControlType kRadioType{ControlKind::Radio, true,     true,       BuildRadio,   nullptr,
+                             SetRadio,           GetRadio, ClearRadio, kRadioParams, kClickWords};
+const ControlType kListType{ControlKind::List, true,    true,      BuildList,   nullptr,
+                            SetList,           GetList, ClearList, kListParams, kListWords};
+const ControlType kComboType{
+    ControlKind::Combo, true,         true,       BuildCombo, nullptr, SetText, GetText,
+    ClearText,          kComboParams, kComboWords};
 
 }  // namespace corvane

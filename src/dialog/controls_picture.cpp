@@ -1,4 +1,6 @@
 // Pictures and the notification-area icon.
+#include <array>
+
 #include "dialog/control_types.h"
 #include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
@@ -9,6 +11,11 @@ namespace {
 
 constexpr std::size_t kTipParamLength = 255;
 constexpr std::size_t kToolTipLength = 64;
+
+constexpr auto kBitmapParams =
+    PlacedParams<2>({{{"file", ParamKind::Text}, {"words", ParamKind::PictureWords}}});
+constexpr std::array<ItemParam, 3> kTaskIconParams{
+    {{"name", ParamKind::Name}, {"icon file", ParamKind::Text}, {"tip", ParamKind::Text}}};
 
 void BuildBitmap(ControlBuild& control) {
     if (!PlaceControl(control, 0, 0)) return;
@@ -35,7 +42,7 @@ void BuildBitmap(ControlBuild& control) {
                 spec.stretch = true;
                 break;
             default:
-                control.in.RunError = 16;
+                FailItemWord(control, word);
                 return;
         }
     }
@@ -60,16 +67,7 @@ bool HideBitmap(ControlRef control, bool) {
 }
 
 void BuildTaskIcon(ControlBuild& control) {
-    const std::string name = control.params.NextParam();
-    if (!IsControlName(name)) {
-        control.in.RunError = 23;
-        return;
-    }
-    if (control.in.DlgForm.FindComponent(name) >= 0) {
-        control.in.RunError = 21;
-        return;
-    }
-    control.spec.name = name;
+    if (!TakeControlName(control, control.params.NextParam())) return;
     control.spec.file = control.params.NextParam();
     control.spec.text =
         control.params.NextParam().substr(0, kTipParamLength).substr(0, kToolTipLength);
@@ -78,7 +76,9 @@ void BuildTaskIcon(ControlBuild& control) {
 void TaskIconAdded(ControlRef control) {
     const std::string& file = control.spec.file;
     const std::string path = file.empty() ? file : control.in.ResolveScriptFile(file);
-    if (!control.ui.LoadTrayIcon(control.id, path)) control.in.RunError = 20;
+    if (!control.ui.LoadTrayIcon(control.id, path))
+        control.in.Fail(RunErrorCode::IconNotLoaded, kDialogCreate,
+                        [&] { return "cannot load the icon " + Quoted(path); });
     control.ui.SetIconActive(control.id, true);
 }
 
@@ -92,9 +92,11 @@ bool CannotClear(ControlRef, bool) {
 
 }  // namespace
 
-const ControlType kBitmapType{ControlKind::Bitmap, false,     false,      BuildBitmap,
-                              BitmapAdded,         SetBitmap, HasNoValue, HideBitmap};
+const ControlType kBitmapType{ControlKind::Bitmap, false,       false,
+                              BuildBitmap,         BitmapAdded, SetBitmap,
+                              HasNoValue,          HideBitmap,  kBitmapParams};
 const ControlType kTaskIconType{ControlKind::TaskIcon, true,   true,       BuildTaskIcon,
-                                TaskIconAdded,         SetTip, HasNoValue, CannotClear};
+                                TaskIconAdded,         SetTip, HasNoValue, CannotClear,
+                                kTaskIconParams};
 
 }  // namespace corvane

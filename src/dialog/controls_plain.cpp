@@ -1,5 +1,6 @@
 // Labels, the status line, the progress bar, buttons and edit fields.
 #include <algorithm>
+#include <array>
 
 #include "dialog/control_types.h"
 #include "dialog/item_params.h"
@@ -10,6 +11,20 @@ namespace corvane {
 namespace {
 
 constexpr int kStatusHeight = 18;
+
+constexpr std::array<ControlWord, 1> kTextWords{{{"TRANSPARENT", &ControlSpec::transparent}}};
+constexpr std::array<ControlWord, 2> kEditWords{
+    {{"PASSWORD", &ControlSpec::password}, {"EXIT", &ControlSpec::exit}}};
+
+constexpr auto kTextParams =
+    PlacedParams<2>({{{"caption", ParamKind::Text}, {"style", ParamKind::Style}}});
+constexpr std::array<ItemParam, 3> kStatusParams{
+    {{"name", ParamKind::StatusName}, {"caption", ParamKind::Text}, {"style", ParamKind::Style}}};
+constexpr auto kProgressParams = PlacedParams<1>({{{"position", ParamKind::Number}}});
+constexpr auto kButtonParams =
+    PlacedParams<2>({{{"caption", ParamKind::Text}, {"style", ParamKind::Style}}});
+constexpr auto kEditParams =
+    PlacedParams<2>({{{"text", ParamKind::Text}, {"words", ParamKind::Words}}});
 
 // The bar runs from 0 to 100 and takes its position as a 16-bit number; positions outside
 // that range show as an empty or a full bar.
@@ -42,7 +57,7 @@ bool CannotClear(ControlRef, bool) {
 void BuildText(ControlBuild& control) {
     if (!PlaceControl(control, 0, control.in.DlgForm.LineUnit)) return;
     control.spec.text = control.params.NextParam();
-    ReadStyleParam(control, true, true, {{"TRANSPARENT", &ControlSpec::transparent}});
+    ReadStyleParam(control, true, true, kTextWords);
 }
 
 void BuildStatus(ControlBuild& control) {
@@ -51,7 +66,8 @@ void BuildStatus(ControlBuild& control) {
     std::string name = control.params.NextParam();
     UpperCase(name);
     if (!name.empty() && (!IsControlName(name) || form.FindComponent(name) >= 0)) {
-        control.in.RunError = 21;
+        control.in.Fail(RunErrorCode::ControlNotMade, kDialogCreate,
+                        [&] { return Quoted(name) + " is no control name or is taken"; });
         return;
     }
     spec.name = name;
@@ -60,7 +76,7 @@ void BuildStatus(ControlBuild& control) {
     spec.height = kStatusHeight;
     spec.top = form.Window.height - form.CaptionHeight - kStatusHeight;
     spec.text = control.params.NextParam();
-    ReadStyleParam(control, false, false, {});
+    ReadStyleParam(control, false, false);
 }
 
 void BuildProgress(ControlBuild& control) {
@@ -81,7 +97,7 @@ void BuildButton(ControlBuild& control) {
     if (!PlaceControl(control, 64, 24)) return;
     control.spec.text = control.params.NextParam();
     if (control.spec.text.empty()) control.spec.text = control.spec.name;
-    ReadStyleParam(control, false, false, {});
+    ReadStyleParam(control, false, false);
     DialogForm& form = control.in.DlgForm;
     if (control.in.RunError == 0 && !form.DefaultButtonSet) {
         control.spec.defaultButton = true;
@@ -92,22 +108,21 @@ void BuildButton(ControlBuild& control) {
 void BuildEdit(ControlBuild& control) {
     if (!PlaceControl(control, 180, control.in.DlgForm.LineUnit)) return;
     control.spec.text = control.params.NextParam();
-    ReadWords(control, true, false,
-              {{"PASSWORD", &ControlSpec::password}, {"EXIT", &ControlSpec::exit}});
+    ReadWords(control, true, false, kEditWords);
 }
 
 }  // namespace
 
-const ControlType kTextType{ControlKind::Text, false,      false,      BuildText,
-                            nullptr,           SetCaption, HasNoValue, ClearText};
-const ControlType kStatusType{ControlKind::Status, false,      true,     BuildStatus, nullptr,
-                              SetCaption,          HasNoValue, ClearText};
+const ControlType kTextType{ControlKind::Text, false,      false,     BuildText,   nullptr,
+                            SetCaption,        HasNoValue, ClearText, kTextParams, kTextWords};
+const ControlType kStatusType{ControlKind::Status, false,      true,      BuildStatus,  nullptr,
+                              SetCaption,          HasNoValue, ClearText, kStatusParams};
 const ControlType kProgressType{
-    ControlKind::Progress, false,      true,         BuildProgress, nullptr,
-    SetProgress,           HasNoValue, ClearProgress};
-const ControlType kButtonType{ControlKind::Button, true,       true,       BuildButton, nullptr,
-                              SetCaption,          HasNoValue, CannotClear};
-const ControlType kEditType{ControlKind::Edit, true,       true,    BuildEdit,
-                            nullptr,           SetCaption, GetText, ClearText};
+    ControlKind::Progress, false,      true,          BuildProgress,  nullptr,
+    SetProgress,           HasNoValue, ClearProgress, kProgressParams};
+const ControlType kButtonType{ControlKind::Button, true,       true,        BuildButton,  nullptr,
+                              SetCaption,          HasNoValue, CannotClear, kButtonParams};
+const ControlType kEditType{ControlKind::Edit, true,    true,      BuildEdit,   nullptr,
+                            SetCaption,        GetText, ClearText, kEditParams, kEditWords};
 
 }  // namespace corvane

@@ -19,7 +19,9 @@ void Set(Interpreter& in) {
     const std::string name = in.RequireArg();
     if (in.RunError != 0) return;
     const std::string value = in.NextArg();
-    if (!SetControlValue(in, name, value)) in.RunError = 23;
+    if (!SetControlValue(in, name, value))
+        in.Fail(RunErrorCode::BadControlName,
+                [&] { return Quoted(name) + " names no control that takes a value"; });
 }
 
 template <bool selectedOnly>
@@ -69,22 +71,35 @@ constexpr std::array kOperationTable{
     Operation{"POPUP", Popup},
 };
 
+const Operation* FindOperation(int position) {
+    for (const Operation& operation : kOperationTable) {
+        if (operation.position == position) return &operation;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool IsCreateOperation(std::string_view word) {
+    return FirstPositionIgnoringCase(kDialogOperations.packed, word) == kCreatePosition;
+}
 
 void CommandDialog(Interpreter& in) {
     const std::string word = in.RequireArg();
     const int position = in.MatchKeyword(word, kDialogOperations.packed);
+    const Operation* operation = FindOperation(position);
     if (position != kCreatePosition && !in.DialogExists) {
-        in.RunError = 22;
+        in.Fail(RunErrorCode::NoDialog, [&] {
+            return Quoted(word) + (operation ? " needs the dialog" : " is no DIALOG operation") +
+                   ", and there is no dialog yet";
+        });
         return;
     }
-    for (const Operation& operation : kOperationTable) {
-        if (operation.position == position) {
-            operation.run(in);
-            return;
-        }
+    if (operation != nullptr) {
+        operation->run(in);
+    } else if (in.RunError == 0) {
+        in.FailUnknownOperation("DIALOG", word);
     }
-    if (in.RunError == 0) in.RunError = 14;
 }
 
 }  // namespace corvane

@@ -15,6 +15,8 @@ void FunctionDlgtext(Interpreter& in);
 
 // DIALOG CREATE and its items.
 void CreateDialog(Interpreter& in);
+// Whether a DIALOG operation word (in any case) selects CREATE.
+bool IsCreateOperation(std::string_view word);
 
 // The values of controls by name.
 bool SetControlValue(Interpreter& in, std::string_view name, const std::string& value);

@@ -6,6 +6,7 @@
 #include "dialog/dialog_commands.h"
 #include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
+#include "dialog/item_types.h"
 #include "dialog/styles.h"
 #include "functions/conversions.h"
 #include "interp/interpreter.h"
@@ -43,7 +44,8 @@ void WindowStyleItem(Interpreter& in, ItemParams& params) {
                 form.Window.smallCaption = true;
                 break;
             default:
-                in.RunError = 14;
+                in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
+                        [&] { return Quoted(word) + " is no DLGTYPE word"; });
                 return;
         }
     } while (!params.Empty());
@@ -81,47 +83,23 @@ void ControlItem(Interpreter& in, ItemParams& params, ControlKind kind) {
 }
 
 void RunItem(Interpreter& in, std::string_view item) {
-    const std::size_t open = item.find('(');
-    std::string word(item.substr(0, open));
-    std::string_view paramText;
-    if (open != std::string_view::npos) {
-        const std::size_t close = item.rfind(')');
-        if (close != std::string_view::npos && close > open)
-            paramText = item.substr(open + 1, close - open - 1);
+    const ItemParts parts = SplitItem(item);
+    ItemParams params(parts.params);
+    const ItemType* type = FindItemType(parts.word);
+    if (type == nullptr) {
+        in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
+                [&] { return Quoted(parts.word) + " is no control type"; });
+        return;
     }
-    ItemParams params(paramText);
-    UpperCase(word);
-    switch (word.empty() ? 0 : FirstPosition(kItemTypes.packed, word)) {
-        case kItemTypes.PositionOf("STYLE"):
+    switch (type->kind) {
+        case ItemKind::Style:
             return StyleItem(in, params);
-        case kItemTypes.PositionOf("BUTTON"):
-            return ControlItem(in, params, ControlKind::Button);
-        case kItemTypes.PositionOf("EDIT"):
-            return ControlItem(in, params, ControlKind::Edit);
-        case kItemTypes.PositionOf("TEXT"):
-            return ControlItem(in, params, ControlKind::Text);
-        case kItemTypes.PositionOf("DLGTYPE"):
+        case ItemKind::WindowStyles:
             return WindowStyleItem(in, params);
-        case kItemTypes.PositionOf("CHECK"):
-            return ControlItem(in, params, ControlKind::Check);
-        case kItemTypes.PositionOf("PROGRESS"):
-            return ControlItem(in, params, ControlKind::Progress);
-        case kItemTypes.PositionOf("STATUS"):
-            return ControlItem(in, params, ControlKind::Status);
-        case kItemTypes.PositionOf("LIST"):
-            return ControlItem(in, params, ControlKind::List);
-        case kItemTypes.PositionOf("BITMAP"):
-            return ControlItem(in, params, ControlKind::Bitmap);
-        case kItemTypes.PositionOf("POPUP"):
+        case ItemKind::PopupMenu:
             return PopupItem(in, params);
-        case kItemTypes.PositionOf("RADIO"):
-            return ControlItem(in, params, ControlKind::Radio);
-        case kItemTypes.PositionOf("COMBO"):
-            return ControlItem(in, params, ControlKind::Combo);
-        case kItemTypes.PositionOf("TASKICON"):
-            return ControlItem(in, params, ControlKind::TaskIcon);
-        default:
-            in.RunError = 14;
+        case ItemKind::Control:
+            return ControlItem(in, params, type->control);
     }
 }
 
@@ -152,7 +130,7 @@ void ReadItems(Interpreter& in) {
 
 void CreateDialog(Interpreter& in) {
     if (in.DialogExists) {
-        in.RunError = 17;
+        in.Fail(RunErrorCode::DialogExists, kDialogCreate, "the dialog exists already");
         return;
     }
     const std::string title = in.RequireArg();

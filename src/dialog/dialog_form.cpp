@@ -24,9 +24,9 @@ void DialogForm::Create(DialogUi& ui) {
     Components.clear();
     Components.resize(2);
     Components[0].role = ComponentRole::FileChooser;
-    Components[0].spec.name = "FileDlg";
+    Components[0].spec.name = kFormComponentNames[0];
     Components[1].role = ComponentRole::DdeConversation;
-    Components[1].spec.name = "DdeClientConv";
+    Components[1].spec.name = kFormComponentNames[1];
     StyleTable.clear();
     CaptionHeight = ui.CaptionHeight();
     LineUnit = ui.PixelsPerInch() / 6 + 2;
@@ -63,9 +63,16 @@ const ControlSpec* DialogForm::ControlAt(int id) const {
 }
 
 void DialogForm::RaiseNamed(std::string_view name, std::string_view suffix) {
-    pendingEvent_.assign(name);
-    UpperCase(pendingEvent_);
-    pendingEvent_ += suffix;
+    std::string event(name);
+    UpperCase(event);
+    event += suffix;
+    Record(event);
+}
+
+// A newer event replaces one the script has not read.
+void DialogForm::Record(std::string_view event) {
+    pendingEvent_.assign(event);
+    if (trace_.On()) trace_.Event(pendingEvent_);
 }
 
 void DialogForm::ButtonPressed(int id) {
@@ -111,13 +118,13 @@ void DialogForm::CloseRequested() {
         if (ui_ != nullptr) ui_->StopAcceptingDrops();
         DragDropEnabled = false;
     }
-    pendingEvent_ = "CLOSE";
+    Record("CLOSE");
 }
 
 void DialogForm::FilesDropped(std::vector<std::string> files) {
     if (!DragDropEnabled) return;
     DroppedFiles = std::move(files);
-    pendingEvent_ = "DRAGDROP";
+    Record("DRAGDROP");
 }
 
 }  // namespace corvane

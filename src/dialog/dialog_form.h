@@ -2,6 +2,7 @@
 // The script's one dialog: what it is made of (its components in creation order, named
 // styles, popup menus), the per-dialog state of its building, and the recording of the
 // events its window reports. The live values of the controls are kept by the window.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "dialog/list_items.h"
+#include "interp/run_trace.h"
 #include "platform/dialog_ui.h"
 
 namespace corvane {
@@ -25,6 +27,9 @@ struct StyleRecord {
 inline constexpr std::size_t kStyleNameLength = 16;
 inline constexpr std::size_t kFontNameLength = 32;
 
+// The components every form owns before any item: the file chooser and the DDE conversation.
+inline constexpr std::array<std::string_view, 2> kFormComponentNames{"FileDlg", "DdeClientConv"};
+
 // What a component of the form is: the two the form always owns, a popup menu, a control.
 enum class ComponentRole { FileChooser, DdeConversation, PopupMenu, Control };
 
@@ -35,7 +40,8 @@ struct Component {
 
 class DialogForm : public DialogEvents {
 public:
-    explicit DialogForm(std::string& pendingEvent) : pendingEvent_(pendingEvent) {}
+    DialogForm(std::string& pendingEvent, RunTrace& trace)
+        : pendingEvent_(pendingEvent), trace_(trace) {}
 
     // Starts a new form on the given window (FormCreate): the per-dialog state is reset and
     // the form owns its file chooser and DDE conversation.
@@ -81,8 +87,10 @@ public:
 
 private:
     const ControlSpec* ControlAt(int id) const;
+    void Record(std::string_view event);
 
     std::string& pendingEvent_;
+    RunTrace& trace_;
     DialogUi* ui_ = nullptr;
 };
 

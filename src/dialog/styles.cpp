@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "dialog/control_types.h"
 #include "dialog/item_params.h"
 #include "interp/interpreter.h"
 
@@ -57,7 +58,8 @@ void StyleItem(Interpreter& in, ItemParams& params) {
         if (name.empty()) return;
         name.resize(std::min(name.size(), kStyleNameLength));
         if (form.FindStyle(name) != nullptr) {
-            in.RunError = 3;
+            in.Fail(RunErrorCode::StyleDefinedTwice, kDialogCreate,
+                    [&] { return "the style " + Quoted(name) + " is defined twice"; });
             return;
         }
         StyleRecord style;
@@ -65,18 +67,25 @@ void StyleItem(Interpreter& in, ItemParams& params) {
         style.font = params.NextParamOr("MS Sans Serif").substr(0, kFontNameLength);
         style.size = params.NextIntParam(8);
         std::string flags = params.NextParam();
-        const std::optional<std::uint32_t> background =
-            ColourByName(params.NextParamOr("BACKGRND"));
-        const std::optional<std::uint32_t> foreground =
-            ColourByName(params.NextParamOr("FOREGRND"));
+        const std::string backgroundWord = params.NextParamOr("BACKGRND");
+        const std::string foregroundWord = params.NextParamOr("FOREGRND");
+        const std::optional<std::uint32_t> background = ColourByName(backgroundWord);
+        const std::optional<std::uint32_t> foreground = ColourByName(foregroundWord);
         UpperCase(flags);
         for (const char flag : flags) {
             style.bold = style.bold || flag == 'B';
             style.italic = style.italic || flag == 'I';
             style.alignment = AlignmentOf(flag, style.alignment);
         }
-        if (!background || !foreground || style.size < kSmallestSize) {
-            in.RunError = 14;
+        if (!background || !foreground) {
+            in.Fail(RunErrorCode::UnknownWord, kDialogCreate, [&] {
+                return Quoted(background ? foregroundWord : backgroundWord) + " is no colour";
+            });
+            return;
+        }
+        if (style.size < kSmallestSize) {
+            in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
+                    [&] { return "the font size " + std::to_string(style.size) + " is below 7"; });
             return;
         }
         style.background = *background;

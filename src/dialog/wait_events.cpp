@@ -31,7 +31,11 @@ void CommandWait(Interpreter& in) {
         ranOut = limited && static_cast<std::uint32_t>(in.ports.clock.Ticks() - start) >= limit;
         if ((forEvent && !in.PendingEvent.empty()) || ranOut) break;
     }
-    if (forEvent && ranOut && in.PendingEvent.empty()) in.PendingEvent = "TIMER";
+    if (forEvent && ranOut && in.PendingEvent.empty()) {
+        in.PendingEvent = "TIMER";
+        if (in.Trace.On()) in.Trace.Event(in.PendingEvent);
+    }
+    if (in.Trace.On()) in.Trace.WaitReturned(in.PendingEvent);
 }
 
 void FunctionEvent(Interpreter& in) {

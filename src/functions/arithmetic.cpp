@@ -16,21 +16,30 @@
 namespace corvane {
 namespace {
 
-constexpr int kInvalidArgument = 25;
-constexpr int kOperationFailed = 26;
+void FailNotANumber(Interpreter& in, std::string_view argument, std::string_view kind) {
+    in.Fail(RunErrorCode::NotANumber,
+            [&] { return Quoted(argument) + " is no " + std::string(kind); });
+}
 
 std::int32_t Wrap(std::int64_t value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
+// Reads the function's argument of that number (from 1) with FuncIntArg; error 25 when it is
+// no integer. The report names the argument by its number: keeping its text at hand would
+// cost every call that succeeds.
+bool ReadInteger(Interpreter& in, std::int32_t& value, int number) {
+    value = in.FuncIntArg();
+    if (in.NumberValid) return true;
+    in.Fail(RunErrorCode::NotANumber,
+            [number] { return "argument " + std::to_string(number) + " is no integer"; });
+    return false;
+}
+
 // Reads the integer arguments of a one- or two-argument function. A second argument is read
 // only when the first was valid.
 bool ReadIntegers(Interpreter& in, std::int32_t& a, std::int32_t* b) {
-    a = in.FuncIntArg();
-    if (in.NumberValid && b != nullptr) *b = in.FuncIntArg();
-    if (in.NumberValid) return true;
-    in.RunError = kInvalidArgument;
-    return false;
+    return ReadInteger(in, a, 1) && (b == nullptr || ReadInteger(in, *b, 2));
 }
 
 void SetInteger(Interpreter& in, std::int64_t value) {
@@ -50,10 +59,11 @@ void UnaryInteger(Interpreter& in, std::int64_t step) {
     if (ReadIntegers(in, a, nullptr)) SetInteger(in, a + step);
 }
 
-// Reads one number argument; false when it is not valid. A value too large to store ends
-// the run as an unexpected error.
+// Reads one number argument; error 25 when it is not valid. A value too large to store
+// ends the run as an unexpected error.
 bool ReadNumber(Interpreter& in, double& value) {
-    switch (ToFloat(in.FuncArg(), value)) {
+    const std::string argument = in.FuncArg();
+    switch (ToFloat(argument, value)) {
         case FloatText::Valid:
             return true;
         case FloatText::OutOfRange:
@@ -61,18 +71,18 @@ bool ReadNumber(Interpreter& in, double& value) {
         case FloatText::Invalid:
             break;
     }
+    FailNotANumber(in, argument, "number");
     return false;
 }
 
 bool ReadNumbers(Interpreter& in, double& x, double* y) {
     in.NumberValid = ReadNumber(in, x) && (y == nullptr || ReadNumber(in, *y));
-    if (!in.NumberValid) in.RunError = kInvalidArgument;
     return in.NumberValid;
 }
 
 void SetNumber(Interpreter& in, std::optional<double> z) {
     if (!z || !std::isfinite(*z)) {
-        in.RunError = kOperationFailed;
+        in.Fail(RunErrorCode::ArithmeticFailed, "the result is undefined or out of range");
         return;
     }
     in.CallResult() = FormatGeneral(*z, in.DecimalSeparator);
@@ -125,12 +135,10 @@ void FunctionSum(Interpreter& in) {
     std::int32_t b = 0;
     if (!ReadIntegers(in, a, &b)) return;
     std::int64_t sum = std::int64_t{a} + b;
-    while (in.ScanPos <= in.LineLength() && in.At(in.ScanPos) != ')') {
-        sum = Wrap(sum) + std::int64_t{in.FuncIntArg()};
-        if (!in.NumberValid) {
-            in.RunError = kInvalidArgument;
-            return;
-        }
+    for (int number = 3; in.ScanPos <= in.LineLength() && in.At(in.ScanPos) != ')'; ++number) {
+        std::int32_t next = 0;
+        if (!ReadInteger(in, next, number)) return;
+        sum = Wrap(sum) + std::int64_t{next};
     }
     SetInteger(in, sum);
 }
@@ -148,7 +156,8 @@ void FunctionDiv(Interpreter& in) {
     std::int32_t b = 0;
     if (!ReadIntegers(in, a, &b)) return;
     if (b == 0 || (a == std::numeric_limits<std::int32_t>::min() && b == -1)) {
-        in.RunError = kOperationFailed;
+        in.Fail(RunErrorCode::ArithmeticFailed,
+                b == 0 ? "division by zero" : "the quotient does not fit in 32 bits");
         return;
     }
     SetInteger(in, a / b);
@@ -164,7 +173,7 @@ void FunctionSucc(Interpreter& in) {
     if (in.NumberValid) {
         SetInteger(in, std::int64_t{value} + 1);
     } else {
-        in.RunError = kInvalidArgument;
+        FailNotANumber(in, in.ArgText(number), "integer");
     }
 }
 
@@ -205,9 +214,11 @@ void FunctionFexp(Interpreter& in) {
 void FunctionFormat(Interpreter& in) {
     double x = 0;
     if (!ReadNumbers(in, x, nullptr)) return;
-    const std::optional<std::string> text = FormatFixed(x, in.FuncArg(), in.DecimalSeparator);
+    const std::string format = in.FuncArg();
+    const std::optional<std::string> text = FormatFixed(x, format, in.DecimalSeparator);
     if (!text) {
-        in.RunError = kOperationFailed;
+        in.Fail(RunErrorCode::ArithmeticFailed,
+                [&] { return Quoted(format) + " is no number format"; });
         return;
     }
     in.CallResult() = *text;

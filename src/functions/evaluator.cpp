@@ -47,13 +47,19 @@ void Interpreter::EvaluateCall() {
     const CallSite* site = KnownCallSite(atPos);
     const int open = site != nullptr ? atPos + site->nameSize + 1 : FindCallParenthesis(atPos);
     if (open >= LineLength()) {
-        RunError = 8;
+        // atPos is taken by value: a reference would keep it in memory on every call.
+        Fail(RunErrorCode::CallWithoutParenthesis, [this, atPos] {
+            const int from = atPos - 1;  // the "@" and the rest of the line
+            return "no \"(\" behind " +
+                   Quoted({LineText.data() + from, static_cast<std::size_t>(LineLength() - from)});
+        });
         ScanPos = open;
         return;
     }
     if (callDepth_ == kMaxCallDepth) throw UnexpectedError("function calls nested too deeply");
     ++callDepth_;
-    CallResult().clear();
+    CallFrame& frame = callFrames_[static_cast<std::size_t>(callDepth_ - 1)];
+    frame.result.clear();
     const std::string_view name(LineText.data() + atPos,
                                 static_cast<std::size_t>(open - atPos - 1));
     const KeywordEntry* function = nullptr;
@@ -63,6 +69,7 @@ void Interpreter::EvaluateCall() {
         function = FindFunction(name, keywordScratch_);
         RememberCallSite(atPos, static_cast<int>(name.size()), function);
     }
+    frame.function = function;
     ScanPos = open;
     answerCount_ = -1;
     if (function != nullptr) {
@@ -70,7 +77,7 @@ void Interpreter::EvaluateCall() {
     } else if (EqualsIgnoringCase(name, ExternalName)) {
         External.CallExternalFunction(*this);
     } else {
-        RunError = 7;
+        FailUnknownFunction(name);
     }
     const auto callSize = static_cast<std::size_t>(std::min(ScanPos, LineLength()) - atPos + 1);
     if (answerCount_ >= 0) {

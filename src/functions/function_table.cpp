@@ -16,73 +16,86 @@ namespace corvane {
 namespace {
 
 constexpr std::array kUpToC{
-    KeywordEntry{1, "ASC", FunctionAsc},    KeywordEntry{3, "CHR", FunctionChr},
-    KeywordEntry{6, "ASK", FunctionAsk},        KeywordEntry{9, "CLICK", FunctionClick},
-    KeywordEntry{14, "COUNT", FunctionCount},     KeywordEntry{19, "CR", FunctionCr},
-    KeywordEntry{21, "CURDIR", FunctionCurDir},    KeywordEntry{27, "ALT", FunctionAlt},
-    KeywordEntry{30, "CTRL", FunctionCtrl},
+    KeywordEntry{1, "ASC", FunctionAsc, 1},        KeywordEntry{3, "CHR", FunctionChr, 1},
+    KeywordEntry{6, "ASK", FunctionAsk, 1},        KeywordEntry{9, "CLICK", FunctionClick},
+    KeywordEntry{14, "COUNT", FunctionCount, 1},   KeywordEntry{19, "CR", FunctionCr, 1},
+    KeywordEntry{21, "CURDIR", FunctionCurDir, 1}, KeywordEntry{27, "ALT", FunctionAlt, 1},
+    KeywordEntry{30, "CTRL", FunctionCtrl, 1},
 };
 
 constexpr std::array kD{
-    KeywordEntry{1, "DIV", FunctionDiv},    KeywordEntry{4, "DDEITEM", FunctionDdeitem},
-    KeywordEntry{11, "DIFF", FunctionDiff}, KeywordEntry{15, "DLGTEXT", FunctionDlgtext},
-    KeywordEntry{22, "DATETIME", FunctionDateTime},  KeywordEntry{30, "DIRDLG", FunctionDirdlg},
+    KeywordEntry{1, "DIV", FunctionDiv, 2},
+    KeywordEntry{4, "DDEITEM", FunctionDdeitem, 1},
+    KeywordEntry{11, "DIFF", FunctionDiff, 2},
+    KeywordEntry{15, "DLGTEXT", FunctionDlgtext, 1},
+    KeywordEntry{22, "DATETIME", FunctionDateTime, 2},
+    KeywordEntry{30, "DIRDLG", FunctionDirdlg, 1},
 };
 
 constexpr std::array kEToG{
-    KeywordEntry{1, "EQUAL", FunctionEqual},
-    KeywordEntry{6, "FILE", FunctionFile},
-    KeywordEntry{9, "ENV", FunctionEnv},
-    KeywordEntry{12, "EVENT", FunctionEvent},
-    KeywordEntry{17, "EXT", FunctionExt},
-    KeywordEntry{20, "GREATER", FunctionGreater},
-    KeywordEntry{27, "FADD", FunctionFadd},
-    KeywordEntry{31, "FSUB", FunctionFsub},
-    KeywordEntry{35, "FMUL", FunctionFmul},
-    KeywordEntry{39, "FDIV", FunctionFdiv},
-    KeywordEntry{43, "FLN", FunctionFln},
-    KeywordEntry{46, "FEXP", FunctionFexp},
-    KeywordEntry{50, "FORMAT", FunctionFormat},
-    KeywordEntry{56, "FILEDLG", FunctionFiledlg},
-    KeywordEntry{63, "ESC", FunctionEsc},
+    KeywordEntry{1, "EQUAL", FunctionEqual, 2},    KeywordEntry{6, "FILE", FunctionFile, 2},
+    KeywordEntry{9, "ENV", FunctionEnv, 1},        KeywordEntry{12, "EVENT", FunctionEvent, 1},
+    KeywordEntry{17, "EXT", FunctionExt, 1},       KeywordEntry{20, "GREATER", FunctionGreater, 2},
+    KeywordEntry{27, "FADD", FunctionFadd, 2},     KeywordEntry{31, "FSUB", FunctionFsub, 2},
+    KeywordEntry{35, "FMUL", FunctionFmul, 2},     KeywordEntry{39, "FDIV", FunctionFdiv, 2},
+    KeywordEntry{43, "FLN", FunctionFln, 1},       KeywordEntry{46, "FEXP", FunctionFexp, 1},
+    KeywordEntry{50, "FORMAT", FunctionFormat, 2}, KeywordEntry{56, "FILEDLG", FunctionFiledlg, 2},
+    KeywordEntry{63, "ESC", FunctionEsc, 1},
 };
 
 constexpr std::array kHToM{
-    KeywordEntry{1, "INIREAD", FunctionIniRead},  KeywordEntry{8, "INPUT", FunctionInput},
-    KeywordEntry{13, "ITEM", FunctionItem},    KeywordEntry{16, "MATCH", FunctionMatch},
-    KeywordEntry{21, "LEN", FunctionLen}, KeywordEntry{24, "MCI", FunctionMci},
-    KeywordEntry{26, "INDEX", FunctionIndex},   KeywordEntry{31, "KEY", FunctionKey},
-    KeywordEntry{34, "HEX", FunctionHex}, KeywordEntry{37, "MOUSEPOS", FunctionMousePos},
-    KeywordEntry{45, "MSGBOX", FunctionMsgbox},
+    KeywordEntry{1, "INIREAD", FunctionIniRead, 3},
+    KeywordEntry{8, "INPUT", FunctionInput, 2},
+    KeywordEntry{13, "ITEM", FunctionItem, 1},
+    KeywordEntry{16, "MATCH", FunctionMatch, 2},
+    KeywordEntry{21, "LEN", FunctionLen, 1},
+    KeywordEntry{24, "MCI", FunctionMci, 1},
+    KeywordEntry{26, "INDEX", FunctionIndex, 1},
+    KeywordEntry{31, "KEY", FunctionKey, 1},
+    KeywordEntry{34, "HEX", FunctionHex, 2},
+    KeywordEntry{37, "MOUSEPOS", FunctionMousePos, 1},
+    KeywordEntry{45, "MSGBOX", FunctionMsgbox, 3},
 };
 
 constexpr std::array kNToO{
-    KeywordEntry{1, "OK", FunctionOk},     KeywordEntry{3, "NAME", FunctionName},
-    KeywordEntry{7, "NEXT", FunctionNext},      KeywordEntry{11, "NOT", FunctionNot},
-    KeywordEntry{14, "NULL", FunctionNot}, KeywordEntry{18, "NUMERIC", FunctionNumeric},
+    KeywordEntry{1, "OK", FunctionOk, 1},     KeywordEntry{3, "NAME", FunctionName, 1},
+    KeywordEntry{7, "NEXT", FunctionNext, 1}, KeywordEntry{11, "NOT", FunctionNot, 1},
+    KeywordEntry{14, "NULL", FunctionNot, 1}, KeywordEntry{18, "NUMERIC", FunctionNumeric, 1},
 };
 
 constexpr std::array kPToR{
-    KeywordEntry{1, "PRED", FunctionPred}, KeywordEntry{5, "POS", FunctionPos},
-    KeywordEntry{8, "PROD", FunctionProd}, KeywordEntry{12, "QUERY", FunctionQuery},
-    KeywordEntry{17, "REGREAD", FunctionRegRead},  KeywordEntry{24, "RETCODE", FunctionRetcode},
-    KeywordEntry{31, "PATH", FunctionPath},
+    KeywordEntry{1, "PRED", FunctionPred, 1},
+    KeywordEntry{5, "POS", FunctionPos, 2},
+    KeywordEntry{8, "PROD", FunctionProd, 2},
+    KeywordEntry{12, "QUERY", FunctionQuery, 1},
+    KeywordEntry{17, "REGREAD", FunctionRegRead, 4},
+    KeywordEntry{24, "RETCODE", FunctionRetcode, 1},
+    KeywordEntry{31, "PATH", FunctionPath, 1},
 };
 
 constexpr std::array kSToT{
-    KeywordEntry{1, "SUM", FunctionSum},       KeywordEntry{4, "SUCC", FunctionSucc},
-    KeywordEntry{8, "SUBSTR", FunctionSubstr}, KeywordEntry{14, "SYSINFO", FunctionSysInfo},
-    KeywordEntry{21, "SHIFT", FunctionShift},  KeywordEntry{25, "TAB", FunctionTab},
-    KeywordEntry{28, "SHORTNAME", FunctionShortName},    KeywordEntry{37, "TRIM", FunctionTrim},
+    KeywordEntry{1, "SUM", FunctionSum},
+    KeywordEntry{4, "SUCC", FunctionSucc, 1},
+    KeywordEntry{8, "SUBSTR", FunctionSubstr, 3},
+    KeywordEntry{14, "SYSINFO", FunctionSysInfo, 1},
+    KeywordEntry{21, "SHIFT", FunctionShift, 1},
+    KeywordEntry{25, "TAB", FunctionTab, 1},
+    KeywordEntry{28, "SHORTNAME", FunctionShortName, 1},
+    KeywordEntry{37, "TRIM", FunctionTrim, 1},
 };
 
 constexpr std::array kAboveT{
-    KeywordEntry{1, "ZERO", FunctionZero},   KeywordEntry{5, "UPPER", FunctionUpper},
-    KeywordEntry{10, "WINDIR", FunctionWinDir},     KeywordEntry{16, "WINEXISTS", FunctionWinexists},
-    KeywordEntry{25, "WINPOS", FunctionWinpos},     KeywordEntry{31, "VOLINFO", FunctionVolInfo},
-    KeywordEntry{38, "WINACTIVE", FunctionWinactive},  KeywordEntry{45, "VERINFO", FunctionVerInfo},
-    KeywordEntry{52, "WINTEXT", FunctionWintext},    KeywordEntry{59, "WINCLASS", FunctionWinclass},
-    KeywordEntry{67, "WINATPOINT", FunctionWinatpoint},
+    KeywordEntry{1, "ZERO", FunctionZero, 1},
+    KeywordEntry{5, "UPPER", FunctionUpper, 1},
+    KeywordEntry{10, "WINDIR", FunctionWinDir, 1},
+    KeywordEntry{16, "WINEXISTS", FunctionWinexists, 2},
+    KeywordEntry{25, "WINPOS", FunctionWinpos, 2},
+    KeywordEntry{31, "VOLINFO", FunctionVolInfo, 2},
+    KeywordEntry{38, "WINACTIVE", FunctionWinactive, 1},
+    KeywordEntry{45, "VERINFO", FunctionVerInfo, 2},
+    KeywordEntry{52, "WINTEXT", FunctionWintext, 1},
+    KeywordEntry{59, "WINCLASS", FunctionWinclass, 1},
+    KeywordEntry{67, "WINATPOINT", FunctionWinatpoint, 2},
 };
 
 const std::array<KeywordGroup, 8> kGroups{{

@@ -143,7 +143,7 @@ void FunctionVolInfo(Interpreter& in) {
 void FunctionVerInfo(Interpreter& in) {
     const std::string file = in.FuncArg();
     if (file.empty()) {
-        in.RunError = 11;
+        in.Fail(RunErrorCode::EmptyFunctionArgument, "the file name is empty");
         return;
     }
     const std::string type = VersionType(in.ports.fileSystem.ReadWholeFile(file));

@@ -11,7 +11,6 @@ namespace corvane {
 namespace {
 
 constexpr std::size_t kMaxMediaReply = 254;
-constexpr std::int32_t kBadValue = 13;
 
 // The date and time a DATETIME value names: now, a date text, or a packed file date.
 std::optional<LocalTime> DateTimeValue(Interpreter& in, const std::string& value) {
@@ -55,7 +54,8 @@ void FunctionSysInfo(Interpreter& in) {
             result.assign(kRuntimeVersion);
             break;
         default:
-            in.RunError = kBadValue;
+            in.Fail(RunErrorCode::BadArgumentValue,
+                    [&] { return Quoted(word) + " is no SYSINFO word"; });
             break;
     }
 }
@@ -64,7 +64,9 @@ void FunctionDateTime(Interpreter& in) {
     const std::string format = in.FuncArg();
     const std::string value = in.FuncArg();
     const auto time = DateTimeValue(in, value);
-    if (!time) in.RunError = kBadValue;
+    if (!time)
+        in.Fail(RunErrorCode::BadArgumentValue,
+                [&] { return Quoted(value) + " is no date and time"; });
     if (in.RunError != 0) return;
     if (format.empty()) {
         IntToText(PackFileDate(*time), in.CallResult());
@@ -76,7 +78,7 @@ void FunctionDateTime(Interpreter& in) {
 void FunctionMci(Interpreter& in) {
     const std::string command = in.FuncArg();
     if (command.empty()) {
-        in.RunError = 11;
+        in.Fail(RunErrorCode::EmptyFunctionArgument, "the command is empty");
         return;
     }
     std::string reply;

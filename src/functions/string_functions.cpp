@@ -92,7 +92,7 @@ void FunctionSubstr(Interpreter& in) {
 void FunctionAsc(Interpreter& in) {
     const std::string_view text = in.FuncArgView();
     if (text.empty()) {
-        in.RunError = 11;
+        in.Fail(RunErrorCode::EmptyFunctionArgument, "the text is empty");
         return;
     }
     IntToText(static_cast<unsigned char>(text.front()), in.CallResult());
@@ -152,7 +152,7 @@ void FunctionGreater(Interpreter& in) {
     const std::string a = in.FuncArg();
     const std::string b = in.FuncArg();
     if (b.empty()) {
-        in.RunError = 11;
+        in.Fail(RunErrorCode::EmptyFunctionArgument, "argument 2 is empty");
         return;
     }
     double x = 0;
@@ -200,7 +200,7 @@ void FunctionKey(Interpreter& in) {
         code = 240 + FirstPosition(kKeyNames, name) / 5;
     }
     if (code <= 0) {
-        in.RunError = 13;
+        in.Fail(RunErrorCode::BadArgumentValue, [&] { return Quoted(name) + " is no key name"; });
         return;
     }
     SetCharacter(in, static_cast<int>(code));

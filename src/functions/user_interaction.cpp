@@ -46,7 +46,7 @@ void FunctionQuery(Interpreter& in) {
 void FunctionInput(Interpreter& in) {
     const std::string prompt = in.FuncArg();
     if (prompt.empty()) {
-        in.RunError = 11;
+        in.Fail(RunErrorCode::EmptyFunctionArgument, "the prompt is empty");
         return;
     }
     const std::string initial = in.FuncArg();
@@ -57,7 +57,7 @@ void FunctionInput(Interpreter& in) {
 
 void FunctionFiledlg(Interpreter& in) {
     if (!in.DialogExists) {
-        in.RunError = 22;
+        in.Fail(RunErrorCode::NoDialog, "there is no dialog yet");
         return;
     }
     const std::string filter = FilterFor(in.FuncArgOr("All files (*.*)|*.*"));
@@ -72,7 +72,7 @@ void FunctionFiledlg(Interpreter& in) {
 
 void FunctionDirdlg(Interpreter& in) {
     if (!in.DialogExists) {
-        in.RunError = 22;
+        in.Fail(RunErrorCode::NoDialog, "there is no dialog yet");
         return;
     }
     const std::string title = in.FuncArgOr("Choose a directory");

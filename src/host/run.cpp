@@ -24,10 +24,11 @@ std::string Aligned(std::int32_t number) {
 void Interpreter::StartScript() {
     try {
         RunLines();
-    } catch (const std::exception&) {
-        AppException();
+    } catch (const std::exception& error) {
+        AppException(error.what());
     }
     if (!unexpected_ && RunError != 0) {
+        ports.ui.ReportDiagnostic(ErrorReport());
         ScriptMessageBox(
             ApplicationTitle,
             "Run time error " + Aligned(RunError) + "\rat line " + Aligned(CurrentLine),
@@ -36,9 +37,10 @@ void Interpreter::StartScript() {
     Terminate();
 }
 
-void Interpreter::AppException() {
+void Interpreter::AppException(std::string_view reason) {
     if (unexpected_ || terminated_) return;
     unexpected_ = true;
+    ports.ui.ReportDiagnostic(UnexpectedErrorReport(reason));
     ScriptMessageBox(ApplicationTitle, "Unexpected error\rat line " + Aligned(CurrentLine),
                      kErrorFlags);
     StopFlag = true;
@@ -55,7 +57,7 @@ void Interpreter::Terminate() {
 
 int Interpreter::ScriptMessageBox(const std::string& caption, const std::string& text, int flags) {
     if (text.empty()) {
-        RunError = 2;
+        Fail(RunErrorCode::EmptyArgument, "the message text is empty");
         return 0;
     }
     return ports.ui.ShowMessageBox(caption, text, flags);

@@ -2,6 +2,7 @@
 #include "host/start_up.h"
 
 #include "host/container.h"
+#include "host/runtime_texts.h"
 #include "interp/interpreter.h"
 #include "platform/path_rules.h"
 
@@ -10,12 +11,13 @@ namespace {
 
 // The exit statuses of the warning scripts, those of the BSD convention for input that
 // cannot be opened and for input that is not as it must be; the run-time errors of the
-// language itself are 1 to 28.
+// language itself are 1 to 28. A script source named instead of a program is input that is
+// not as it must be.
 constexpr int kCannotOpenStatus = 66;
 constexpr int kCorruptStatus = 65;
 
-constexpr std::string_view kBanner =
-    "INFO Corvane 2.10 (32-bit) Runtime@CR()Runs the script attached to a compiled program."
+constexpr std::string_view kBannerProductLines =
+    "@CR()Runs the script attached to a compiled program."
     "@CR()Start it with the program file and its arguments.";
 
 // The part of a path after its last separator.
@@ -64,10 +66,16 @@ std::string FirstArgument(const std::string& commandLine) {
 }
 
 // Fills ScriptLines; false when memory ran out, which the run reports as an unexpected
-// error rather than blaming the file.
+// error rather than blaming the file. A script source given to the runtime is pointed to
+// cvpack; anything else that is no program file shows the banner.
 bool LoadScript(Interpreter& in, const StartupRules& rules) {
+    if (EqualsIgnoringCase(Extension(in.ScriptPath), ".cvs")) {
+        in.ScriptLines.assign(1, ScriptSourceWarningLine(in.ScriptPath));
+        in.StartupStatus = kCorruptStatus;
+        return true;
+    }
     if (!IsProgramFile(in.ScriptPath, rules)) {
-        in.ScriptLines.assign(1, std::string(kBanner));
+        in.ScriptLines.assign(1, "INFO " + VersionText() + std::string(kBannerProductLines));
         return true;
     }
     const std::unique_ptr<std::istream> file = in.ports.files.OpenRegularFile(in.ScriptPath);
@@ -80,16 +88,29 @@ bool LoadScript(Interpreter& in, const StartupRules& rules) {
         case ContainerResult::Unreadable:
             in.ScriptLines.assign(1, "WARN Cannot open EXE file.");
             in.StartupStatus = kCannotOpenStatus;
+            in.ports.ui.ReportDiagnostic("cannot open the program file " + in.ScriptPath);
             break;
         case ContainerResult::Missing:
             in.ScriptLines.assign(1, "WARN Exe is corrupt.");
             in.StartupStatus = kCorruptStatus;
+            in.ports.ui.ReportDiagnostic("no script is attached to " + in.ScriptPath);
             break;
         case ContainerResult::OutOfMemory:
             in.ports.ui.ReportDiagnostic("out of memory while reading the script of " +
                                          in.ScriptPath);
             return false;
     }
+    return true;
+}
+
+// "--help" or "--version" as the runtime's first argument shows the usage or the version
+// instead of a run, unless a program file of that name is there to run.
+bool ShowAskedText(Ports& ports, std::string_view runtimeName, const std::string& argument,
+                   const StartupRules& rules) {
+    if (argument != "--help" && argument != "--version") return false;
+    if (IsProgramFile(argument, rules) && ports.files.FileExists(argument)) return false;
+    ports.ui.ShowRuntimeText(std::string(kApplicationTitle),
+                             argument == "--help" ? UsageText(runtimeName) : VersionText());
     return true;
 }
 
@@ -146,6 +167,11 @@ int RunScript(Ports& ports, const StartupRules& rules) {
     if (IsRuntimeName(FileNamePart(programPath), rules)) {
         mode = RunMode::Runtime;
         scriptPath = FirstArgument(commandLine);
+        if (ShowAskedText(ports, FileNamePart(programPath), scriptPath, rules)) {
+            ports.ui.SetUnexpectedErrorHandler({});
+            ports.ui.RequestTerminate();
+            return 0;
+        }
     }
     in.SetScriptPath(scriptPath);
     in.DecimalSeparator = ports.environment.DecimalSeparator();
@@ -153,6 +179,8 @@ int RunScript(Ports& ports, const StartupRules& rules) {
     const bool loaded = LoadScript(in, rules);
     in.InitRunState(commandLine, mode);
     if (loaded) {
+        in.Trace.Start(ports.system.EnvironmentVariable("CORVANE_TRACE").value_or(""), ports.ui,
+                       in.ScriptPath);
         in.StartScript();
     } else {
         in.AppException();

@@ -4,66 +4,22 @@
 
 #include "interp/commands.h"
 #include "interp/interpreter.h"
+#include "interp/script_lines.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::size_t kLabelSignificant = 127;
-
-enum class BlockLine { If, Else, End, Other };
-
-BlockLine ClassifyBlockLine(std::string_view line) {
-    const auto length = line.size();
-    if (length == 0) return BlockLine::Other;
-    std::size_t pos = 0;  // 0-based here: the rule looks at the line, not at the scan state
-    while (pos + 1 < length && line[pos] == ' ')
-        ++pos;
-    if (pos + 1 == length) return BlockLine::Other;
-    const std::size_t blank = line.find(' ', pos);
-    // Without a blank the word stops one short of the line's last character.
-    const std::size_t end = blank == std::string_view::npos ? length - 1 : blank;
-    const std::string_view word = line.substr(pos, end - pos);
-    const char first = UpperCase(word.front());
-    if (first != 'E' && first != 'I') return BlockLine::Other;
-    std::string upper(word);
-    UpperCase(upper);
-    switch (std::string_view("IFELSEND").find(upper)) {
-        case 0:
-            return BlockLine::If;
-        case 2:
-            return BlockLine::Else;
-        case 5:
-            return BlockLine::End;
-        default:
-            return BlockLine::Other;
-    }
-}
-
 // Moves CurrentLine forward to the line that closes the block opened at it: the matching
 // END, or with elseCloses also the ELSE of the same depth. Error 9 when there is none.
 void SkipBlock(Interpreter& in, bool elseCloses) {
-    const auto lineCount = static_cast<std::int32_t>(in.ScriptLines.size());
-    int depth = 1;
-    for (std::int32_t i = in.CurrentLine + 1; i < lineCount; ++i) {
-        switch (ClassifyBlockLine(in.ScriptLines[static_cast<std::size_t>(i)])) {
-            case BlockLine::If:
-                ++depth;
-                break;
-            case BlockLine::Else:
-                if (elseCloses && depth == 1) depth = 0;
-                break;
-            case BlockLine::End:
-                --depth;
-                break;
-            case BlockLine::Other:
-                break;
-        }
-        if (depth < 1) {
-            in.CurrentLine = i;
-            return;
-        }
+    const std::optional<std::size_t> end =
+        FindBlockEnd(in.ScriptLines, static_cast<std::size_t>(in.CurrentLine), elseCloses);
+    if (end) {
+        in.CurrentLine = static_cast<std::int32_t>(*end);
+        return;
     }
-    in.RunError = 9;
+    in.Fail(RunErrorCode::BlockNotClosed,
+            elseCloses ? "no ELSE or END closes this IF" : "no END closes this ELSE");
 }
 
 bool ConditionHolds(Interpreter& in) {
@@ -80,7 +36,7 @@ bool ConditionFailed(const Interpreter& in) {
 void Interpreter::BuildLabelIndex() {
     for (std::size_t i = 0; i < ScriptLines.size(); ++i) {
         const std::string& line = ScriptLines[i];
-        if (line.size() < 2 || line.front() != ':') continue;
+        if (!IsLabelLine(line)) continue;
         std::string name = line.substr(1, kLabelSignificant);
         UpperCase(name);
         labels_.emplace_back(std::move(name), static_cast<std::int32_t>(i));
@@ -106,7 +62,7 @@ void Interpreter::JumpToLabel() {
     if (RunError != 0) return;
     const int target = FindLabel(label);
     if (target < 0) {
-        RunError = 12;
+        Fail(RunErrorCode::LabelNotFound, [&] { return "no label " + Quoted(":" + label); });
         return;
     }
     CurrentLine = target;
@@ -119,11 +75,13 @@ void CommandGoto(Interpreter& in) {
 void CommandGosub(Interpreter& in) {
     ++in.GosubDepth;
     if (in.GosubDepth > kMaxNestedBlocks) {
-        in.RunError = 10;
+        in.Fail(RunErrorCode::NestedTooDeeply,
+                "more than 7 nested GOSUBs; a GOTO out of a subroutine leaves it open");
         return;
     }
     in.GosubStack[static_cast<std::size_t>(in.GosubDepth - 1)] = {in.CurrentLine, in.RepeatDepth};
     in.JumpToLabel();
+    if (in.Trace.On() && in.RunError == 0) in.Trace.Gosub(in.CurrentLine + 1, in.GosubDepth);
 }
 
 void CommandExit(Interpreter& in) {
@@ -135,6 +93,7 @@ void CommandExit(Interpreter& in) {
     --in.GosubDepth;
     in.CurrentLine = caller.line;
     in.RepeatDepth = caller.repeatDepth;
+    if (in.Trace.On()) in.Trace.Return(in.CurrentLine + 1, in.GosubDepth);
 }
 
 void CommandIf(Interpreter& in) {
@@ -148,7 +107,8 @@ void CommandElse(Interpreter& in) {
 void CommandRepeat(Interpreter& in) {
     ++in.RepeatDepth;
     if (in.RepeatDepth > kMaxNestedBlocks) {
-        in.RunError = 10;
+        in.Fail(RunErrorCode::NestedTooDeeply,
+                "more than 7 open REPEATs; a GOTO out of a loop leaves it open");
         return;
     }
     in.RepeatStack[static_cast<std::size_t>(in.RepeatDepth - 1)] = in.CurrentLine;
@@ -156,7 +116,7 @@ void CommandRepeat(Interpreter& in) {
 
 void CommandUntil(Interpreter& in) {
     if (in.RepeatDepth == 0) {
-        in.RunError = 15;
+        in.Fail(RunErrorCode::UntilWithoutRepeat, "no REPEAT is open");
         return;
     }
     if (ConditionHolds(in)) {

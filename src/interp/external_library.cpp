@@ -15,8 +15,6 @@ namespace corvane {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 11;
-constexpr std::int32_t kLoadFailed = 28;
-constexpr std::int32_t kCallFaulted = 27;
 
 // The run that the callback delivers events to. A library's callback carries no context,
 // and one script runs per process, so this is the one place that needs to know it.
@@ -98,6 +96,12 @@ Block FillBlock(std::int32_t maxArgs, std::int32_t bufSize, ReadArgument read) {
     return block;
 }
 
+// Says why EXTERNAL failed, unless reading its arguments set another error meanwhile.
+void RefuseLoad(Interpreter& in, std::string_view what) {
+    if (in.RunError == ErrorNumber(RunErrorCode::ExternalNotLoaded))
+        in.Fail(RunErrorCode::ExternalNotLoaded, what);
+}
+
 template <typename Entry>
 Entry EntryOf(Libraries& libraries, void* library, const char* name) {
     return reinterpret_cast<Entry>(libraries.FindEntry(library, name));
@@ -113,30 +117,38 @@ void CORVANE_CALL ExternalLibrary::ExternalEventCallback(const char* text) {
     if (eventTarget == nullptr || text == nullptr) return;
     try {
         eventTarget->PendingEvent.assign(text);
+        if (eventTarget->Trace.On()) eventTarget->Trace.Event(eventTarget->PendingEvent);
     } catch (...) {
         // Nothing may be thrown into the library's frames; the event is lost instead.
     }
 }
 
 void ExternalLibrary::Load(Interpreter& in) {
-    in.RunError = kLoadFailed;
+    // Set before the arguments are read, and only success clears it again; RefuseLoad says
+    // why it stays.
+    in.RunError = ErrorNumber(RunErrorCode::ExternalNotLoaded);
     Libraries& libraries = in.ports.libraries;
-    void* library = libraries.Load(in.NextArg());
-    if (library == nullptr) return;
+    const std::string file = in.NextArg();
+    void* library = libraries.Load(file);
+    if (library == nullptr) return RefuseLoad(in, "cannot load the library " + Quoted(file));
     const auto init = EntryOf<CorvaneInitEntry>(libraries, library, "Init");
     const auto command = EntryOf<CorvaneCommandEntry>(libraries, library, "CommandProc");
     const auto function = EntryOf<CorvaneFunctionEntry>(libraries, library, "FuncProc");
     const auto status = EntryOf<CorvaneStatusEntry>(libraries, library, "StatProc");
-    if (init == nullptr || command == nullptr || function == nullptr || status == nullptr) return;
+    if (init == nullptr || command == nullptr || function == nullptr || status == nullptr) {
+        return RefuseLoad(in, Quoted(file) + " lacks Init, CommandProc, FuncProc or StatProc");
+    }
     const std::string parameter = in.NextArg();
     std::int32_t maxArgs = 0, bufSize = 0;
     eventTarget = &in;
     owner_ = &in;
     InitCall call{
         init, libraries.ApplicationWindow(), parameter.c_str(), &maxArgs, &bufSize, nullptr, 0};
-    if (!libraries.CallGuarded(CallInit, &call)) return;
+    if (!libraries.CallGuarded(CallInit, &call)) return RefuseLoad(in, "the library's Init failed");
     // A library that asks for no arguments or no block could not be called soundly.
-    if (call.length == 0 || maxArgs <= 0 || bufSize <= 0) return;
+    if (call.length == 0 || maxArgs <= 0 || bufSize <= 0) {
+        return RefuseLoad(in, "the library's Init gave no name, argument count or block size");
+    }
     in.ExternalName.assign(call.name, std::min(call.length, kMaxNameLength));
     command_ = command;
     function_ = function;
@@ -150,7 +162,7 @@ void ExternalLibrary::RunExternalCommand(Interpreter& in) {
     const Block block = FillBlock(ExtMaxArgs, ExtBufSize, [&in] { return in.NextArg(); });
     CommandCall call{command_, block.get(), 0};
     if (block == nullptr || !in.ports.libraries.CallGuarded(CallCommand, &call)) {
-        in.RunError = kCallFaulted;
+        in.Fail(RunErrorCode::ExternalFaulted, "the library failed in CommandProc");
         return;
     }
     Report(in, call.status);
@@ -160,14 +172,14 @@ void ExternalLibrary::CallExternalFunction(Interpreter& in) {
     const Block block = FillBlock(ExtMaxArgs, ExtBufSize, [&in] { return in.FuncArg(); });
     FunctionCall call{function_, block.get(), nullptr, 0};
     if (block == nullptr || !in.ports.libraries.CallGuarded(CallFunction, &call)) {
-        in.RunError = kCallFaulted;
+        in.Fail(RunErrorCode::ExternalFaulted, "the library failed in FuncProc");
         return;
     }
     // A library may answer in the block itself, so the result is copied while it lives.
     in.CallResult().assign(call.result != nullptr ? call.result : "", call.length);
     StatusCall status{status_, 0};
     if (!in.ports.libraries.CallGuarded(CallStatus, &status)) {
-        in.RunError = kCallFaulted;
+        in.Fail(RunErrorCode::ExternalFaulted, "the library failed in StatProc");
         return;
     }
     Report(in, status.status);
@@ -175,7 +187,11 @@ void ExternalLibrary::CallExternalFunction(Interpreter& in) {
 
 void ExternalLibrary::Report(Interpreter& in, std::int32_t status) {
     in.NumberValid = status >= 0;
-    if (status > 0) in.RunError = status;
+    if (status > 0) {
+        in.Fail(static_cast<RunErrorCode>(status), [status] {
+            return "the library answered with the status " + std::to_string(status);
+        });
+    }
 }
 
 void CommandExternal(Interpreter& in) {

@@ -5,7 +5,7 @@ namespace corvane {
 Interpreter::Interpreter(Ports& portSet) : ports(portSet) {
     // Made once, so that a function's CallResult stays where it is while calls nested in its
     // arguments are evaluated.
-    callResults_.resize(kMaxCallDepth);
+    callFrames_.resize(kMaxCallDepth);
 }
 
 }  // namespace corvane

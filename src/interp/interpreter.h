@@ -4,6 +4,7 @@
 // accessors below are the only place that turns them into string indexes.
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -15,6 +16,8 @@
 #include "functions/date_reader.h"
 #include "interp/external_library.h"
 #include "interp/line_buffer.h"
+#include "interp/run_errors.h"
+#include "interp/run_trace.h"
 #include "interp/text.h"
 #include "lists/list_store.h"
 #include "platform/ports.h"
@@ -68,6 +71,21 @@ struct ArgSpan {
     int end;
 };
 
+// What the last Fail recorded about the run-time error, for the report on standard error.
+struct RunFailure {
+    std::int32_t number = 0;  // the RunError it describes
+    std::string where;        // the command or function that refused
+    std::string what;         // what it refused
+    std::string earlier;      // the line's first error when a later one replaced it, described
+};
+
+// One function call being evaluated: its result so far and the function (none for the
+// external library's function).
+struct CallFrame {
+    std::string result;
+    const KeywordEntry* function = nullptr;
+};
+
 struct GosubEntry {
     std::int32_t line;
     int repeatDepth;
@@ -94,7 +112,7 @@ public:
     void SetScriptPath(const std::string& path);
     std::string ResolveScriptFile(const std::string& name);
     void StartScript();
-    void AppException();
+    void AppException(std::string_view reason = {});
     void Terminate();
     int ScriptMessageBox(const std::string& caption, const std::string& text, int flags);
     // The exit status of the finished run: its run-time error code, 255 at most, and 255
@@ -107,9 +125,29 @@ public:
     std::int32_t CurrentLine = 0;
     bool StopFlag = false;
     std::int32_t RunError = 0;
+    // Sets RunError and records what went wrong for the report on standard error: what
+    // names the argument refused (the code's meaning when empty); where names the command
+    // or function when the one running would not say enough, as with an operation word.
+    [[gnu::cold]] void Fail(RunErrorCode code, std::string_view what = {});
+    [[gnu::cold]] void Fail(RunErrorCode code, std::string_view where, std::string_view what);
+    // The same with a text that is made only when the handler fails: describe returns it.
+    // A handler's path that does not fail then holds no code that makes texts.
+    template <std::invocable Describe>
+    [[gnu::cold, gnu::noinline]] void Fail(RunErrorCode code, Describe describe) {
+        Fail(code, std::string_view(describe()));
+    }
+    template <std::invocable Describe>
+    [[gnu::cold, gnu::noinline]] void Fail(RunErrorCode code, std::string_view where,
+                                           Describe describe) {
+        Fail(code, where, std::string_view(describe()));
+    }
+    // Error 14 for an operation word that selects nothing: "COPPY" is no FILE operation.
+    [[gnu::cold]] void FailUnknownOperation(std::string_view command, std::string_view word);
     bool NumberValid = true;
     std::string ScriptTitle{kApplicationTitle};
     void RunLines();
+    // Lines, events, WAIT and GOSUB as they run, when CORVANE_TRACE asks for them.
+    RunTrace Trace;
     void SetApplicationTitle(const std::string& title);
 
     // The scan state.
@@ -194,7 +232,9 @@ public:
     // The integer a text holds, as FuncIntArg reads it (NumberValid tells whether it is one).
     std::int32_t IntFromText(std::string_view text);
     void AppendField(std::string_view value);
-    std::string& CallResult() { return callResults_[static_cast<std::size_t>(callDepth_ - 1)]; }
+    std::string& CallResult() {
+        return callFrames_[static_cast<std::size_t>(callDepth_ - 1)].result;
+    }
     // Answers the current call with count characters from pos that stand inside the call's
     // own text (an argument edited in place), instead of CallResult, which saves a copy.
     // Given last, after every argument is read.
@@ -217,7 +257,7 @@ public:
     bool OnTopEnabled = false;
     bool DialogExists = false;
     std::string PendingEvent;
-    DialogForm DlgForm{PendingEvent};  // the dialog, once DIALOG CREATE made it
+    DialogForm DlgForm{PendingEvent, Trace};  // the dialog, once DIALOG CREATE made it
     std::string IniFileName, IniSectionPrefix;
     bool DefaultIniInUse = true;
     std::string ExternalName;
@@ -229,6 +269,9 @@ public:
     LocaleSettings Locale;
 
 private:
+    template <bool traced>
+    void RunLoop();
+    template <bool traced>
     void RunOneLine();
     void ResolveLine(LineDispatch& line);
     void SkipQuotedText();
@@ -242,11 +285,18 @@ private:
     static void SetVariable(std::string& variable, std::string_view value);
     int FindLabel(std::string_view name);
     void BuildLabelIndex();
+    std::string RunningCommandName() const;
+    std::string RunningFunctionName() const;
+    [[gnu::cold, gnu::noinline]] void FailUnknownFunction(std::string_view name);
+    std::string ErrorReport() const;
+    std::string UnexpectedErrorReport(std::string_view reason) const;
+    std::string LineShown(std::int32_t index) const;
 
     bool terminated_ = false;
     bool unexpected_ = false;
+    RunFailure failure_;
     std::string keywordScratch_;            // working space of keyword selection
-    std::vector<std::string> callResults_;  // CallResult of each nested evaluation
+    std::vector<CallFrame> callFrames_;     // each nested evaluation
     std::vector<LineDispatch> dispatch_;    // one for each script line
     LineDispatch* loaded_ = nullptr;        // of the script line in LineText, if it is one
     int callDepth_ = 0;

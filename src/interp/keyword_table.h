@@ -13,10 +13,17 @@ namespace corvane {
 class Interpreter;
 using KeywordHandler = void (*)(Interpreter&);
 
+// A command or function that reads as many arguments as are written, or a number that
+// depends on what they say (an operation word, letters).
+inline constexpr int kAnyArguments = -1;
+
 struct KeywordEntry {
     int position;  // 1-based start of the keyword in its packed string
     std::string_view keyword;
     KeywordHandler handler;
+    // How many arguments it reads at most; one written behind them is never read (a command
+    // ignores it, a function leaves it in the line as text). For the checks of scripts.
+    int arguments = kAnyArguments;
 };
 
 struct KeywordGroup {

@@ -136,13 +136,13 @@ std::string Interpreter::NextArgOr(std::string_view fallback) {
 
 std::string Interpreter::RequireArg() {
     std::string argument = NextArg();
-    if (argument.empty()) RunError = 2;
+    if (argument.empty()) Fail(RunErrorCode::EmptyArgument, "a required argument is empty");
     return argument;
 }
 
 int Interpreter::MatchKeyword(const std::string& word, std::string_view packed) {
     if (word.empty()) {
-        RunError = 2;
+        Fail(RunErrorCode::EmptyArgument, "the operation word is empty");
         return -1;
     }
     std::string upper = word;

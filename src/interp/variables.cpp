@@ -7,6 +7,16 @@
 #include "interp/small_copy.h"
 
 namespace corvane {
+namespace {
+
+// The command word of an assignment line: the variable it names.
+std::string_view TargetWord(std::string_view line) {
+    const std::size_t front = std::min(line.find_first_not_of(' '), line.size());
+    const std::size_t blank = line.find(' ', front);
+    return line.substr(front, blank == std::string_view::npos ? blank : blank - front);
+}
+
+}  // namespace
 
 // A line whose command word starts with "%": the word names the target (variable, or none
 // when the word names no variable), then blanks and at least one "=" lead to the value.
@@ -18,13 +28,19 @@ void Interpreter::RunAssignment(std::string* variable) {
         ++pos;
     }
     if (!sawEquals) {
-        RunError = 6;
+        Fail(RunErrorCode::AssignmentWithoutEquals, [&] {
+            return "no \"=\" behind " +
+                   Quoted(TargetWord(ScriptLines[static_cast<std::size_t>(CurrentLine)]));
+        });
         return;
     }
     ScanPos = pos;
     const std::string_view value = NextArgView();
     if (variable == nullptr) {
-        RunError = 5;
+        Fail(RunErrorCode::BadAssignmentTarget, [&] {
+            return Quoted(TargetWord(ScriptLines[static_cast<std::size_t>(CurrentLine)])) +
+                   " is no variable";
+        });
         return;
     }
     SetVariable(*variable, value);
@@ -41,14 +57,17 @@ void Interpreter::AssignValue(std::string_view name, std::string_view value) {
     if (!name.empty() && name.front() == '%') {
         std::string* slot = name.size() > 1 ? VariableSlot(name[1]) : nullptr;
         if (slot == nullptr) {
-            RunError = 5;
+            Fail(RunErrorCode::BadAssignmentTarget,
+                 [&] { return Quoted(name) + " is no variable"; });
             return;
         }
         SetVariable(*slot, value);
         return;
     }
     // Before the dialog exists other targets are skipped.
-    if (DialogExists && !SetControlValue(*this, name, std::string(value))) RunError = 5;
+    if (DialogExists && !SetControlValue(*this, name, std::string(value)))
+        Fail(RunErrorCode::BadAssignmentTarget,
+             [&] { return Quoted(name) + " is no variable and no control that takes a value"; });
 }
 
 void ForEachField(std::string text, char separator,

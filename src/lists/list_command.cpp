@@ -12,8 +12,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::int32_t kListError = 4;
-constexpr std::int32_t kIndexError = 19;
 constexpr std::size_t kMaxTextLine = 1023;
 
 using Operation = void (*)(Interpreter&, ListTarget&);
@@ -21,7 +19,10 @@ using Operation = void (*)(Interpreter&, ListTarget&);
 // A control is not created by LIST: CREATE on one fails like CREATE on a list that exists.
 void Create(Interpreter& in, ListTarget& target) {
     if (!target.IsScriptList() || target.items != nullptr) {
-        in.RunError = kListError;
+        in.Fail(RunErrorCode::BadList, "LIST CREATE", [&] {
+            return target.IsScriptList() ? "list " + std::to_string(target.slot) + " exists already"
+                                         : std::string("a list control is not created by LIST");
+        });
         return;
     }
     const bool sorted = EqualsIgnoringCase(in.NextArg(), "SORTED");
@@ -33,11 +34,13 @@ void Close(Interpreter& in, ListTarget& target) {
 }
 
 void Seek(Interpreter& in, ListTarget& target) {
-    const std::int32_t index = ToInt(in.NextArg());
+    const std::string text = in.NextArg();
+    const std::int32_t index = ToInt(text);
     if (index >= 0 && index < target.items->Count()) {
         target.items->SetPointer(index);
     } else {
-        in.RunError = kIndexError;
+        in.Fail(RunErrorCode::ListIndexOutOfRange, "LIST SEEK",
+                [&] { return "the list has no item " + Quoted(text); });
     }
 }
 
@@ -155,19 +158,26 @@ Operation FindOperation(int position) {
 
 }  // namespace
 
+bool IsLoadTextOperation(std::string_view word) {
+    return FirstPositionIgnoringCase(kListOperations.packed, word) ==
+           kListOperations.PositionOf("LOADTEXT");
+}
+
 void CommandList(Interpreter& in) {
     ListTarget target;
     if (!ResolveList(in, in.RequireArg(), target)) return;
-    const int position = in.MatchKeyword(in.RequireArg(), kListOperations.packed);
+    const std::string word = in.RequireArg();
+    const int position = in.MatchKeyword(word, kListOperations.packed);
     if (target.IsScriptList() && position > kListOperations.PositionOf("CREATE") &&
         target.items == nullptr) {
-        in.RunError = kListError;
+        FailListNotCreated(in, target.slot);
         return;
     }
     in.NumberValid = true;
     const Operation run = FindOperation(position);
     if (run == nullptr) {
-        if (in.RunError == 0) in.RunError = kListError;
+        if (in.RunError == 0)
+            in.Fail(RunErrorCode::BadList, [&] { return Quoted(word) + " is no LIST operation"; });
         return;
     }
     run(in, target);

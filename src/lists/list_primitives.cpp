@@ -11,7 +11,7 @@ bool PointerValid(ListItems& list) {
 
 void DeleteAtPointer(Interpreter& in, ListItems& list) {
     if (!PointerValid(list)) {
-        in.RunError = 19;
+        in.Fail(RunErrorCode::ListIndexOutOfRange, "the list pointer is on no item");
         return;
     }
     const std::int32_t pointer = list.Pointer();

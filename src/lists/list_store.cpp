@@ -6,8 +6,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::int32_t kListArgumentError = 4;
-
 bool IsIdentifier(std::string_view text) {
     const auto letter = [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
@@ -27,24 +25,33 @@ void ListStore::Reset() {
 }
 
 bool ResolveList(Interpreter& in, const std::string& text, ListTarget& target) {
-    in.RunError = kListArgumentError;
     const std::int32_t number = text.empty() ? kInvalidNumber : ToInt(text);
     if (number >= 1 && number <= kScriptListCount) {
         target = {number, in.Lists.Slot(number).get()};
         in.RunError = 0;
-    } else if (in.DialogExists && in.Lists.controls != nullptr && IsIdentifier(text)) {
+        return true;
+    }
+    if (in.DialogExists && in.Lists.controls != nullptr && IsIdentifier(text)) {
         if (ListItems* control = in.Lists.controls->FindListControl(text)) {
             target = {0, control};
             in.RunError = 0;
+            return true;
         }
     }
-    return in.RunError == 0;
+    in.Fail(RunErrorCode::BadList,
+            [&] { return Quoted(text) + " is no list 1 to 9 and no list control"; });
+    return false;
+}
+
+void FailListNotCreated(Interpreter& in, std::int32_t slot) {
+    in.Fail(RunErrorCode::BadList,
+            [&] { return "list " + std::to_string(slot) + " is not created"; });
 }
 
 ListItems* ResolveExistingList(Interpreter& in, const std::string& text) {
     ListTarget target;
     if (!ResolveList(in, text, target)) return nullptr;
-    if (target.items == nullptr) in.RunError = kListArgumentError;
+    if (target.items == nullptr) FailListNotCreated(in, target.slot);
     return target.items;
 }
 

@@ -41,6 +41,9 @@ private:
 // RunError is 0, also when it held a code before.
 bool ResolveList(Interpreter& in, const std::string& text, ListTarget& target);
 
+// Sets RunError 4 for a script list that is used before LIST CREATE made it.
+void FailListNotCreated(Interpreter& in, std::int32_t slot);
+
 // Resolves a list argument that must name an existing list: a created script list or a
 // dialog control. Sets RunError 4 otherwise.
 ListItems* ResolveExistingList(Interpreter& in, const std::string& text);

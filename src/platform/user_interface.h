@@ -1,6 +1,7 @@
 #pragma once
 // The user interface as the interpreter needs it: the application's title and icon, its
 // message boxes, the message step between script lines and the end of the application.
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,17 @@ public:
 
     // A note for the person running the program (standard error on the console).
     virtual void ReportDiagnostic(const std::string& text) = 0;
+
+    // Shows a text about the runtime itself, its usage or its version, asked for on the
+    // command line: an information box, or plain lines where the runtime has a console.
+    virtual void ShowRuntimeText(const std::string& caption, const std::string& text) {
+        ShowMessageBox(caption, text, 64);
+    }
+
+    // A line of the run's trace, for the person running the program: standard error.
+    virtual void WriteTraceLine(const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
 
     // Installs the routine that reports an exception caught where messages are dispatched
     // (the unexpected-error box); an empty handler removes it. Hosts that dispatch no

@@ -6,7 +6,8 @@
 namespace corvane {
 
 void CommandClipboard(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), kClipboardOperations.packed);
+    const std::string word = in.RequireArg();
+    const int position = in.MatchKeyword(word, kClipboardOperations.packed);
     Clipboard& clipboard = in.ports.clipboard;
     switch (position) {
         case kClipboardOperations.PositionOf("CLEAR"):
@@ -22,7 +23,7 @@ void CommandClipboard(Interpreter& in) {
             clipboard.SetText(in.NextArg());
             break;
         default:
-            if (in.RunError == 0) in.RunError = 14;
+            if (in.RunError == 0) in.FailUnknownOperation("CLIPBOARD", word);
             break;
     }
 }

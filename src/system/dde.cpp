@@ -17,8 +17,9 @@ constexpr int kLink = kDdeOperations.PositionOf("LINK"), kPoke = kDdeOperations.
 // Positions below these read a first and a second argument.
 constexpr int kFirstArgumentBelow = kTerminate, kSecondArgumentBelow = kExecute;
 
-// Carries out the operation at its position in the packed string; the command's result.
-bool RunOperation(Interpreter& in, int position, const std::string& first,
+// Carries out the operation at its position in the packed string (its word as written);
+// the command's result.
+bool RunOperation(Interpreter& in, int position, std::string_view word, const std::string& first,
                   const std::string& second) {
     DdeClient& dde = in.ports.dde;
     switch (position) {
@@ -38,7 +39,7 @@ bool RunOperation(Interpreter& in, int position, const std::string& first,
             in.DdeConnected = false;
             return true;
         default:
-            in.RunError = 14;
+            in.FailUnknownOperation("DDE", word);
             return false;
     }
 }
@@ -48,20 +49,21 @@ bool RunOperation(Interpreter& in, int position, const std::string& first,
 void CommandDde(Interpreter& in) {
     in.NumberValid = false;
     if (!in.DialogExists) {
-        in.RunError = 22;
+        in.Fail(RunErrorCode::NoDialog, "DDE needs the dialog; there is none yet");
         return;
     }
-    const int position = in.MatchKeyword(in.RequireArg(), kDdeOperations.packed);
+    const std::string word = in.RequireArg();
+    const int position = in.MatchKeyword(word, kDdeOperations.packed);
     std::string first, second;
     if (position < kFirstArgumentBelow) first = in.RequireArg();
     if (position < kSecondArgumentBelow) second = in.RequireArg();
     if (in.RunError != 0) return;
-    in.NumberValid = RunOperation(in, position, first, second);
+    in.NumberValid = RunOperation(in, position, word, first, second);
 }
 
 void FunctionDdeitem(Interpreter& in) {
     if (!in.DialogExists) {
-        in.RunError = 22;
+        in.Fail(RunErrorCode::NoDialog, "DDEITEM needs the dialog; there is none yet");
         return;
     }
     in.NumberValid = in.DdeConnected;

@@ -9,9 +9,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::int32_t kUnknownOperation = 14;
-constexpr std::int32_t kBadAttribute = 13;
-
 void Copy(Interpreter& in, const std::string& file) {
     const std::string destination = in.RequireArg();
     const bool warn = EqualsIgnoringCase(in.NextArg(), "WARNOVERWRITE");
@@ -82,7 +79,8 @@ void SetAttributes(Interpreter& in, const std::string& file) {
                 bit = attribute::kSystem;
                 break;
             default:
-                in.RunError = kBadAttribute;
+                in.Fail(RunErrorCode::BadArgumentValue, "FILE SETATTR",
+                        [&] { return Quoted(std::string(1, letter)) + " is no attribute letter"; });
                 continue;
         }
         attributes = adding ? (attributes | bit) : (attributes & ~bit);
@@ -108,7 +106,8 @@ bool CreateChain(Interpreter& in, const std::string& path) {
 }  // namespace
 
 void CommandFile(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), kFileOperations.packed);
+    const std::string word = in.RequireArg();
+    const int position = in.MatchKeyword(word, kFileOperations.packed);
     const std::string file = in.RequireArg();
     if (in.RunError != 0) return;
     switch (position) {
@@ -128,13 +127,14 @@ void CommandFile(Interpreter& in) {
             SetAttributes(in, file);
             break;
         default:
-            in.RunError = kUnknownOperation;
+            in.FailUnknownOperation("FILE", word);
             break;
     }
 }
 
 void CommandDirectory(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), kDirectoryOperations.packed);
+    const std::string word = in.RequireArg();
+    const int position = in.MatchKeyword(word, kDirectoryOperations.packed);
     const std::string path = in.RequireArg();
     bool succeeded = true;
     if (in.RunError == 0) {
@@ -149,7 +149,7 @@ void CommandDirectory(Interpreter& in) {
                 succeeded = in.ports.fileSystem.RemoveEmptyDirectory(path);
                 break;
             default:
-                in.RunError = kUnknownOperation;
+                in.FailUnknownOperation("DIRECTORY", word);
                 break;
         }
     }

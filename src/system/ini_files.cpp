@@ -34,7 +34,8 @@ std::string_view SingleLine(std::string_view value) {
 }  // namespace
 
 void CommandIniFile(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), kIniFileOperations.packed);
+    const std::string word = in.RequireArg();
+    const int position = in.MatchKeyword(word, kIniFileOperations.packed);
     switch (position) {
         case kIniFileOperations.PositionOf("OPEN"): {
             const std::string name = in.RequireArg();
@@ -57,7 +58,7 @@ void CommandIniFile(Interpreter& in) {
             break;
         }
         default:
-            if (in.RunError == 0) in.RunError = 14;
+            if (in.RunError == 0) in.FailUnknownOperation("INIFILE", word);
             break;
     }
 }
@@ -67,7 +68,7 @@ void FunctionIniRead(Interpreter& in) {
     const std::string key = in.FuncArg();
     const std::string fallback = in.FuncArg();
     if (key.empty()) {
-        in.RunError = 11;
+        in.Fail(RunErrorCode::EmptyFunctionArgument, "the key is empty");
         return;
     }
     in.CallResult() =

@@ -10,7 +10,7 @@
 namespace corvane {
 namespace {
 
-constexpr std::int32_t kBadValue = 13;
+constexpr std::string_view kWrite = "REGISTRY WRITE";
 
 std::string NumberBytes(std::int32_t number) {
     const auto bits = static_cast<std::uint32_t>(number);
@@ -48,14 +48,18 @@ void WriteValue(Interpreter& in, RegistryRoot root, const std::string& key) {
     } else if (*type == registry_type::kNumber) {
         const std::int32_t number = ToInt(data);
         if (number == kInvalidNumber) {
-            in.RunError = kBadValue;
+            in.Fail(RunErrorCode::BadArgumentValue, kWrite, [&] {
+                return Quoted(data) + " is no number for the 32-bit value " + Quoted(name);
+            });
             return;
         }
         value = {registry_type::kNumber, NumberBytes(number)};
     } else if (*type == registry_type::kBinary) {
         value = {registry_type::kBinary, BinaryBytes(in, data)};
     } else {
-        in.RunError = kBadValue;
+        in.Fail(RunErrorCode::BadArgumentValue, kWrite, [&] {
+            return "the value " + Quoted(name) + " is of a type that cannot be written";
+        });
         return;
     }
     in.NumberValid = registry.WriteValue(root, key, name, value);
@@ -86,14 +90,16 @@ std::string ValueText(const RegistryValue& value) {
 }  // namespace
 
 void CommandRegistry(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), kRegistryOperations.packed);
+    const std::string word = in.RequireArg();
+    const int position = in.MatchKeyword(word, kRegistryOperations.packed);
     std::string rootWord = in.RequireArg();
     std::string key = in.RequireArg();
     if (in.RunError != 0) return;
     ApplyDefaultRoot(rootWord, key);
     const auto root = RegistryRootOf(rootWord);
     if (!root) {
-        in.RunError = 14;
+        in.Fail(RunErrorCode::UnknownWord,
+                [&] { return Quoted(rootWord) + " is no registry root"; });
         return;
     }
     switch (position) {
@@ -104,7 +110,7 @@ void CommandRegistry(Interpreter& in) {
             in.NumberValid = in.ports.registry.DeleteKey(*root, key);
             break;
         default:
-            in.RunError = 14;
+            in.FailUnknownOperation("REGISTRY", word);
             break;
     }
 }
@@ -117,11 +123,12 @@ void FunctionRegRead(Interpreter& in) {
     ApplyDefaultRoot(rootWord, key);
     const auto root = RegistryRootOf(rootWord);
     if (!root) {
-        in.RunError = kBadValue;
+        in.Fail(RunErrorCode::BadArgumentValue,
+                [&] { return Quoted(rootWord) + " is no registry root"; });
         return;
     }
     if (key.empty()) {
-        in.RunError = 11;
+        in.Fail(RunErrorCode::EmptyFunctionArgument, "the key path is empty");
         return;
     }
     Registry& registry = in.ports.registry;

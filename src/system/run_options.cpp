@@ -8,7 +8,8 @@
 namespace corvane {
 
 void CommandOption(Interpreter& in) {
-    const int position = in.MatchKeyword(in.RequireArg(), kRunOptions.packed);
+    const std::string name = in.RequireArg();
+    const int position = in.MatchKeyword(name, kRunOptions.packed);
     const std::string value = in.RequireArg();
     if (in.RunError != 0) return;
     switch (position) {
@@ -31,7 +32,7 @@ void CommandOption(Interpreter& in) {
             in.KeyDelay = ToInt(value);
             break;
         default:
-            in.RunError = 14;
+            in.Fail(RunErrorCode::UnknownWord, [&] { return Quoted(name) + " is no option"; });
             break;
     }
 }

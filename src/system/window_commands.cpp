@@ -174,7 +174,7 @@ void CommandWindow(Interpreter& in) {
             return;
         }
     }
-    if (in.RunError == 0) in.RunError = 14;
+    if (in.RunError == 0) in.FailUnknownOperation("WINDOW", word);
 }
 
 }  // namespace corvane

@@ -94,7 +94,9 @@ void FunctionWinpos(Interpreter& in) {
     for (const char letter : letters) {
         std::int32_t value = 0;
         if (!GeometryValue(letter, rect, showState, value)) {
-            in.RunError = 13;
+            in.Fail(RunErrorCode::BadArgumentValue, [&] {
+                return Quoted(std::string(1, letter)) + " is no letter of L, T, W, H, S";
+            });
             break;
         }
         if (window == kNoWindow) continue;
@@ -108,7 +110,7 @@ void FunctionWinatpoint(Interpreter& in) {
     const std::int32_t x = in.FuncIntArg();
     const std::int32_t y = in.FuncIntArg();
     if (!in.NumberValid) {
-        in.RunError = 13;
+        in.Fail(RunErrorCode::BadArgumentValue, "the y coordinate is no integer");
         return;
     }
     in.CallResult() = HandleText(in.ports.desktop.WindowAt({x, y}));

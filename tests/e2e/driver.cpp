@@ -3,7 +3,10 @@
 // real window, presses one of its buttons, acts on the program's dialog window as a user
 // would, and finally reports the program's exit status.
 //
-//   e2e_driver [--press BUTTON]... [--act ACTION]... [--shots DIR] PROGRAM [ARGUMENTS...]
+//   e2e_driver [--press BUTTON]... [--act ACTION]... [--shots DIR] [--stderr FILE]
+//              PROGRAM [ARGUMENTS...]
+//
+// With --stderr, the program's standard error is redirected into FILE (made anew).
 //
 // Each box gives one line on standard output, the fields separated by tabs:
 //   box  CAPTION  TEXT  BUTTONS  ICON  APPLICATION-TITLE
@@ -93,6 +96,7 @@ struct Options {
     std::vector<std::string> presses;
     std::vector<std::string> actions;
     std::string shotsDir;
+    std::string errorFile;
     std::string commandLine;
 };
 
@@ -755,6 +759,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.actions.emplace_back(argv[i + 1]);
         } else if (std::strcmp(argv[i], "--shots") == 0) {
             options.shotsDir = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--stderr") == 0) {
+            options.errorFile = argv[i + 1];
         } else {
             return false;
         }
@@ -777,13 +783,33 @@ bool NoBoxOpen(const std::set<HWND>& handled) {
                         [](HWND box) { return IsWindow(box) && IsWindowVisible(box); });
 }
 
+// Opens the file that the program's standard error is redirected into, as a handle the
+// program inherits; none without --stderr.
+HANDLE OpenErrorFile(const Options& options) {
+    if (options.errorFile.empty()) return INVALID_HANDLE_VALUE;
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    return CreateFileA(options.errorFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 int Drive(const Options& options) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
+    const HANDLE errorFile = OpenErrorFile(options);
+    const bool redirected = errorFile != INVALID_HANDLE_VALUE;
+    if (redirected) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = INVALID_HANDLE_VALUE;
+        startup.hStdOutput = INVALID_HANDLE_VALUE;
+        startup.hStdError = errorFile;
+    }
     PROCESS_INFORMATION process{};
     std::string commandLine = options.commandLine;
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process)) {
+    const BOOL started =
+        CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, redirected ? TRUE : FALSE, 0,
+                       nullptr, nullptr, &startup, &process);
+    if (redirected) CloseHandle(errorFile);
+    if (!started) {
         std::printf("cannot start %s (error %lu)\n", options.commandLine.c_str(), GetLastError());
         return 2;
     }
@@ -841,7 +867,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: e2e_driver [--press BUTTON]... [--act ACTION]... [--shots DIR] "
-                     "PROGRAM [ARGS...]\n");
+                     "[--stderr FILE] PROGRAM [ARGS...]\n");
         return 2;
     }
     return Drive(options);

@@ -65,10 +65,28 @@ CASES = [
                  "exit 1"]),
     dict(name="empty_info", script=["REM nothing", "INFO"],
          expect=[box("Corvane", "Run time error   2\\rat line   2"), "exit 2"]),
+    # standard error redirected: the error line beside the box, and the trace
+    dict(name="error_line_on_stderr", script=["INFO first", "FILE COPPY,a,b"],
+         env={"CORVANE_TRACE": "1"},
+         expect=[box("Corvane", "first"), box("Corvane", "Run time error  14\\rat line   2"),
+                 "exit 14"],
+         stderr=["trace: line 1: INFO first\n", "trace: line 2: FILE COPPY,a,b\n",
+                 'zorer: error 14 at line 2 (FILE: "COPPY" is no FILE operation): '
+                 "FILE COPPY,a,b\n"]),
     dict(name="banner", script=None, invoke="runtime", args=[],
          expect=[box("Corvane", BANNER), "exit 0"]),
     dict(name="banner_for_other_extension", script=None, invoke="runtime",
          args=["{dir}notes.txt"], expect=[box("Corvane", BANNER), "exit 0"]),
+    dict(name="version", script=None, invoke="runtime", args=["--version"],
+         expect=[box("Corvane", "Corvane 2.10 (32-bit) Runtime"), "exit 0"]),
+    dict(name="usage", script=None, invoke="runtime", args=["--help"],
+         expect=[re.compile(r"box\tCorvane\tCorvane 2\.10 \(32-bit\) Runtime.*Usage: ZORER\.EXE "
+                            r"PROGRAM \[ARGUMENTS\.\.\.\].*cvpack run SCRIPT\.cvs.*\tOK\ticon\tCorvane"),
+                 "exit 0"]),
+    dict(name="script_source", script=None, invoke="runtime", args=["{dir}hello.cvs"],
+         expect=[re.compile(r"box\tCorvane\t.*hello\.cvs is a script source, not a program\. "
+                            r"Run it with: cvpack run .*hello\.cvs\tOK\ticon\tCorvane"),
+                 "exit 65"]),
     dict(name="cannot_open", script=None, invoke="runtime", args=["{dir}absent.exe"],
          expect=[box("Corvane", "Cannot open EXE file."), "exit 66"]),
     dict(name="exe_is_corrupt", script=None, invoke="runtime", args=["{dir}ZORER.EXE"],
@@ -504,18 +522,27 @@ def drive(run, tools, work, started, placed, log, shots_dir):
         options += ["--act", placed(action)]
     if shots_dir:
         options += ["--shots", windows_path(work)]
-    env_args = ["env", f"CORVANE_EXITWIN_LOG={windows_path(log)}"]
+    error_file = work / "stderr.txt"
+    if "stderr" in run:
+        options += ["--stderr", windows_path(error_file)]
+    env_args = ["env", f"CORVANE_EXITWIN_LOG={windows_path(log)}"] + \
+        [f"{name}={value}" for name, value in run.get("env", {}).items()]
     driven = subprocess.run(
         env_args + wine(tools.driver, options + [windows_path(started)] +
                         [placed(arg) for arg in run.get("args", [])]),
         capture_output=True, timeout=TIMEOUT_SECONDS, cwd=work)
     seen = driven.stdout.decode("latin-1").replace("\r\n", "\n").splitlines()
     expected = [line if isinstance(line, re.Pattern) else placed(line) for line in run["expect"]]
-    if len(seen) == len(expected) and all(map(matches, expected, seen)):
-        return []
-    return (["the driver saw (- expected, + seen):"] +
-            ["  - " + shown(line) for line in expected] +
-            ["  + " + shown(line) for line in seen])
+    problems = []
+    if len(seen) != len(expected) or not all(map(matches, expected, seen)):
+        problems = (["the driver saw (- expected, + seen):"] +
+                    ["  - " + shown(line) for line in expected] +
+                    ["  + " + shown(line) for line in seen])
+    if "stderr" in run:
+        written = error_file.read_bytes().decode("latin-1") if error_file.exists() else ""
+        problems += [f"standard error lacks {placed(line)!r}; it holds {written!r}"
+                     for line in run["stderr"] if placed(line) not in written]
+    return problems
 
 
 def registry_problems(key, values):

@@ -3,8 +3,9 @@
 
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
 "---- stdout windows", "---- stderr", "---- exit", "---- program", "---- invoke",
-"---- platform", "---- script", "---- alone", "---- stdin open", "---- file NAME");
-docs/testing-scripts.md describes the format. Each case is packed with cvpack into a fresh temporary directory,
+"---- platform", "---- script", "---- alone", "---- stdin open", "---- file NAME",
+"---- env"); docs/testing-scripts.md describes the format. Each case is packed with cvpack
+into a fresh temporary directory,
 run there, and its standard output, standard error and exit status are compared with the
 expectation.
 """
@@ -25,12 +26,15 @@ from dataclasses import dataclass, field
 from pathlib import Path, PurePath
 
 TIMEOUT_SECONDS = 30
-# Cases run in the C locale, so that number formats do not follow the developer's settings.
-CASE_ENVIRONMENT = {**os.environ, "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
+# Cases run in the C locale, so that number formats do not follow the developer's settings,
+# and untraced unless they ask for it.
+CASE_ENVIRONMENT = {**{name: value for name, value in os.environ.items()
+                       if name != "CORVANE_TRACE"},
+                    "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
 ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone",
                      "stdin open"}
-MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows"}
+MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "env"}
 FILE_SECTION = "file "  # "---- file NAME": a file made in the case's directory
 # The last-write time of those files, local time, so that dates in transcripts never change.
 FILE_TIME = (2020, 1, 2, 13, 14, 16, 0, 0, -1)
@@ -58,6 +62,7 @@ class Case:
     alone: bool = False  # runs when no other case runs (it uses something all programs share)
     stdin_open: str = ""  # "pipe" or "terminal": standard input stays open, on the real clock
     files: list = field(default_factory=list)  # (relative path, contents) made before the run
+    env: dict = field(default_factory=dict)  # environment variables the run gets besides
 
 
 # ---------------------------------------------------------------------------------------
@@ -157,6 +162,12 @@ def apply_section(case, name, body):
             case.stdout = b"".join(line + b"\n" for line in body)
         elif name == "stdout windows":
             case.windows_stdout = b"".join(line + b"\n" for line in body)
+        elif name == "env":
+            for line in filter(None, body):
+                variable, equals, value = line.decode("latin-1").partition("=")
+                if not equals or not variable:
+                    raise CaseError(f"env line '{line.decode('latin-1')}' is not NAME=VALUE")
+                case.env[variable] = value
         else:
             case.stderr = [line for line in body if line]
     else:
@@ -270,7 +281,8 @@ def run_case(case, cvpack, target):
                 pack(cvpack, target, case.script, program_path, work_dir)
             args = [substitute(arg, placeholders) for arg in shlex.split(case.args)]
             executable = program_path if case.invoke == "compiled" else target.runtime
-            environment = {**CASE_ENVIRONMENT, "XDG_CONFIG_HOME": str(work_dir / "config")}
+            environment = {**CASE_ENVIRONMENT, **case.env,
+                           "XDG_CONFIG_HOME": str(work_dir / "config")}
             with standard_input(case, environment) as stdin:
                 result = subprocess.run(target.command(executable, args), **stdin,
                                         capture_output=True, cwd=work_dir, env=environment,

@@ -29,6 +29,8 @@ class RecordingPorts : public UserInterface,
 public:
     std::vector<std::string> boxes;  // "caption|text|flags" of each box shown
     std::vector<std::string> machine;
+    std::vector<std::string> diagnostics;  // notes for the person running the program
+    std::vector<std::string> traceLines;
 
     int ShowMessageBox(const std::string& caption, const std::string& text, int flags) override {
         boxes.push_back(caption + "|" + text + "|" + std::to_string(flags));
@@ -38,7 +40,8 @@ public:
     void SetApplicationTitle(const std::string&) override {}
     void SetApplicationIcon(const std::string&) override {}
     void RequestTerminate() override {}
-    void ReportDiagnostic(const std::string&) override {}
+    void ReportDiagnostic(const std::string& text) override { diagnostics.push_back(text); }
+    void WriteTraceLine(const std::string& line) override { traceLines.push_back(line); }
 
     void Beep(int type) override { machine.push_back("beep " + std::to_string(type)); }
     void PlayWave(const std::string& path, bool) override { machine.push_back("play " + path); }

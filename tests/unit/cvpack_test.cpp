@@ -15,6 +15,7 @@
 #include "host/command_line.h"
 #include "host/container.h"
 #include "run_program.h"
+#include "runtime_location.h"
 #include "script_source.h"
 
 namespace corvane::cvpack {
@@ -64,6 +65,25 @@ protected:
     fs::path runtime_;
 };
 
+// --runtime zorer: a bare name that is no file here is the runtime beside cvpack (here the
+// test program itself stands in for cvpack); a path, or a file that is here, stays itself.
+TEST(RuntimeLocation, BareNamesAreRuntimesBesideTheTool) {
+    // A bare name that is found nowhere names the place beside the tool, for the error
+    // message.
+    const fs::path missing = NamedRuntime("no-such-runtime");
+    EXPECT_TRUE(missing.is_absolute());
+    EXPECT_EQ(missing.filename(), fs::path("no-such-runtime"));
+    EXPECT_EQ(NamedRuntime("./zorer"), fs::path("./zorer"));
+    EXPECT_EQ(NamedRuntime("/opt/zorer"), fs::path("/opt/zorer"));
+    const fs::path here = fs::temp_directory_path() / "corvane-named-runtime";
+    std::ofstream(here.string()) << "x";
+    const fs::path before = fs::current_path();
+    fs::current_path(here.parent_path());
+    EXPECT_EQ(NamedRuntime(here.filename()), here.filename());
+    fs::current_path(before);
+    fs::remove(here);
+}
+
 TEST_F(ProgramFiles, ProgramIsTheRuntimeFollowedByTheContainer) {
     const Lines script = {"INFO one", "", "INFO \xE9"};
     const fs::path program = directory_ / "app";
@@ -101,7 +121,7 @@ TEST_F(ProgramFiles, ExtractPrintsEachLineWithALineFeed) {
     BuildProgram({"INFO a", "", "x\ry"}, runtime_, program);
     std::ostringstream out;
     std::ostringstream errors;
-    EXPECT_EQ(ExtractScript(program.string(), out, errors), 0);
+    EXPECT_EQ(ExtractScript(program.string(), nullptr, out, errors), 0);
     EXPECT_EQ(out.str(), "INFO a\n\nx\ry\n");
     EXPECT_EQ(errors.str(), "");
 }
@@ -110,7 +130,7 @@ TEST_F(ProgramFiles, ExtractReportsProgramsWithoutScript) {
     for (const fs::path& program : {runtime_, directory_ / "none", directory_}) {
         std::ostringstream out;
         std::ostringstream errors;
-        EXPECT_EQ(ExtractScript(program.string(), out, errors), 1) << program;
+        EXPECT_EQ(ExtractScript(program.string(), nullptr, out, errors), 1) << program;
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(errors.str().find(program.string()), std::string::npos) << errors.str();
     }
@@ -133,7 +153,7 @@ TEST_F(ProgramFiles, RefusesWhatIsNoRegularFile) {
     EXPECT_THROW(BuildProgram({"x"}, runtime_, link), std::runtime_error);
     std::ostringstream out;
     std::ostringstream errors;
-    EXPECT_EQ(ExtractScript(fifo.string(), out, errors), 1);
+    EXPECT_EQ(ExtractScript(fifo.string(), nullptr, out, errors), 1);
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadFile(program), "old program");

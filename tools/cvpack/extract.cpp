@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "host/container.h"
+#include "source_encoding.h"
 #include "platform/regular_file.h"
 
 namespace corvane::cvpack {
 
-int ExtractScript(const std::string& program, std::ostream& out, std::ostream& errors) {
+int ExtractScript(const std::string& program, const CodePageTable* utf8From, std::ostream& out,
+                  std::ostream& errors) {
     std::vector<std::string> lines;
     const std::unique_ptr<std::istream> file = OpenRegularFile(program);
     switch (file ? ReadAttachedScript(*file, lines) : ContainerResult::Unreadable) {
@@ -23,6 +25,7 @@ int ExtractScript(const std::string& program, std::ostream& out, std::ostream& e
         case ContainerResult::Found:
             break;
     }
+    if (utf8From != nullptr) lines = ScriptTextAsUtf8(lines, *utf8From);
     for (const std::string& line : lines)
         out << line << '\n';
     out.flush();

@@ -1,5 +1,7 @@
 #include "runtime_location.h"
 
+#include <array>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -37,10 +39,35 @@ std::filesystem::path OwnExecutable() {
 }
 #endif
 
+// The places where a runtime of that file name stands: beside cvpack, as once installed, and
+// in the build tree, where cvpack is built in a folder of its own.
+std::array<std::filesystem::path, 2> RuntimePlaces(const std::filesystem::path& name) {
+    const std::filesystem::path directory = OwnExecutable().parent_path();
+    return {directory / name,
+            (directory / CVPACK_BUILD_TREE_RUNTIME_DIR / name).lexically_normal()};
+}
+
+std::optional<std::filesystem::path> FindRuntime(const std::filesystem::path& name) {
+    for (const std::filesystem::path& candidate : RuntimePlaces(name)) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::filesystem::path DefaultRuntime() {
-    return OwnExecutable().parent_path() / kConsoleRuntimeName;
+    if (auto found = FindRuntime(kConsoleRuntimeName)) return *found;
+    const auto places = RuntimePlaces(kConsoleRuntimeName);
+    throw std::runtime_error("no console runtime at " + places[0].string() + " or " +
+                             places[1].string() + "; name one with --runtime FILE");
+}
+
+std::filesystem::path NamedRuntime(const std::filesystem::path& name) {
+    std::error_code error;
+    if (name.has_parent_path() || std::filesystem::exists(name, error)) return name;
+    return FindRuntime(name).value_or(RuntimePlaces(name)[0]);
 }
 
 }  // namespace corvane::cvpack

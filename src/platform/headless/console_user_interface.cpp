@@ -8,39 +8,12 @@
 
 #include "interp/text.h"
 #include "platform/headless/transcript.h"
+#include "platform/message_box_buttons.h"
 
 namespace corvane {
 namespace {
 
-constexpr int kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7,
-              kTryAgain = 10, kContinue = 11;
-
-// The buttons of each button set of the message-box flags, in the order they are shown.
-std::span<const int> ButtonsOf(int flags) {
-    static constexpr std::array<int, 1> kOkOnly{kOk};
-    static constexpr std::array<int, 2> kOkCancel{kOk, kCancel};
-    static constexpr std::array<int, 3> kAbortRetryIgnore{kAbort, kRetry, kIgnore};
-    static constexpr std::array<int, 3> kYesNoCancel{kYes, kNo, kCancel};
-    static constexpr std::array<int, 2> kYesNo{kYes, kNo};
-    static constexpr std::array<int, 2> kRetryCancel{kRetry, kCancel};
-    static constexpr std::array<int, 3> kCancelTryContinue{kCancel, kTryAgain, kContinue};
-    switch (flags & 0xF) {
-        case 1:
-            return kOkCancel;
-        case 2:
-            return kAbortRetryIgnore;
-        case 3:
-            return kYesNoCancel;
-        case 4:
-            return kYesNo;
-        case 5:
-            return kRetryCancel;
-        case 6:
-            return kCancelTryContinue;
-        default:
-            return kOkOnly;
-    }
-}
+using namespace box_button;
 
 // The button code an answer names: a number or a button word; 0 when it names none.
 int ParseAnswer(std::string_view answer) {
@@ -64,7 +37,7 @@ int ParseAnswer(std::string_view answer) {
 }  // namespace
 
 int ConsoleUserInterface::ReadAnswer(int flags) {
-    const std::span<const int> buttons = ButtonsOf(flags);
+    const std::span<const int> buttons = MessageBoxButtons(flags);
     const auto defaultIndex = static_cast<std::size_t>((flags >> 8) & 0xF);
     const int fallback = defaultIndex < buttons.size() ? buttons[defaultIndex] : buttons.front();
     if (buttons.size() == 1) return fallback;
@@ -90,6 +63,11 @@ int ConsoleUserInterface::ShowMessageBox(const std::string& caption, const std::
 
 void ConsoleUserInterface::ReportDiagnostic(const std::string& text) {
     std::fprintf(stderr, "zorerc: %s\n", text.c_str());
+}
+
+void ConsoleUserInterface::ShowRuntimeText(const std::string&, const std::string& text) {
+    std::fprintf(stdout, "%s\n", text.c_str());
+    std::fflush(stdout);
 }
 
 }  // namespace corvane

@@ -16,6 +16,8 @@ public:
     void SetApplicationIcon(const std::string&) override {}
     void RequestTerminate() override {}
     void ReportDiagnostic(const std::string& text) override;
+    // Plain lines on standard output, not a transcript line: the usage and the version.
+    void ShowRuntimeText(const std::string& caption, const std::string& text) override;
 
 private:
     int ReadAnswer(int flags);

@@ -97,7 +97,14 @@ void Win32Application::RequestTerminate() {
 }
 
 void Win32Application::ReportDiagnostic(const std::string& text) {
-    OutputDebugStringA(("zorer: " + text + "\n").c_str());
+    const std::string line = "zorer: " + text + "\n";
+    OutputDebugStringA(line.c_str());
+    errorOutput_.Write(line);
+}
+
+void Win32Application::WriteTraceLine(const std::string& line) {
+    const std::string text = line + "\n";
+    if (!errorOutput_.Write(text)) OutputDebugStringA(text.c_str());
 }
 
 void Win32Application::SetUnexpectedErrorHandler(std::function<void()> handler) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/user_interface.h"
+#include "platform/win32/win32_error_output.h"
 #include "platform/win32/win32_message_pump.h"
 
 struct HWND__;
@@ -26,7 +27,10 @@ public:
     void SetApplicationTitle(const std::string& title) override;
     void SetApplicationIcon(const std::string& programPath) override;
     void RequestTerminate() override;
+    // To the debugger's output, and to standard error when the program has one.
     void ReportDiagnostic(const std::string& text) override;
+    // To standard error, or to the debugger's output when the program has none.
+    void WriteTraceLine(const std::string& line) override;
     void SetUnexpectedErrorHandler(std::function<void()> handler) override;
 
     // Handles messages until the application has been told to terminate.
@@ -54,6 +58,7 @@ private:
     HWND__* window_ = nullptr;
     HICON__* scriptIcon_ = nullptr;  // the icon of the script's program file, once set
     MessagePump pump_;
+    Win32ErrorOutput errorOutput_;
     std::function<void()> unexpectedErrorHandler_;
     bool reportingUnexpectedError_ = false;
 };

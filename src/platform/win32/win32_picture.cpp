@@ -1,5 +1,7 @@
 #include "platform/win32/win32_picture.h"
 
+#include "base/metafile_header.h"
+
 #include <windows.h>
 
 #include <shellapi.h>
@@ -15,11 +17,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7u;
-constexpr std::size_t kPlaceableHeaderSize = 22;
-constexpr std::size_t kChecksumWords = 10;
-constexpr std::size_t kMetaHeaderSize = 18;
-constexpr std::uint16_t kSetWindowExt = 0x020C;
 constexpr int kHundredthsOfMillimetrePerInch = 2540;
 
 bool EndsWith(const std::string& path, const char* extension) {
@@ -36,66 +33,12 @@ std::optional<std::vector<unsigned char>> FileBytes(const std::string& path) {
     return bytes;
 }
 
-std::uint16_t Word(const std::vector<unsigned char>& bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-}
-
-std::int16_t SignedWord(const std::vector<unsigned char>& bytes, std::size_t at) {
-    return static_cast<std::int16_t>(Word(bytes, at));
-}
-
-std::uint32_t DoubleWord(const std::vector<unsigned char>& bytes, std::size_t at) {
-    return Word(bytes, at) | (static_cast<std::uint32_t>(Word(bytes, at + 2)) << 16);
-}
-
-struct ScreenResolution {
-    int x = 96, y = 96;
-};
-
 ScreenResolution Resolution() {
     HDC screen = GetDC(nullptr);
     ScreenResolution resolution{GetDeviceCaps(screen, LOGPIXELSX),
                                 GetDeviceCaps(screen, LOGPIXELSY)};
     ReleaseDC(nullptr, screen);
     return resolution;
-}
-
-// The metafile records behind the header, and the picture's size in screen pixels.
-struct MetafileBits {
-    const unsigned char* records = nullptr;
-    std::size_t size = 0;
-    int width = 0, height = 0;
-};
-
-// A placeable metafile names its bounding box and the units per inch in a header of its own.
-std::optional<MetafileBits> PlaceableBits(const std::vector<unsigned char>& bytes) {
-    if (bytes.size() <= kPlaceableHeaderSize) return std::nullopt;
-    std::uint16_t checksum = 0;
-    for (std::size_t i = 0; i < kChecksumWords; ++i)
-        checksum ^= Word(bytes, 2 * i);
-    const int unitsPerInch = Word(bytes, 14);
-    if (checksum != Word(bytes, 20) || unitsPerInch == 0) return std::nullopt;
-    const int boxWidth = SignedWord(bytes, 10) - SignedWord(bytes, 6);
-    const int boxHeight = SignedWord(bytes, 12) - SignedWord(bytes, 8);
-    const ScreenResolution screen = Resolution();
-    return MetafileBits{bytes.data() + kPlaceableHeaderSize, bytes.size() - kPlaceableHeaderSize,
-                        MulDiv(std::abs(boxWidth), screen.x, unitsPerInch),
-                        MulDiv(std::abs(boxHeight), screen.y, unitsPerInch)};
-}
-
-// A plain metafile carries no size of its own: its window extent counts as pixels.
-std::optional<MetafileBits> PlainBits(const std::vector<unsigned char>& bytes) {
-    if (bytes.size() < kMetaHeaderSize || Word(bytes, 2) != kMetaHeaderSize / 2)
-        return std::nullopt;
-    for (std::size_t at = kMetaHeaderSize; at + 10 <= bytes.size();) {
-        const std::uint32_t words = DoubleWord(bytes, at);
-        if (words < 3 || words > (bytes.size() - at) / 2) break;
-        if (Word(bytes, at + 4) == kSetWindowExt)
-            return MetafileBits{bytes.data(), bytes.size(), std::abs(SignedWord(bytes, at + 8)),
-                                std::abs(SignedWord(bytes, at + 6))};
-        at += 2 * static_cast<std::size_t>(words);
-    }
-    return std::nullopt;
 }
 
 SIZE IconSize(HICON icon) {
@@ -193,15 +136,16 @@ bool Win32Picture::LoadEnhanced(const std::string& path) {
 bool Win32Picture::LoadWindowsMetafile(const std::string& path) {
     const auto bytes = FileBytes(path);
     if (!bytes) return false;
-    const bool placeable = bytes->size() >= 4 && DoubleWord(*bytes, 0) == kPlaceableKey;
-    const auto bits = placeable ? PlaceableBits(*bytes) : PlainBits(*bytes);
-    if (!bits || bits->width <= 0 || bits->height <= 0) return false;
     const ScreenResolution screen = Resolution();
+    const auto bits = WindowsMetafileLayout(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), screen);
+    if (!bits) return false;
     METAFILEPICT frame{MM_ANISOTROPIC,
                        MulDiv(bits->width, kHundredthsOfMillimetrePerInch, screen.x),
                        MulDiv(bits->height, kHundredthsOfMillimetrePerInch, screen.y), nullptr};
     HENHMETAFILE metafile =
-        SetWinMetaFileBits(static_cast<UINT>(bits->size), bits->records, nullptr, &frame);
+        SetWinMetaFileBits(static_cast<UINT>(bits->records.size()),
+                           reinterpret_cast<const BYTE*>(bits->records.data()), nullptr, &frame);
     if (metafile == nullptr) return false;
     kind_ = Kind::Metafile;
     handle_ = metafile;

@@ -1,0 +1,100 @@
+#include "apps/zorer/linux_desktop.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "host/start_up.h"
+#include "interp/interpreter.h"
+#include "platform/headless/console_clock.h"
+#include "platform/posix/posix_dde.h"
+#include "platform/posix/posix_environment.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_files.h"
+#include "platform/posix/posix_launcher.h"
+#include "platform/posix/posix_libraries.h"
+#include "platform/posix/posix_profile_files.h"
+#include "platform/posix/posix_registry.h"
+#include "platform/posix/registry_settings.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_sound.h"
+#include "platform/qt/qt_system_information.h"
+#include "platform/x11/unreachable_desktop.h"
+#include "platform/x11/x11_desktop.h"
+
+namespace corvane {
+namespace {
+
+// Other programs' windows are reached over X11; in a Wayland session they cannot be, even
+// those that run under XWayland.
+std::unique_ptr<Desktop> DesktopOfSession() {
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    if (session != nullptr && std::string_view(session) == "wayland")
+        return std::make_unique<UnreachableDesktop>();
+    return std::make_unique<X11Desktop>();
+}
+
+// The services of one run, the application first: every other one needs it.
+struct DesktopServices {
+    DesktopServices(int argc, char** argv)
+        : application(argc > 0 ? argv[0] : "zorer", std::string(kApplicationTitle)),
+          sound(application),
+          environment(argc, argv),
+          clipboard(application),
+          libraries(environment.ProgramPath()),
+          settings(registry),
+          dialog(application),
+          system(application),
+          desktop(DesktopOfSession()) {}
+
+    QtApplication application;
+    QtSound sound;
+    PosixEnvironment environment;
+    PosixFiles files;
+    PosixFileSystem fileSystem;
+    PosixProfileFiles profiles;
+    QtClipboard clipboard;
+    PosixLauncher launcher;
+    PosixLibraries libraries;
+    PosixRegistry registry;
+    RegistrySettings settings;
+    QtDialog dialog;
+    ConsoleClock clock{false};
+    QtSystemInformation system;
+    PosixDde dde;
+    std::unique_ptr<Desktop> desktop;
+};
+
+Ports WirePorts(DesktopServices& services, Processes& session) {
+    return Ports{.ui = services.application,
+                 .sound = services.sound,
+                 .processes = session,
+                 .environment = services.environment,
+                 .files = services.files,
+                 .fileSystem = services.fileSystem,
+                 .profiles = services.profiles,
+                 .clipboard = services.clipboard,
+                 .launcher = services.launcher,
+                 .libraries = services.libraries,
+                 .dialog = services.dialog,
+                 .clock = services.clock,
+                 .settings = services.settings,
+                 .desktop = *services.desktop,
+                 .system = services.system,
+                 .registry = services.registry,
+                 .dde = services.dde};
+}
+
+}  // namespace
+
+int RunLinuxDesktop(int argc, char** argv, Processes& session) {
+    DesktopServices services(argc, argv);
+    Ports ports = WirePorts(services, session);
+    // A program file that ends in .EXE is a program as on Windows; so is one without an
+    // extension, as Linux programs are.
+    return RunScript(ports, StartupRules{{"ZORER.EXE", "ZORER"}, true});
+}
+
+}  // namespace corvane

@@ -1,0 +1,74 @@
+#include "interp/script_lines.h"
+
+#include <string>
+
+#include "interp/text.h"
+
+namespace corvane {
+
+LineWord FindLineWord(std::string_view line) {
+    LineWord word;
+    const std::size_t length = line.size();
+    if (length == 0 || line.front() == ':') return word;
+    std::size_t pos = 0;  // 0-based: the rule looks at the line, not at the scan state
+    while (pos + 1 < length && line[pos] == ' ')
+        ++pos;
+    if (pos + 1 == length) return word;
+    const std::size_t blank = line.find(' ', pos);
+    word.start = pos;
+    word.end = blank == std::string_view::npos ? length : blank;
+    if (line[pos] == '\r') return word;
+    word.kind = line[pos] == '%' ? LineWord::Kind::Assignment : LineWord::Kind::Command;
+    return word;
+}
+
+BlockLine ClassifyBlockLine(std::string_view line) {
+    const auto length = line.size();
+    if (length == 0) return BlockLine::Other;
+    std::size_t pos = 0;
+    while (pos + 1 < length && line[pos] == ' ')
+        ++pos;
+    if (pos + 1 == length) return BlockLine::Other;
+    const std::size_t blank = line.find(' ', pos);
+    // Without a blank the word stops one short of the line's last character.
+    const std::size_t end = blank == std::string_view::npos ? length - 1 : blank;
+    const std::string_view word = line.substr(pos, end - pos);
+    const char first = UpperCase(word.front());
+    if (first != 'E' && first != 'I') return BlockLine::Other;
+    std::string upper(word);
+    UpperCase(upper);
+    switch (std::string_view("IFELSEND").find(upper)) {
+        case 0:
+            return BlockLine::If;
+        case 2:
+            return BlockLine::Else;
+        case 5:
+            return BlockLine::End;
+        default:
+            return BlockLine::Other;
+    }
+}
+
+std::optional<std::size_t> FindBlockEnd(std::span<const std::string> lines, std::size_t from,
+                                        bool elseCloses) {
+    int depth = 1;
+    for (std::size_t i = from + 1; i < lines.size(); ++i) {
+        switch (ClassifyBlockLine(lines[i])) {
+            case BlockLine::If:
+                ++depth;
+                break;
+            case BlockLine::Else:
+                if (elseCloses && depth == 1) depth = 0;
+                break;
+            case BlockLine::End:
+                --depth;
+                break;
+            case BlockLine::Other:
+                break;
+        }
+        if (depth < 1) return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace corvane

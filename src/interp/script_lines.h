@@ -1,0 +1,43 @@
+#pragma once
+// What the line loop and the skips of IF and ELSE see in a script line before anything of
+// it runs: its command word, whether it is a label, and its part in an IF block. Tools that
+// look at scripts without running them read lines through the same rules.
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// The command word of a line, as the line loop takes it.
+struct LineWord {
+    enum class Kind {
+        Nothing,     // empty, a label, a carriage return, or a line that ends where its word starts
+        Assignment,  // the word begins with "%"
+        Command,
+    };
+    Kind kind = Kind::Nothing;
+    std::size_t start = 0;  // 0-based index of the word's first character
+    std::size_t end = 0;    // 0-based index behind it: the blank that ends it, or the line's end
+};
+
+LineWord FindLineWord(std::string_view line);
+
+// Labels: a line whose very first character is ":" and which has one more at least.
+inline constexpr std::size_t kLabelSignificant = 127;  // characters of a name that count
+inline bool IsLabelLine(std::string_view line) {
+    return line.size() >= 2 && line.front() == ':';
+}
+
+// What a line is to the skip of a false IF or of an ELSE, which counts block lines by
+// their words without running them.
+enum class BlockLine { If, Else, End, Other };
+BlockLine ClassifyBlockLine(std::string_view line);
+
+// The index of the line that closes the block opened at index from: the matching END, or
+// with elseCloses also the ELSE of the same depth; nothing when the script ends first.
+std::optional<std::size_t> FindBlockEnd(std::span<const std::string> lines, std::size_t from,
+                                        bool elseCloses);
+
+}  // namespace corvane

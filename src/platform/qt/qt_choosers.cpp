@@ -1,0 +1,103 @@
+// The input box and the file and folder choosers.
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_boxes.h"
+#include "platform/qt/qt_text.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kFieldLimit = 255;
+constexpr int kInputBoxWidth = 360;
+
+// A pattern that finds names in any case, as Windows patterns do: *.txt becomes
+// *.[tT][xX][tT]. "*.*" is every file, as on Windows, also one without a dot.
+QString AnyCasePattern(const QString& pattern) {
+    if (pattern == QStringLiteral("*.*")) return QStringLiteral("*");
+    QString result;
+    for (const QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper()) {
+            result += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+// The Windows filter "description|patterns|..." as the chooser's name filters: each shows
+// its description as the script wrote it and finds its patterns (separated by ";") in any
+// case.
+QStringList NameFilters(const std::string& filter) {
+    const QStringList parts = FromScript(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            patterns += AnyCasePattern(pattern.trimmed());
+        filters +=
+            parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    if (filters.isEmpty()) filters += QStringLiteral("(*)");
+    return filters;
+}
+
+}  // namespace
+
+std::optional<std::string> ShowInputBox(QWidget* owner, const std::string& caption,
+                                        const std::string& prompt, const std::string& initial) {
+    QDialog box(owner);
+    box.setWindowTitle(FromScript(caption));
+    auto* layout = new QVBoxLayout(&box);
+    auto* label = new QLabel(BoxText(prompt), &box);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    auto* field = new QLineEdit(FromScript(initial), &box);
+    field->setMaxLength(kFieldLimit);
+    field->selectAll();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(buttons);
+    box.resize(kInputBoxWidth, box.sizeHint().height());
+    // Centred on the screen, as the Windows input box is.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        box.move(screen->geometry().center() - box.rect().center());
+    field->setFocus();
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return ToScript(field->text());
+}
+
+std::optional<std::string> ShowFileChooser(QWidget* owner, const std::string& filter,
+                                           const std::string& title, const std::string& initial) {
+    QFileDialog chooser(owner, FromScript(title));
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setOption(QFileDialog::HideNameFilterDetails);
+    chooser.setNameFilters(NameFilters(filter));
+    if (!initial.empty()) chooser.selectFile(FromScript(initial));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return std::nullopt;
+    return ToScript(QDir::toNativeSeparators(chooser.selectedFiles().front()));
+}
+
+std::optional<std::string> ShowFolderChooser(QWidget* owner, const std::string& title) {
+    QFileDialog chooser(owner, FromScript(title), QDir::currentPath());
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return std::nullopt;
+    return ToScript(chooser.selectedFiles().front());
+}
+
+}  // namespace corvane

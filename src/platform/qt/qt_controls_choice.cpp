@@ -1,0 +1,284 @@
+// The controls the user chooses in: check boxes, option groups, list boxes and combo boxes.
+// Changes the script makes are never reported back: signals are blocked while it makes them.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <vector>
+
+#include "platform/qt/qt_control.h"
+#include "platform/qt/qt_text.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kOptionLeft = 8;
+constexpr int kFrameCaptionHeight = 14;  // the first option starts below the caption
+constexpr int kOptionHeight = 18;
+constexpr int kOpenedListRows = 8;
+
+// A click swaps checked and unchecked; a greyed box becomes checked.
+class TwoWayCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {
+        setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+};
+
+class CheckBox : public QtControl {
+public:
+    CheckBox(const ControlContext& context, const ControlSpec& spec)
+        : box_(new TwoWayCheckBox(FromScript(spec.text), context.window)) {
+        box_->setTristate(true);
+        ApplyLook(box_, spec.look);
+        Place(box_, spec);
+        SetCheckState(spec.state);
+        QObject::connect(box_, &QCheckBox::clicked,
+                         [context] { context.events->ControlClicked(context.id); });
+    }
+    QWidget* Widget() override { return box_; }
+    void SetText(const std::string& text) override { box_->setText(FromScript(text)); }
+    std::string Text() override { return ToScript(box_->text()); }
+    // 0 unchecked, 2 greyed; any other state shows checked.
+    void SetCheckState(int state) override {
+        const QSignalBlocker quiet(box_);
+        box_->setCheckState(state == 0   ? Qt::Unchecked
+                            : state == 2 ? Qt::PartiallyChecked
+                                         : Qt::Checked);
+    }
+    int CheckState() override {
+        switch (box_->checkState()) {
+            case Qt::Unchecked:
+                return 0;
+            case Qt::PartiallyChecked:
+                return 2;
+            default:
+                return 1;
+        }
+    }
+
+private:
+    TwoWayCheckBox* box_;
+};
+
+// RADIO: a framed group of option buttons, one selected or none.
+class OptionGroup : public QtControl {
+public:
+    OptionGroup(const ControlContext& context, const ControlSpec& spec)
+        : group_(new QGroupBox(FromScript(spec.frameCaption), context.window)) {
+        ApplyLook(group_, spec.look);
+        Place(group_, spec);
+        for (std::size_t i = 0; i < spec.options.size(); ++i) {
+            auto* option = new QRadioButton(FromScript(spec.options[i]), group_);
+            option->setAutoExclusive(false);
+            option->setGeometry(kOptionLeft,
+                                kFrameCaptionHeight + kOptionHeight * static_cast<int>(i),
+                                std::max(spec.width - 2 * kOptionLeft, 0), kOptionHeight);
+            const int index = static_cast<int>(i);
+            QObject::connect(option, &QRadioButton::clicked, [this, context, index] {
+                const bool changed = index != selected_;
+                SelectOption(index);
+                if (changed) context.events->ControlClicked(context.id);
+            });
+            options_.push_back(option);
+        }
+        SelectOption(spec.state);
+    }
+    QWidget* Widget() override { return group_; }
+    void SelectOption(int index) override {
+        selected_ = index;
+        for (std::size_t i = 0; i < options_.size(); ++i) {
+            const QSignalBlocker quiet(options_[i]);
+            options_[i]->setChecked(static_cast<int>(i) == index);
+        }
+    }
+    int SelectedOption() override { return selected_; }
+    void Focus() override {
+        if (options_.empty() || !group_->isVisible() || !group_->isEnabled()) return;
+        const std::size_t target = selected_ >= 0 ? static_cast<std::size_t>(selected_) : 0;
+        options_[target]->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    QGroupBox* group_;
+    std::vector<QRadioButton*> options_;
+    int selected_ = -1;
+};
+
+// Where a sorted box puts a new item: after the items that sort before it or equal it,
+// without regard to case, as the Windows boxes sort.
+template <typename TextAt>
+int SortedPosition(int count, TextAt textAt, const QString& text) {
+    int position = 0;
+    while (position < count && QString::compare(textAt(position), text, Qt::CaseInsensitive) <= 0)
+        ++position;
+    return position;
+}
+
+class ListBox : public QtControl, public WidgetItems {
+public:
+    ListBox(const ControlContext& context, const ControlSpec& spec)
+        : list_(new QListWidget(context.window)), sorted_(spec.sorted) {
+        ApplyLook(list_, spec.look);
+        Place(list_, spec);
+        list_->setSelectionMode(QAbstractItemView::SingleSelection);
+        QObject::connect(list_, &QListWidget::currentRowChanged,
+                         [context] { context.events->ControlClicked(context.id); });
+    }
+    QWidget* Widget() override { return list_; }
+    WidgetItems* Items() override { return this; }
+    std::string Text() override { return Selected() >= 0 ? ItemText(Selected()) : std::string(); }
+
+    int Count() override { return list_->count(); }
+    std::string ItemText(int index) override {
+        const QListWidgetItem* item = list_->item(index);
+        return item != nullptr ? ToScript(item->text()) : std::string();
+    }
+    void SetItemText(int index, const std::string& text) override {
+        if (QListWidgetItem* item = list_->item(index)) item->setText(FromScript(text));
+    }
+    int Add(const std::string& text) override {
+        const QString item = FromScript(text);
+        const int position =
+            sorted_ ? SortedPosition(
+                          Count(), [this](int at) { return list_->item(at)->text(); }, item)
+                    : Count();
+        const QSignalBlocker quiet(list_);
+        list_->insertItem(position, item);
+        return position;
+    }
+    void Insert(int index, const std::string& text) override {
+        const QSignalBlocker quiet(list_);
+        list_->insertItem(index, FromScript(text));
+    }
+    void Delete(int index) override {
+        const QSignalBlocker quiet(list_);
+        delete list_->takeItem(index);
+    }
+    void Clear() override {
+        const QSignalBlocker quiet(list_);
+        list_->clear();
+    }
+    int Selected() override {
+        const QList<QListWidgetItem*> selected = list_->selectedItems();
+        return selected.isEmpty() ? -1 : list_->row(selected.front());
+    }
+    void Select(int index) override {
+        const QSignalBlocker quiet(list_);
+        if (index < 0 || index >= Count()) {
+            list_->setCurrentRow(-1);
+            list_->clearSelection();
+        } else {
+            list_->setCurrentRow(index);
+        }
+    }
+
+private:
+    QListWidget* list_;
+    bool sorted_;
+};
+
+// COMBO: an edit with a list that drops down, or with LIST a drop-down list whose text is
+// one of its items.
+class ComboBox : public QtControl, public WidgetItems {
+public:
+    ComboBox(const ControlContext& context, const ControlSpec& spec)
+        : combo_(new QComboBox(context.window)), sorted_(spec.sorted) {
+        combo_->setEditable(!spec.dropDownList);
+        combo_->setInsertPolicy(QComboBox::NoInsert);
+        combo_->setMaxVisibleItems(kOpenedListRows);
+        ApplyLook(combo_, spec.look);
+        Place(combo_, spec);
+        SetText(spec.text);
+        QObject::connect(combo_, &QComboBox::activated,
+                         [context] { context.events->ControlClicked(context.id); });
+        ReportLeaving(combo_, context);
+    }
+    QWidget* Widget() override { return combo_; }
+    WidgetItems* Items() override { return this; }
+    void SetText(const std::string& text) override {
+        const QSignalBlocker quiet(combo_);
+        if (combo_->isEditable()) {
+            combo_->setEditText(FromScript(text));
+        } else {
+            combo_->setCurrentIndex(combo_->findText(FromScript(text)));
+        }
+    }
+    std::string Text() override { return ToScript(combo_->currentText()); }
+
+    int Count() override { return combo_->count(); }
+    std::string ItemText(int index) override { return ToScript(combo_->itemText(index)); }
+    void SetItemText(int index, const std::string& text) override {
+        const QSignalBlocker quiet(combo_);
+        combo_->setItemText(index, FromScript(text));
+    }
+    int Add(const std::string& text) override {
+        const QString item = FromScript(text);
+        const int position =
+            sorted_ ? SortedPosition(
+                          Count(), [this](int at) { return combo_->itemText(at); }, item)
+                    : Count();
+        Keeping([&] { combo_->insertItem(position, item); });
+        return position;
+    }
+    void Insert(int index, const std::string& text) override {
+        Keeping([&] { combo_->insertItem(index, FromScript(text)); });
+    }
+    void Delete(int index) override {
+        Keeping([&] { combo_->removeItem(index); });
+    }
+    void Clear() override {
+        Keeping([&] { combo_->clear(); });
+    }
+    int Selected() override { return combo_->currentIndex(); }
+    void Select(int index) override {
+        const QSignalBlocker quiet(combo_);
+        combo_->setCurrentIndex(index >= 0 && index < Count() ? index : -1);
+    }
+
+private:
+    // Changes the items without reporting and without touching what the edit shows: a
+    // Windows combo box keeps its text while its list changes.
+    template <typename Change>
+    void Keeping(Change change) {
+        const QSignalBlocker quiet(combo_);
+        const QString text = combo_->currentText();
+        const bool editable = combo_->isEditable();
+        const bool selectedNothing = combo_->currentIndex() < 0;
+        change();
+        if (editable) {
+            combo_->setEditText(text);
+        } else if (selectedNothing) {
+            combo_->setCurrentIndex(-1);
+        }
+    }
+
+    QComboBox* combo_;
+    bool sorted_;
+};
+
+}  // namespace
+
+std::unique_ptr<QtControl> MakeCheckBox(const ControlContext& context, const ControlSpec& spec) {
+    return std::make_unique<CheckBox>(context, spec);
+}
+
+std::unique_ptr<QtControl> MakeOptionGroup(const ControlContext& context, const ControlSpec& spec) {
+    return std::make_unique<OptionGroup>(context, spec);
+}
+
+std::unique_ptr<QtControl> MakeListBox(const ControlContext& context, const ControlSpec& spec) {
+    return std::make_unique<ListBox>(context, spec);
+}
+
+std::unique_ptr<QtControl> MakeComboBox(const ControlContext& context, const ControlSpec& spec) {
+    return std::make_unique<ComboBox>(context, spec);
+}
+
+}  // namespace corvane

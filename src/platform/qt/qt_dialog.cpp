@@ -1,0 +1,304 @@
+#include "platform/qt/qt_dialog.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+#include <QStyle>
+
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_boxes.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_wait_passes.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kStatusLineHeight = 18;
+
+QScreen* Screen() {
+    return QGuiApplication::primaryScreen();
+}
+
+// The window's frame and caption buttons as DLGTYPE asks: NOSYS takes the system menu
+// and with it the caption buttons, NOMIN the minimize button, SMALLCAP makes a tool window
+// (small caption, no task-bar entry), ONTOP keeps it above other windows. It never has a
+// maximize button.
+Qt::WindowFlags FlagsOf(const WindowSpec& spec) {
+    Qt::WindowFlags flags =
+        (spec.smallCaption ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!spec.noSystemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (!spec.noMinimize) flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (spec.onTop) flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+}  // namespace
+
+QtDialog::~QtDialog() {
+    DestroyWindow();
+}
+
+int QtDialog::CaptionHeight() {
+    application_.Ensure();
+    return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+int QtDialog::PixelsPerInch() {
+    application_.Ensure();
+    return Screen() != nullptr ? static_cast<int>(Screen()->logicalDotsPerInchY()) : 96;
+}
+
+int QtDialog::ScreenWidth() {
+    application_.Ensure();
+    return Screen() != nullptr ? Screen()->geometry().width() : 0;
+}
+
+int QtDialog::ScreenHeight() {
+    application_.Ensure();
+    return Screen() != nullptr ? Screen()->geometry().height() : 0;
+}
+
+void QtDialog::MakeWindow(DialogEvents& events) {
+    application_.Ensure();
+    events_ = &events;
+    window_ = std::make_unique<DialogWindow>(
+        events, [this] { LayOutStatusLines(); }, [this] { ShowPopupMenu(activeMenu_); });
+    ControlLook dialogLook;
+    window_->setFont(LookFont(dialogLook));
+    waitPasses_ = 0;
+}
+
+void QtDialog::AddControl(int id, const ControlSpec& spec) {
+    controls_[id] = MakeControl({window_.get(), events_, id}, spec);
+}
+
+void QtDialog::AddPopupMenu(int id, const std::vector<std::string>& captions) {
+    auto menu = std::make_unique<QMenu>(window_.get());
+    for (const std::string& caption : captions)
+        menu->addAction(FromScript(caption));
+    menus_[id] = std::move(menu);
+    activeMenu_ = id;
+}
+
+// The window's width and height are its outer size: the client area is the width by the
+// height less the caption, and its frame's top-left corner goes to the position.
+void QtDialog::ShowWindow(const WindowSpec& spec) {
+    window_->setWindowFlags(FlagsOf(spec));
+    window_->setWindowTitle(FromScript(spec.caption));
+    window_->resize(std::max(spec.width, 1), std::max(spec.height - CaptionHeight(), 1));
+    int left = spec.left, top = spec.top;
+    if (spec.centred) {
+        left = (ScreenWidth() - spec.width) / 2;
+        top = (ScreenHeight() - spec.height) / 2;
+    }
+    window_->move(left, top);
+    window_->setAcceptDrops(spec.acceptDrops);
+    LayOutStatusLines();
+    application_.SetBoxOwner(window_.get());
+    if (spec.state == WindowState::Maximized) {
+        window_->showMaximized();
+    } else {
+        window_->show();
+    }
+    window_->activateWindow();
+    CountWaitPass(*window_, waitPasses_);
+}
+
+void QtDialog::DestroyWindow() {
+    if (window_ == nullptr) return;
+    application_.SetBoxOwner(nullptr);
+    window_->AllowClosing();
+    controls_.clear();
+    menus_.clear();
+    activeMenu_ = -1;
+    window_->close();
+    window_.reset();
+    QApplication::processEvents();
+}
+
+void QtDialog::SetTitle(const std::string& caption) {
+    if (window_ != nullptr) window_->setWindowTitle(FromScript(caption));
+}
+
+WindowPlacement QtDialog::Placement() {
+    WindowPlacement placement;
+    if (window_ == nullptr) return placement;
+    if (window_->isMinimized()) placement.state = WindowState::Minimized;
+    if (window_->isMaximized()) placement.state = WindowState::Maximized;
+    placement.top = window_->y();
+    placement.left = window_->x();
+    return placement;
+}
+
+void QtDialog::StopAcceptingDrops() {
+    if (window_ != nullptr) window_->setAcceptDrops(false);
+}
+
+// The hourglass over the window and every control in it, pictures with their own cursor too.
+void QtDialog::SetWaitCursor(bool wait) {
+    if (window_ == nullptr) return;
+    if (wait) {
+        window_->setCursor(Qt::WaitCursor);
+    } else {
+        window_->unsetCursor();
+    }
+    for (auto& [id, control] : controls_)
+        control->ShowWaitCursor(wait);
+}
+
+bool QtDialog::ShowPopupMenu(int menuId) {
+    const auto menu = menus_.find(menuId);
+    if (menu == menus_.end()) return false;
+    const QAction* chosen = menu->second->exec(QCursor::pos());
+    if (chosen == nullptr) return true;
+    const QList<QAction*> actions = menu->second->actions();
+    events_->MenuChosen(menuId, static_cast<int>(actions.indexOf(chosen)));
+    return true;
+}
+
+void QtDialog::LetUserAct(bool) {
+    if (window_ != nullptr) CountWaitPass(*window_, ++waitPasses_);
+}
+
+QtControl* QtDialog::Find(int id) {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second.get();
+}
+
+WidgetItems* QtDialog::ItemsOf(int id) {
+    QtControl* control = Find(id);
+    return control != nullptr ? control->Items() : nullptr;
+}
+
+// Status lines keep to the bottom edge across the whole width, the first one lowest.
+void QtDialog::LayOutStatusLines() {
+    if (window_ == nullptr) return;
+    int bottom = window_->height();
+    for (auto& [id, control] : controls_) {
+        if (!control->IsStatusLine()) continue;
+        bottom -= kStatusLineHeight;
+        control->Widget()->setGeometry(0, bottom, window_->width(), kStatusLineHeight);
+    }
+}
+
+void QtDialog::SetText(int id, const std::string& text) {
+    if (QtControl* control = Find(id)) control->SetText(text);
+}
+
+std::string QtDialog::Text(int id) {
+    QtControl* control = Find(id);
+    return control != nullptr ? control->Text() : std::string();
+}
+
+void QtDialog::SetCheckState(int id, int state) {
+    if (QtControl* control = Find(id)) control->SetCheckState(state);
+}
+
+int QtDialog::CheckState(int id) {
+    QtControl* control = Find(id);
+    return control != nullptr ? control->CheckState() : 0;
+}
+
+void QtDialog::SelectOption(int id, int index) {
+    if (QtControl* control = Find(id)) control->SelectOption(index);
+}
+
+int QtDialog::SelectedOption(int id) {
+    QtControl* control = Find(id);
+    return control != nullptr ? control->SelectedOption() : -1;
+}
+
+void QtDialog::SetProgress(int id, int position) {
+    if (QtControl* control = Find(id)) control->SetProgress(position);
+}
+
+bool QtDialog::LoadPicture(int id, const std::string& path) {
+    QtControl* control = Find(id);
+    return control != nullptr && control->LoadPicture(path);
+}
+
+void QtDialog::SetVisible(int id, bool visible) {
+    if (QtControl* control = Find(id)) control->SetVisible(visible);
+}
+
+void QtDialog::SetEnabled(int id, bool enabled) {
+    if (QtControl* control = Find(id)) control->SetEnabled(enabled);
+}
+
+void QtDialog::Focus(int id) {
+    if (QtControl* control = Find(id)) control->Focus();
+}
+
+void QtDialog::SetIconTip(int id, const std::string& tip) {
+    if (QtControl* control = Find(id)) control->SetIconTip(tip);
+}
+
+bool QtDialog::LoadTrayIcon(int id, const std::string& path) {
+    QtControl* control = Find(id);
+    return control != nullptr && control->LoadTrayIcon(path);
+}
+
+bool QtDialog::SetIconActive(int id, bool active) {
+    QtControl* control = Find(id);
+    return control != nullptr && control->SetIconActive(active);
+}
+
+int QtDialog::ItemCount(int id) {
+    WidgetItems* items = ItemsOf(id);
+    return items != nullptr ? items->Count() : 0;
+}
+
+std::string QtDialog::ItemText(int id, int index) {
+    WidgetItems* items = ItemsOf(id);
+    if (items == nullptr || index < 0 || index >= items->Count()) return {};
+    return items->ItemText(index);
+}
+
+void QtDialog::SetItemText(int id, int index, const std::string& text) {
+    if (WidgetItems* items = ItemsOf(id)) items->SetItemText(index, text);
+}
+
+int QtDialog::AddItem(int id, const std::string& text) {
+    WidgetItems* items = ItemsOf(id);
+    return items != nullptr ? items->Add(text) : -1;
+}
+
+void QtDialog::InsertItem(int id, int index, const std::string& text) {
+    if (WidgetItems* items = ItemsOf(id)) items->Insert(index, text);
+}
+
+void QtDialog::DeleteItem(int id, int index) {
+    if (WidgetItems* items = ItemsOf(id)) items->Delete(index);
+}
+
+void QtDialog::ClearItems(int id) {
+    if (WidgetItems* items = ItemsOf(id)) items->Clear();
+}
+
+int QtDialog::SelectedItem(int id) {
+    WidgetItems* items = ItemsOf(id);
+    return items != nullptr ? items->Selected() : -1;
+}
+
+void QtDialog::SelectItem(int id, int index) {
+    if (WidgetItems* items = ItemsOf(id)) items->Select(index);
+}
+
+std::optional<std::string> QtDialog::InputBox(const std::string& caption, const std::string& prompt,
+                                              const std::string& initial) {
+    application_.Ensure();
+    return ShowInputBox(window_.get(), caption, prompt, initial);
+}
+
+std::optional<std::string> QtDialog::ChooseFile(const std::string& filter, const std::string& title,
+                                                const std::string& initial) {
+    return ShowFileChooser(window_.get(), filter, title, initial);
+}
+
+std::optional<std::string> QtDialog::ChooseFolder(const std::string& title) {
+    return ShowFolderChooser(window_.get(), title);
+}
+
+}  // namespace corvane

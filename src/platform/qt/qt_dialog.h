@@ -1,0 +1,85 @@
+#pragma once
+// The script's dialog as a real top-level window with Qt's widgets, one native object per
+// control (qt_control.h).
+#include <QMenu>
+#include <map>
+#include <memory>
+
+#include "platform/dialog_ui.h"
+#include "platform/qt/qt_control.h"
+#include "platform/qt/qt_dialog_window.h"
+
+namespace corvane {
+
+class QtApplication;
+
+class QtDialog : public DialogUi {
+public:
+    explicit QtDialog(QtApplication& application) : application_(application) {}
+    ~QtDialog() override;
+    QtDialog(const QtDialog&) = delete;
+    QtDialog& operator=(const QtDialog&) = delete;
+
+    int CaptionHeight() override;
+    int PixelsPerInch() override;
+    int ScreenWidth() override;
+    int ScreenHeight() override;
+
+    void MakeWindow(DialogEvents& events) override;
+    void AddControl(int id, const ControlSpec& spec) override;
+    void AddPopupMenu(int id, const std::vector<std::string>& captions) override;
+    void ShowWindow(const WindowSpec& spec) override;
+    void DestroyWindow() override;
+    void SetTitle(const std::string& caption) override;
+    WindowPlacement Placement() override;
+    void StopAcceptingDrops() override;
+    void SetWaitCursor(bool wait) override;
+    bool ShowPopupMenu(int menuId) override;
+    void LetUserAct(bool endless) override;
+
+    void SetText(int id, const std::string& text) override;
+    std::string Text(int id) override;
+    void SetCheckState(int id, int state) override;
+    int CheckState(int id) override;
+    void SelectOption(int id, int index) override;
+    int SelectedOption(int id) override;
+    void SetProgress(int id, int position) override;
+    bool LoadPicture(int id, const std::string& path) override;
+    void SetVisible(int id, bool visible) override;
+    void SetEnabled(int id, bool enabled) override;
+    void Focus(int id) override;
+    void SetIconTip(int id, const std::string& tip) override;
+    bool LoadTrayIcon(int id, const std::string& path) override;
+    bool SetIconActive(int id, bool active) override;
+
+    int ItemCount(int id) override;
+    std::string ItemText(int id, int index) override;
+    void SetItemText(int id, int index, const std::string& text) override;
+    int AddItem(int id, const std::string& text) override;
+    void InsertItem(int id, int index, const std::string& text) override;
+    void DeleteItem(int id, int index) override;
+    void ClearItems(int id) override;
+    int SelectedItem(int id) override;
+    void SelectItem(int id, int index) override;
+
+    std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                        const std::string& initial) override;
+    std::optional<std::string> ChooseFile(const std::string& filter, const std::string& title,
+                                          const std::string& initial) override;
+    std::optional<std::string> ChooseFolder(const std::string& title) override;
+
+private:
+    QtControl* Find(int id);
+    WidgetItems* ItemsOf(int id);
+    void LayOutStatusLines();
+
+    QtApplication& application_;
+    std::unique_ptr<DialogWindow> window_;
+    DialogEvents* events_ = nullptr;
+    std::map<int, std::unique_ptr<QtControl>> controls_;
+    std::map<int, std::unique_ptr<QMenu>> menus_;
+    int activeMenu_ = -1;
+    unsigned long waitPasses_ = 0;
+};
+
+}  // namespace corvane

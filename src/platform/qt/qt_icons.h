@@ -1,0 +1,20 @@
+#pragma once
+// Icons: the runtime's own, and the first icon of a Windows program file.
+#include <QIcon>
+#include <QImage>
+#include <optional>
+#include <string>
+
+namespace corvane {
+
+QIcon RuntimeIcon();
+// The file's bytes; none when it cannot be read.
+std::optional<std::string> FileBytes(const std::string& path);
+// Every image of the first icon of a program file; none when it has no icon.
+std::optional<QIcon> FirstProgramIcon(const std::string& path);
+// The image of that icon as the system's icon extraction gives it: the 32-pixel one.
+std::optional<QImage> FirstProgramIconImage(const std::string& path);
+// Every image of an icon file; none when it does not read as one.
+std::optional<QIcon> IconFile(const std::string& path);
+
+}  // namespace corvane

@@ -1,0 +1,80 @@
+// The message box: the buttons, icon and default button of the Windows flags, over the
+// desktop's own message box.
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "platform/message_box_buttons.h"
+#include "platform/qt/qt_boxes.h"
+#include "platform/qt/qt_text.h"
+
+namespace corvane {
+namespace {
+
+QMessageBox::Icon IconOf(int flags) {
+    switch (flags & 0xF0) {
+        case 16:
+            return QMessageBox::Critical;
+        case 32:
+            return QMessageBox::Question;
+        case 48:
+            return QMessageBox::Warning;
+        case 64:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+// The box's button for a button code: the desktop's own where it has one.
+QAbstractButton* AddButton(QMessageBox& box, int code) {
+    using namespace box_button;
+    switch (code) {
+        case kOk:
+            return box.addButton(QMessageBox::Ok);
+        case kCancel:
+            return box.addButton(QMessageBox::Cancel);
+        case kAbort:
+            return box.addButton(QMessageBox::Abort);
+        case kRetry:
+            return box.addButton(QMessageBox::Retry);
+        case kIgnore:
+            return box.addButton(QMessageBox::Ignore);
+        case kYes:
+            return box.addButton(QMessageBox::Yes);
+        case kNo:
+            return box.addButton(QMessageBox::No);
+        case kTryAgain:
+            return box.addButton(QMessageBox::tr("&Try Again"), QMessageBox::AcceptRole);
+        default:
+            return box.addButton(QMessageBox::tr("&Continue"), QMessageBox::AcceptRole);
+    }
+}
+
+}  // namespace
+
+int ShowMessageBox(QWidget* owner, const std::string& caption, const std::string& text, int flags) {
+    QMessageBox box(IconOf(flags), FromScript(caption), BoxText(text), QMessageBox::NoButton,
+                    owner);
+    box.setTextFormat(Qt::PlainText);
+    // A box shown while the dialog stays on top goes on top too, or it would open behind it.
+    if (owner != nullptr && (owner->windowFlags() & Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    std::vector<std::pair<QAbstractButton*, int>> buttons;
+    for (const int code : MessageBoxButtons(flags))
+        buttons.emplace_back(AddButton(box, code), code);
+    const auto defaultIndex = static_cast<std::size_t>((flags >> 8) & 0xF);
+    if (defaultIndex < buttons.size())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultIndex].first));
+    // Closing the box answers as Esc does: Cancel where there is one, OK when it is alone.
+    for (const auto& [button, code] : buttons) {
+        if (code == box_button::kCancel || buttons.size() == 1) box.setEscapeButton(button);
+    }
+    box.exec();
+    for (const auto& [button, code] : buttons) {
+        if (box.clickedButton() == button) return code;
+    }
+    return buttons.size() == 1 ? buttons.front().second : box_button::kCancel;
+}
+
+}  // namespace corvane

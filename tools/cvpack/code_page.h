@@ -1,0 +1,27 @@
+#pragma once
+// Writing text in a Windows single-byte code page, and reading it back.
+#include <string>
+#include <string_view>
+
+#include "code_page_tables.h"
+
+namespace corvane::cvpack {
+
+inline constexpr int kDefaultCodePage = 1252;
+
+// The page of that number, or nullptr when cvpack knows none of that number.
+const CodePageTable* FindCodePage(int number);
+
+// The numbers cvpack knows, for messages: "874, 1250, ..., 1258".
+std::string KnownCodePages();
+
+// Appends the bytes the page writes a character as; false when it cannot write it.
+bool AppendInPage(const CodePageTable& page, char32_t character, std::string& out);
+
+// The character a letter and a combining mark compose to when the page can write it, or 0.
+char32_t ComposeInPage(const CodePageTable& page, char32_t base, char32_t mark);
+
+// Appends the text, in the page, as UTF-8; a byte the page leaves undefined becomes U+FFFD.
+void AppendPageTextAsUtf8(const CodePageTable& page, std::string_view text, std::string& out);
+
+}  // namespace corvane::cvpack

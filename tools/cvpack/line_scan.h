@@ -1,0 +1,60 @@
+#pragma once
+// Scanning a script line's arguments without running anything, by the rules the runtime
+// scans them with: quotes, variables and function calls are found where the runtime finds
+// them, and a call reads as many arguments as its function does. What the runtime would
+// insert (a variable's value, a call's result) is unknown here, but it is never scanned
+// again, so the line's structure is the same whatever it is.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "findings.h"
+
+namespace corvane::cvpack {
+
+struct ScannedArgument {
+    std::size_t start = 0;  // 0-based index of its first character (leading blanks skipped)
+    std::size_t stop = 0;   // 0-based index of what ended it: a comma, a ")" or the line's end
+    // Without variables and calls its text is known: the text the command gets.
+    bool constant = true;
+    std::string text;  // when constant
+};
+
+class LineScanner {
+public:
+    // externalLibrary: the script loads a library, whose command and function names are
+    // known only when it runs.
+    LineScanner(std::string_view line, std::size_t lineIndex, bool externalLibrary,
+                std::vector<Finding>& findings)
+        : line_(line), lineIndex_(lineIndex), external_(externalLibrary), findings_(findings) {}
+
+    // Continues at a 0-based index: behind a command word, the index of the blank after it.
+    void MoveTo(std::size_t position) { pos_ = position; }
+    bool AtEnd() const { return pos_ >= line_.size(); }
+    std::size_t Position() const { return pos_; }
+    // Whether the last argument read ended at a comma, so that more follow.
+    bool MoreFollow() const { return moreFollow_; }
+
+    // The next argument of a command, as the runtime's NextArg reads it.
+    ScannedArgument NextArg();
+
+private:
+    ScannedArgument ScanArgument(bool parenthesisEnds);
+    ScannedArgument FuncArg();
+    void ScanQuoted(ScannedArgument& argument);
+    void ScanCall();
+    void ReadCallArguments(std::string_view name, int count, std::size_t at);
+    void Report(std::size_t at, Severity severity, std::string message);
+
+    std::string_view line_;
+    std::size_t lineIndex_;
+    bool external_;
+    std::vector<Finding>& findings_;
+    std::size_t pos_ = 0;
+    bool moreFollow_ = false;
+    int depth_ = 0;  // calls nested at the scan position
+    bool unclosedTold_ = false;
+};
+
+}  // namespace corvane::cvpack
