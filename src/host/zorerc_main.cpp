@@ -5,25 +5,15 @@
 #include "platform/headless/console_clock.h"
 #include "platform/headless/console_dde.h"
 #include "platform/headless/console_desktop.h"
-#include "platform/headless/console_input.h"
 #include "platform/headless/console_machine.h"
 #include "platform/headless/console_user_interface.h"
 #include "platform/headless/headless_dialog.h"
 #include "platform/headless/memory_settings.h"
 #include "platform/headless/private_clipboard.h"
+#include "platform/scripted/console_input.h"
 
 #ifdef _WIN32
-#include "platform/win32/win32_clipboard.h"
-#include "platform/win32/win32_dde.h"
-#include "platform/win32/win32_desktop.h"
-#include "platform/win32/win32_environment.h"
-#include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_files.h"
-#include "platform/win32/win32_launcher.h"
-#include "platform/win32/win32_libraries.h"
-#include "platform/win32/win32_profile_files.h"
-#include "platform/win32/win32_registry.h"
-#include "platform/win32/win32_system_information.h"
+#include "platform/win32/win32_services.h"
 #else
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
@@ -44,17 +34,9 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
     (void)argc;
     (void)argv;
-    Win32Environment environment;
-    Win32Files files;
-    Win32FileSystem fileSystem;
-    Win32ProfileFiles profiles;
-    Win32Clipboard clipboard;
-    Win32SystemInformation system;
-    Win32Registry registry;
-    Win32Launcher launcher;
-    Win32Libraries libraries;
-    Win32Desktop desktop;
-    Win32Dde dde;
+    Win32Services services;
+    auto& [environment, files, fileSystem, profiles, clipboard, system, registry, launcher,
+           libraries, desktop, dde] = services;
     const StartupRules rules{{"ZORERC.EXE"}, false};
 #else
     PosixEnvironment environment(argc, argv);
@@ -72,9 +54,10 @@ int main(int argc, char** argv) {
 #endif
     const bool virtualClock = VirtualClockRequested();
     ConsoleClock clock(virtualClock);
-    HeadlessDialog dialog(input, clock, files, virtualClock);
+    HeadlessDialog dialog(input, clock, files, ui, virtualClock);
     MemorySettings settings;
-    Ports ports{ui,       machine,   machine, environment, files,   fileSystem, profiles,
-                clipboard, launcher, libraries, dialog,    clock,   settings, desktop, system, registry, dde};
+    Ports ports{ui,       machine,   machine,  environment, files,  fileSystem,
+                profiles, clipboard, launcher, libraries,   dialog, clock,
+                settings, desktop,   system,   registry,    dde};
     return RunScript(ports, rules);
 }

@@ -2,12 +2,14 @@
 """Runs script cases against the console runtime and compares their transcripts.
 
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
-"---- stdout windows", "---- stderr", "---- exit", "---- program", "---- invoke",
-"---- platform", "---- script", "---- alone", "---- stdin open", "---- file NAME",
-"---- env"); docs/testing-scripts.md describes the format. Each case is packed with cvpack
-into a fresh temporary directory,
-run there, and its standard output, standard error and exit status are compared with the
-expectation.
+"---- stdout windows", "---- stdout gui", "---- stderr", "---- exit", "---- program",
+"---- invoke", "---- platform", "---- script", "---- alone", "---- stdin open",
+"---- file NAME", "---- env"); docs/testing-scripts.md describes the format. Each case is
+packed with cvpack into a fresh temporary directory, run there, and its standard output,
+standard error and exit status are compared with the expectation.
+
+With --gui the runtime is zorer.exe in its parity mode under Wine (docs/parity-mode.md):
+every case with dialog actions or boxes runs against the real windows.
 """
 
 import argparse
@@ -16,6 +18,7 @@ import contextlib
 import difflib
 import os
 import pty
+import queue
 import shlex
 import subprocess
 import sys
@@ -24,6 +27,8 @@ import threading
 import time
 from dataclasses import dataclass, field
 from pathlib import Path, PurePath
+
+import wine_sessions
 
 TIMEOUT_SECONDS = 30
 # Cases run in the C locale, so that number formats do not follow the developer's settings,
@@ -34,10 +39,14 @@ CASE_ENVIRONMENT = {**{name: value for name, value in os.environ.items()
 SECTION_PREFIX = b"---- "
 ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone",
                      "stdin open"}
-MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "env"}
+MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "stdout gui", "env"}
 FILE_SECTION = "file "  # "---- file NAME": a file made in the case's directory
 # The last-write time of those files, local time, so that dates in transcripts never change.
 FILE_TIME = (2020, 1, 2, 13, 14, 16, 0, 0, -1)
+# The lines of the transcript that a box or the dialog writes, and the scripted user's actions.
+BOX_LINES = (b"box\t", b"input\t", b"filedlg\t", b"dirdlg\t", b"popup\t", b"dialog\t")
+ACTIONS = (b"press", b"type", b"check", b"choose", b"pick", b"menu", b"click", b"focus", b"icon",
+           b"close", b"drop", b"dump", b"sleep")
 PLATFORMS = ("linux", "windows")
 
 
@@ -59,6 +68,7 @@ class Case:
     invoke: str = "compiled"
     platform: str = ""  # the only platform the case runs on; empty for every platform
     windows_stdout: bytes = None  # the expected standard output on Windows, when it differs
+    gui_stdout: bytes = None  # the expected standard output of the real windows, when it differs
     alone: bool = False  # runs when no other case runs (it uses something all programs share)
     stdin_open: str = ""  # "pipe" or "terminal": standard input stays open, on the real clock
     files: list = field(default_factory=list)  # (relative path, contents) made before the run
@@ -162,6 +172,8 @@ def apply_section(case, name, body):
             case.stdout = b"".join(line + b"\n" for line in body)
         elif name == "stdout windows":
             case.windows_stdout = b"".join(line + b"\n" for line in body)
+        elif name == "stdout gui":
+            case.gui_stdout = b"".join(line + b"\n" for line in body)
         elif name == "env":
             for line in filter(None, body):
                 variable, equals, value = line.decode("latin-1").partition("=")
@@ -180,6 +192,27 @@ def apply_section(case, name, body):
 
 class NativeTarget:
     """Runs the runtime directly; paths are seen by the runtime as they are here."""
+
+    environment = {}
+    gui = False
+
+    @staticmethod
+    def runs(case):
+        return True
+
+    @staticmethod
+    def own_diagnostic(text):
+        """An expected standard-error text as this runtime writes it."""
+        return text
+
+    @contextlib.contextmanager
+    def lanes(self, count):
+        """Where cases run side by side: a queue of environments, each used by one case at a
+        time."""
+        lanes = queue.Queue()
+        for _ in range(count):
+            lanes.put({})
+        yield lanes
 
     def __init__(self, runtime):
         self.runtime = Path(runtime).resolve()
@@ -221,6 +254,31 @@ class WineTarget(NativeTarget):
         return ["wine", str(executable)] + args
 
 
+class GuiTarget(WineTarget):
+    """Runs zorer.exe (or a program packed from it) in its parity mode: the scripted user acts
+    on the real windows and answers the real boxes. Only cases with boxes or dialog actions
+    run; the others count as skipped."""
+
+    environment = {"ZORER_SCRIPTED_USER": "1"}
+    gui = True
+
+    @staticmethod
+    def runs(case):
+        expected = case.stdout + (case.windows_stdout or b"") + (case.gui_stdout or b"")
+        return any(line.startswith(BOX_LINES) for line in split_lines(expected)) or \
+            any(line.split(b" ")[0].lower() in ACTIONS for line in split_lines(case.stdin))
+
+    @staticmethod
+    def own_diagnostic(text):
+        """zorer.exe writes its diagnostics under its own name."""
+        return b"zorer: " + text[len(b"zorerc: "):] if text.startswith(b"zorerc: ") else text
+
+    def lanes(self, count):
+        """Each lane is a Wine session of its own, so that windows side by side never take
+        each other's focus or keys."""
+        return wine_sessions.session_pool(count)
+
+
 # ---------------------------------------------------------------------------------------
 # Running one case
 
@@ -247,7 +305,7 @@ def substitute(text, placeholders):
 SCRIPT_FILE_NAME = "script.exe"
 
 
-def pack(cvpack, target, script_lines, program_path, work_dir):
+def pack(cvpack, target, script_lines, program_path, work_dir, environment):
     script_file = work_dir / SCRIPT_FILE_NAME
     script_file.write_bytes(b"".join(line + b"\n" for line in script_lines))
     program_path.parent.mkdir(parents=True, exist_ok=True)
@@ -256,14 +314,14 @@ def pack(cvpack, target, script_lines, program_path, work_dir):
         tool.command(cvpack, ["build", tool.visible_path(script_file), "-o",
                               tool.visible_path(program_path), "--runtime",
                               tool.visible_path(target.runtime)]),
-        capture_output=True, timeout=TIMEOUT_SECONDS)
+        capture_output=True, env=environment, timeout=TIMEOUT_SECONDS)
     if result.returncode != 0:
         raise CaseError("cvpack failed: " + result.stderr.decode("latin-1").strip())
 
 
-def run_case(case, cvpack, target):
+def run_case(case, cvpack, target, lane):
     outcome = Outcome(case)
-    if case.platform and case.platform != target.platform:
+    if (case.platform and case.platform != target.platform) or not target.runs(case):
         outcome.skipped = True
         return outcome
     with tempfile.TemporaryDirectory(prefix="corvane-case-") as temp:
@@ -271,6 +329,8 @@ def run_case(case, cvpack, target):
         program_path = work_dir / target.program_file_name(case.program or case.path.stem)
         placeholders = {"{program}": target.visible_path(program_path),
                         "{dir}": target.visible_dir(program_path.parent)}
+        environment = {**CASE_ENVIRONMENT, **target.environment, **lane, **case.env,
+                       "XDG_CONFIG_HOME": str(work_dir / "config")}
         try:
             for name, contents in case.files:
                 (work_dir / name).parent.mkdir(parents=True, exist_ok=True)
@@ -278,11 +338,9 @@ def run_case(case, cvpack, target):
                 moment = time.mktime(FILE_TIME)
                 os.utime(work_dir / name, (moment, moment))
             if case.script or case.invoke == "compiled":
-                pack(cvpack, target, case.script, program_path, work_dir)
+                pack(cvpack, target, case.script, program_path, work_dir, environment)
             args = [substitute(arg, placeholders) for arg in shlex.split(case.args)]
             executable = program_path if case.invoke == "compiled" else target.runtime
-            environment = {**CASE_ENVIRONMENT, **case.env,
-                           "XDG_CONFIG_HOME": str(work_dir / "config")}
             with standard_input(case, environment) as stdin:
                 result = subprocess.run(target.command(executable, args), **stdin,
                                         capture_output=True, cwd=work_dir, env=environment,
@@ -365,14 +423,18 @@ def compare(outcome, result, placeholders, target):
     """Checks one run; placeholders in stdout stand for the paths as the transcript escapes them."""
     case = outcome.case
     in_transcript = {key: escape_transcript(value) for key, value in placeholders.items()}
-    stdout = case.windows_stdout if target.windows and case.windows_stdout is not None \
-        else case.stdout
+    stdout = case.stdout
+    if target.windows and case.windows_stdout is not None:
+        stdout = case.windows_stdout
+    if target.gui and case.gui_stdout is not None:
+        stdout = case.gui_stdout
     expected = substitute(stdout.decode("latin-1"), in_transcript).encode("latin-1")
     if result.stdout != expected:
         outcome.problems.append("stdout differs (- expected, + actual):")
         outcome.problems.extend(stdout_diff(expected, result.stdout))
     for wanted in case.stderr:
         wanted = substitute(wanted.decode("latin-1"), placeholders).encode("latin-1")
+        wanted = target.own_diagnostic(wanted)
         if wanted not in result.stderr:
             outcome.problems.append(f"stderr lacks: {visible(wanted)}")
     if result.returncode != case.exit_status:
@@ -432,9 +494,12 @@ def load_case(path, name):
 def add_runner_options(parser):
     """The options of every runner of cases: the tools, the platform and the parallelism."""
     parser.add_argument("--cvpack", required=True, help="the packaging tool")
-    parser.add_argument("--runtime", required=True, help="the console runtime zorerc")
+    parser.add_argument("--runtime", required=True, help="the console runtime zorerc (with --gui: zorer.exe)")
     parser.add_argument("--wine", action="store_true",
                         help="run the Windows runtime (and cvpack.exe) through Wine")
+    parser.add_argument("--gui", action="store_true",
+                        help="run zorer.exe in its parity mode through Wine: the cases with "
+                             "boxes or dialog actions against the real windows")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     parser.add_argument("--filter", help="run only cases whose path contains this text")
 
@@ -442,15 +507,24 @@ def add_runner_options(parser):
 def run_and_report(loaded, options):
     """Runs the loaded cases (and reports the case files that could not be loaded); prints
     one block per failure and a summary line. Returns the exit status."""
-    target = (WineTarget if options.wine else NativeTarget)(options.runtime)
+    target = (GuiTarget if options.gui else WineTarget if options.wine else NativeTarget)(
+        options.runtime)
     cvpack = Path(options.cvpack).resolve()
     outcomes = [item for item in loaded if isinstance(item, Outcome)]
     cases = [item for item in loaded if isinstance(item, Case)]
-    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
-        outcomes += pool.map(lambda case: run_case(case, cvpack, target),
-                             [case for case in cases if not case.alone])
-    # Cases that use what every program shares (the desktop's clipboard) run one at a time.
-    outcomes += [run_case(case, cvpack, target) for case in cases if case.alone]
+    jobs = max(1, options.jobs)
+    with target.lanes(jobs) as lanes:
+        def run_in_lane(case):
+            lane = lanes.get()
+            try:
+                return run_case(case, cvpack, target, lane)
+            finally:
+                lanes.put(lane)
+
+        with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+            outcomes += pool.map(run_in_lane, [case for case in cases if not case.alone])
+        # Cases that use what every program shares (the desktop's clipboard) run one at a time.
+        outcomes += [run_in_lane(case) for case in cases if case.alone]
 
     skipped = [outcome for outcome in outcomes if outcome.skipped]
     failed = [outcome for outcome in outcomes if not outcome.passed and not outcome.skipped]

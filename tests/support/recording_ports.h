@@ -88,7 +88,7 @@ public:
     // The dialog runs headless on a virtual clock, with no user actions.
     ConsoleInput noInput{nullptr};
     ConsoleClock clock{true};
-    HeadlessDialog dialog{noInput, clock, *this, true};
+    HeadlessDialog dialog{noInput, clock, *this, *this, true};
     MemorySettings settings;
     FakeDesktop desktop;
     FakeDde dde;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/headless/transcript.h"
+#include "platform/scripted/transcript.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "platform/headless/transcript.h"
+#include "platform/scripted/transcript.h"
 
 namespace corvane {
 namespace {

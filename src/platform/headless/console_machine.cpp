@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/headless/transcript.h"
+#include "platform/scripted/transcript.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The console runtime's user interface: message boxes are transcript lines, and a box with
 // a choice reads its answer from standard input.
-#include "platform/headless/console_input.h"
+#include "platform/scripted/console_input.h"
 #include "platform/user_interface.h"
 
 namespace corvane {
@@ -20,8 +20,6 @@ public:
     void ShowRuntimeText(const std::string& caption, const std::string& text) override;
 
 private:
-    int ReadAnswer(int flags);
-
     ConsoleInput& input_;
 };
 

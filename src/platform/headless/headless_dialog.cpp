@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "interp/text.h"
+#include "lists/script_list.h"
 
 namespace corvane {
 namespace {
@@ -21,12 +22,6 @@ bool HasExtension(std::string_view path, std::initializer_list<std::string_view>
     return std::any_of(extensions.begin(), extensions.end(), [&](std::string_view known) {
         return EqualsIgnoringCase(extension, known);
     });
-}
-
-// Sorted controls keep their items in alphabetical order, ignoring case.
-bool ComesBefore(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return UpperCase(x) < UpperCase(y); });
 }
 
 }  // namespace
@@ -74,13 +69,6 @@ WindowPlacement HeadlessDialog::Placement() {
 HeadlessDialog::Control* HeadlessDialog::Find(int id) {
     const auto found = controls_.find(id);
     return found == controls_.end() ? nullptr : &found->second;
-}
-
-int HeadlessDialog::IdOf(const Control& control) const {
-    for (const auto& [id, entry] : controls_) {
-        if (&entry == &control) return id;
-    }
-    return -1;
 }
 
 // A drop-down list takes no text of its own: the text selects the item that has it (any
@@ -144,12 +132,20 @@ bool HeadlessDialog::LoadPicture(int id, const std::string& path) {
     return loaded;
 }
 
+// A control that is hidden or disabled loses the focus, to no other control: the window
+// keeps it, and no exit event is raised.
 void HeadlessDialog::SetVisible(int id, bool visible) {
-    if (Control* control = Find(id)) control->visible = visible;
+    Control* control = Find(id);
+    if (control == nullptr) return;
+    control->visible = visible;
+    if (!visible && focus_ == id) focus_ = -1;
 }
 
 void HeadlessDialog::SetEnabled(int id, bool enabled) {
-    if (Control* control = Find(id)) control->enabled = enabled;
+    Control* control = Find(id);
+    if (control == nullptr) return;
+    control->enabled = enabled;
+    if (!enabled && focus_ == id) focus_ = -1;
 }
 
 // A hidden or disabled control cannot take the focus: the request does nothing.
@@ -210,7 +206,7 @@ int HeadlessDialog::AddItem(int id, const std::string& text) {
     std::vector<std::string>& items = control->items;
     auto place = items.end();
     if (control->spec.sorted)
-        place = std::upper_bound(items.begin(), items.end(), text, ComesBefore);
+        place = std::upper_bound(items.begin(), items.end(), text, TextLessIgnoringCase{});
     const auto index = static_cast<int>(place - items.begin());
     items.insert(place, text);
     if (control->selected >= index) ++control->selected;

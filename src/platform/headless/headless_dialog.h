@@ -1,8 +1,7 @@
 #pragma once
-// The console runtime's dialog: the same window model without a window. Scripted user
-// actions on standard input press, type, tick, choose, click, move the focus and close it
-// while the script waits; "dump" prints it; the input box and the choosers read their
-// answers from standard input. The action syntax is a user feature: docs/dialogs-headless.md.
+// The console runtime's dialog: the same window model without a window. The scripted user
+// (platform/scripted) acts on it through standard input while the script waits and dumps
+// it; the input box and the choosers read their answers from standard input.
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,21 +10,20 @@
 #include "platform/clock.h"
 #include "platform/dialog_ui.h"
 #include "platform/files.h"
-#include "platform/headless/console_input.h"
+#include "platform/scripted/console_input.h"
+#include "platform/scripted/scripted_user.h"
+#include "platform/scripted/scripted_window.h"
+#include "platform/user_interface.h"
 
 namespace corvane {
 
-// The item type word of a control kind, as DIALOG CREATE names it.
-std::string_view ControlKindWord(ControlKind kind);
-
-class HeadlessDialog : public DialogUi {
+class HeadlessDialog : public DialogUi, public ScriptedWindow {
 public:
-    // With awaitActions, a pass of WAIT waits for the user's next line to arrive; that keeps
-    // a virtual clock, on which time moves only by sleeping, from running ahead of the user.
-    // Without it, a pass on which no line has arrived goes on without an action, and the
-    // clock runs on while standard input is silent.
-    HeadlessDialog(ConsoleInput& input, Clock& clock, Files& files, bool awaitActions)
-        : input_(input), clock_(clock), files_(files), awaitActions_(awaitActions) {}
+    // Diagnostics about actions that cannot be done go to the user interface's report; for
+    // awaitActions see ScriptedUser.
+    HeadlessDialog(ConsoleInput& input, Clock& clock, Files& files, UserInterface& reports,
+                   bool awaitActions)
+        : input_(input), files_(files), user_(input, clock, files, reports, *this, awaitActions) {}
 
     int CaptionHeight() override { return kCaptionHeight; }
     int PixelsPerInch() override { return 96; }
@@ -42,7 +40,7 @@ public:
     void StopAcceptingDrops() override { window_.acceptDrops = false; }
     void SetWaitCursor(bool wait) override { waitCursor_ = wait; }
     bool ShowPopupMenu(int menuId) override;
-    void LetUserAct(bool endless) override;
+    void LetUserAct(bool endless) override { user_.LetUserAct(endless); }
 
     void SetText(int id, const std::string& text) override;
     std::string Text(int id) override;
@@ -75,8 +73,21 @@ public:
                                           const std::string& initial) override;
     std::optional<std::string> ChooseFolder(const std::string& title) override;
 
-    // True when a line of standard input is one of the scripted user's actions.
-    static bool IsAction(std::string_view line);
+    bool IsShown() override { return shown_; }
+    WindowView ViewWindow() override;
+    std::vector<int> ViewControlIds() override;
+    ControlView ViewControl(int id) override;
+    std::optional<std::vector<std::string>> ViewMenu() override;
+    void UserFocus(int id) override { MoveFocus(id); }
+    void UserPress(int id) override;
+    void UserType(int id, const std::string& text) override;
+    bool UserCheck(int id, int state) override;
+    void UserChoose(int id, int index) override;
+    void UserClickPicture(int id, MouseButton button, int x, int y) override;
+    void UserChooseMenuItem(int index) override;
+    void UserClickIcon(int id) override;
+    void UserClose() override;
+    void UserDrop(const std::vector<std::string>& files) override;
 
 private:
     static constexpr int kCaptionHeight = 20;
@@ -95,29 +106,11 @@ private:
     Control* Find(int id);
     // The caption or text a control shows: for a drop-down list its selected item.
     static std::string Shown(const Control& control);
-    Control* FindByName(std::string_view name);
-    // The control an action names, when it is of the kind and can take input; else a
-    // diagnostic and none.
-    Control* Target(std::string_view name, std::initializer_list<ControlKind> kinds);
-    int IdOf(const Control& control) const;
     void MoveFocus(int id);
-    void Perform(std::string_view verb, std::string_view rest);
-    void Press(std::string_view rest);
-    void Type(std::string_view rest);
-    void Tick(std::string_view rest);
-    void Choose(std::string_view rest, bool byPosition);
-    void Click(std::string_view rest);
-    void ChooseMenu(std::string_view caption);
-    void Drop(std::string_view rest);
-    void NoMoreActions();
-    void Dump();
-    void Diagnose(const std::string& text);
-    std::optional<std::string> ReadChoice(bool okByDefault);
 
     ConsoleInput& input_;
-    Clock& clock_;
     Files& files_;
-    bool awaitActions_;
+    ScriptedUser user_;
     DialogEvents* events_ = nullptr;
     std::map<int, Control> controls_;
     std::map<int, std::vector<std::string>> menus_;
@@ -126,9 +119,6 @@ private:
     bool shown_ = false;
     bool waitCursor_ = false;
     int focus_ = -1;
-    std::uint32_t idleUntil_ = 0;
-    bool idle_ = false;
-    bool closeOffered_ = false;
 };
 
 }  // namespace corvane

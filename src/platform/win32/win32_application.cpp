@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/win32/win32_dialog.h"
 #include "platform/win32/win32_message_box.h"
 
 namespace corvane {
@@ -11,6 +12,21 @@ namespace {
 
 constexpr char kWindowClass[] = "CorvaneApplication";
 constexpr int kRuntimeIconResource = 1;
+constexpr UINT kPassActivation = WM_APP;
+
+BOOL CALLBACK FindShownDialog(HWND window, LPARAM found) {
+    if (!IsDialogWindow(window) || !IsWindowVisible(window) || !IsWindowEnabled(window))
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// The dialog of the script when it shows and takes input, or null.
+HWND ShownDialog() {
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), &FindShownDialog, reinterpret_cast<LPARAM>(&dialog));
+    return dialog;
+}
 
 LRESULT CALLBACK ApplicationWindowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam) {
@@ -19,6 +35,16 @@ LRESULT CALLBACK ApplicationWindowProcedure(HWND window, UINT message, WPARAM wP
     // Closing the application window from the task bar does not end the script: the run
     // ends by itself, as it does when no dialog is shown.
     if (message == WM_CLOSE) return 0;
+    // The application window shows nothing to type into: when it becomes the active window
+    // (a box it owned has closed, the user came back through the task bar), it passes that
+    // on to the dialog, once the activation is over and the box has given the dialog back.
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE)
+        PostMessageA(window, kPassActivation, 0, 0);
+    if (message == kPassActivation) {
+        HWND dialog = ShownDialog();
+        if (dialog != nullptr && GetActiveWindow() == window) SetForegroundWindow(dialog);
+        return 0;
+    }
     if (application == nullptr) return DefWindowProcA(window, message, wParam, lParam);
     return application->Guarded([&] { return DefWindowProcA(window, message, wParam, lParam); },
                                 LRESULT{0});

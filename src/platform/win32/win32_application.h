@@ -36,6 +36,9 @@ public:
     // Handles messages until the application has been told to terminate.
     void RunUntilTerminated();
 
+    // Dispatches every waiting message now, however short ago the last pass was.
+    void ProcessAllMessages() { pump_.Pass(); }
+
     // The application window, made on first use; it owns the boxes.
     HWND__* Window();
 

@@ -7,6 +7,8 @@
 namespace corvane {
 namespace {
 
+constexpr int kActivationWaitMilliseconds = 1000;
+
 HWND HandleOf(WindowId window) {
     return reinterpret_cast<HWND>(static_cast<std::intptr_t>(window));
 }
@@ -102,8 +104,20 @@ void Win32Desktop::Show(WindowId window, WindowShow how) {
     ShowWindow(HandleOf(window), ShowCommandOf(how));
 }
 
+// A window of another program becomes the foreground at once, but takes the keyboard only
+// once its own thread has made it its active window; keys sent before would be lost. So
+// this waits for that, a second at most (a program that does not answer gets its keys late).
 void Win32Desktop::BringToForeground(WindowId window) {
-    SetForegroundWindow(HandleOf(window));
+    HWND handle = HandleOf(window);
+    SetForegroundWindow(handle);
+    HWND root = GetAncestor(handle, GA_ROOT);
+    const DWORD thread = GetWindowThreadProcessId(handle, nullptr);
+    for (int waited = 0; waited < kActivationWaitMilliseconds; ++waited) {
+        GUITHREADINFO input{};
+        input.cbSize = sizeof input;
+        if (GetGUIThreadInfo(thread, &input) && input.hwndActive == root) return;
+        Sleep(1);
+    }
 }
 
 void Win32Desktop::MakeTopmost(WindowId window) {
@@ -149,8 +163,12 @@ void Win32Desktop::SendKey(int virtualKey, bool release) {
 void Win32Desktop::MoveMouse(ScreenPoint absolute) {
     mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, static_cast<DWORD>(absolute.x),
                 static_cast<DWORD>(absolute.y), 0, 0);
+    pointer_ = absolute;
 }
 
+// The button goes down and up where the last move put the mouse, said again with each
+// event: the system's idea of the pointer may still be catching up with the move (under
+// Wine a late report of the display's pointer can put it back for a moment).
 void Win32Desktop::SendMouseButton(PointerButton button, bool release) {
     DWORD flags = 0;
     if (button == PointerButton::Left) {
@@ -158,7 +176,9 @@ void Win32Desktop::SendMouseButton(PointerButton button, bool release) {
     } else {
         flags = release ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
     }
-    mouse_event(flags, 0, 0, 0, 0);
+    if (!pointer_) return mouse_event(flags, 0, 0, 0, 0);
+    mouse_event(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, static_cast<DWORD>(pointer_->x),
+                static_cast<DWORD>(pointer_->y), 0, 0);
 }
 
 }  // namespace corvane

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/desktop.h"
 
 namespace corvane {
@@ -33,6 +35,9 @@ public:
     void SendKey(int virtualKey, bool release) override;
     void MoveMouse(ScreenPoint absolute) override;
     void SendMouseButton(PointerButton button, bool release) override;
+
+private:
+    std::optional<ScreenPoint> pointer_;  // where the last move put the mouse
 };
 
 }  // namespace corvane

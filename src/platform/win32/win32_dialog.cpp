@@ -1,5 +1,6 @@
 #include "platform/win32/win32_dialog.h"
 
+#include "lists/script_list.h"
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_input_box.h"
 #include "platform/win32/win32_status_panel.h"
@@ -202,18 +203,19 @@ void Win32Dialog::AddControl(int id, const ControlSpec& spec) {
             break;
         }
         case ControlKind::List:
-            control.window = Make(
-                "LISTBOX", "",
-                WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | (spec.sorted ? LBS_SORT : 0),
-                place, childId);
+            // The list keeps the height it was given, not one of whole items. Sorted lists
+            // and combo boxes sort as script lists do (AddItem), not as the locale does.
+            control.window =
+                Make("LISTBOX", "",
+                     WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, place,
+                     childId);
             break;
         case ControlKind::Combo:
             place.height = spec.height * 8;  // the height of the opened list
-            control.window = Make("COMBOBOX", "",
-                                  WS_TABSTOP | WS_VSCROLL |
-                                      (spec.dropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN) |
-                                      (spec.sorted ? CBS_SORT : 0),
-                                  place, childId);
+            control.window = Make(
+                "COMBOBOX", "",
+                WS_TABSTOP | WS_VSCROLL | (spec.dropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN),
+                place, childId);
             SetWindowTextA(control.window, spec.text.c_str());
             break;
         case ControlKind::Progress:
@@ -322,6 +324,11 @@ bool Win32Dialog::ShowPopupMenu(int menuId) {
     return true;
 }
 
+HMENU Win32Dialog::ActiveMenu() const {
+    const auto menu = menus_.find(activeMenu_);
+    return menu == menus_.end() ? nullptr : menu->second;
+}
+
 Win32Dialog::Control* Win32Dialog::Find(int id) {
     const auto found = controls_.find(id);
     return found == controls_.end() ? nullptr : &found->second;
@@ -347,26 +354,46 @@ void Win32Dialog::Command(int childId, int code) {
             events_->ControlClicked(id);
             break;
         case ControlKind::Edit:
-            if (code == EN_KILLFOCUS && FocusStaysInside()) events_->ControlLeft(id);
+            if (code == EN_KILLFOCUS && FocusMovedToAnother(control->window))
+                events_->ControlLeft(id);
             break;
         case ControlKind::List:
-            if (code == LBN_SELCHANGE) events_->ControlClicked(id);
+            if (code == LBN_SELCHANGE) ReportSelection(id, *control);
             break;
         case ControlKind::Combo:
-            if (code == CBN_SELCHANGE) events_->ControlClicked(id);
-            if (code == CBN_KILLFOCUS && FocusStaysInside()) events_->ControlLeft(id);
+            if (code == CBN_SELCHANGE) ReportSelection(id, *control);
+            if (code == CBN_EDITCHANGE) RememberSelection(id);  // typing ends the selection
+            if (code == CBN_KILLFOCUS && FocusMovedToAnother(control->window))
+                events_->ControlLeft(id);
             break;
         default:
             break;
     }
 }
 
+// The list reports a choice of the same item again as a change; only a new one raises the
+// click event.
+void Win32Dialog::ReportSelection(int id, Control& control) {
+    const int selected = SelectedItem(id);
+    if (selected == control.selected) return;
+    control.selected = selected;
+    events_->ControlClicked(id);
+}
+
+// The script's changes of items and texts move or end the selection without a report.
+void Win32Dialog::RememberSelection(int id) {
+    Control* control = Find(id);
+    if (control != nullptr && control->spec.kind != ControlKind::Radio)
+        control->selected = SelectedItem(id);
+}
+
 // A control leaving the focus to another control of the dialog, not to a box or another
-// program: only that raises its EXIT event. The new focus is already set while the old one
-// hears of its loss.
-bool Win32Dialog::FocusStaysInside() const {
+// program, nor within itself (a combo box and its edit field): only that raises its EXIT
+// event. The new focus is already set while the old one hears of its loss.
+bool Win32Dialog::FocusMovedToAnother(HWND control) const {
     HWND focus = GetFocus();
-    return focus != nullptr && IsChild(window_, focus);
+    return focus != nullptr && IsChild(window_, focus) && focus != control &&
+           !IsChild(control, focus);
 }
 
 // Leaving the window (for a box, say) remembers the focused control, coming back focuses it
@@ -530,6 +557,7 @@ void Win32Dialog::SetText(int id, const std::string& text) {
     }
     SetWindowTextA(control->window, text.c_str());
     if (control->spec.transparent) RedrawBeneath(control->window);
+    if (control->spec.kind == ControlKind::Combo) RememberSelection(id);
 }
 
 std::string Win32Dialog::Text(int id) {
@@ -672,27 +700,52 @@ void Win32Dialog::SetItemText(int id, int index, const std::string& text) {
 int Win32Dialog::AddItem(int id, const std::string& text) {
     Control* control = Find(id);
     if (control == nullptr) return -1;
-    return static_cast<int>(SendMessageA(control->window,
-                                         IsCombo(control->spec) ? CB_ADDSTRING : LB_ADDSTRING, 0,
-                                         reinterpret_cast<LPARAM>(text.c_str())));
+    if (control->spec.sorted) {
+        const int index = SortedPlace(id, text);
+        InsertItem(id, index, text);
+        return index;
+    }
+    const auto index = static_cast<int>(
+        SendMessageA(control->window, IsCombo(control->spec) ? CB_ADDSTRING : LB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(text.c_str())));
+    RememberSelection(id);
+    return index;
+}
+
+// The place of a new item in a sorted control: after the items that do not come after it.
+int Win32Dialog::SortedPlace(int id, const std::string& text) {
+    const TextLessIgnoringCase less;
+    int low = 0, high = ItemCount(id);
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (less(text, ItemText(id, middle))) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
 }
 
 void Win32Dialog::InsertItem(int id, int index, const std::string& text) {
     if (Control* control = Find(id))
         SendMessageA(control->window, IsCombo(control->spec) ? CB_INSERTSTRING : LB_INSERTSTRING,
                      static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+    RememberSelection(id);
 }
 
 void Win32Dialog::DeleteItem(int id, int index) {
     if (Control* control = Find(id))
         SendMessageA(control->window, IsCombo(control->spec) ? CB_DELETESTRING : LB_DELETESTRING,
                      static_cast<WPARAM>(index), 0);
+    RememberSelection(id);
 }
 
 void Win32Dialog::ClearItems(int id) {
     if (Control* control = Find(id))
         SendMessageA(control->window, IsCombo(control->spec) ? CB_RESETCONTENT : LB_RESETCONTENT, 0,
                      0);
+    RememberSelection(id);
 }
 
 int Win32Dialog::SelectedItem(int id) {
@@ -706,6 +759,7 @@ void Win32Dialog::SelectItem(int id, int index) {
     if (Control* control = Find(id))
         SendMessageA(control->window, IsCombo(control->spec) ? CB_SETCURSEL : LB_SETCURSEL,
                      static_cast<WPARAM>(index), 0);
+    RememberSelection(id);
 }
 
 std::optional<std::string> Win32Dialog::InputBox(const std::string& caption,

@@ -83,15 +83,15 @@ public:
     // The window procedure's work: true when the message was handled, with its result.
     bool Handle(unsigned message, unsigned long long wParam, long long lParam, long long& result);
 
-private:
-    void ForgetWaitPasses();
-    bool Activated(bool active);
-    bool FocusStaysInside() const;
-
+protected:
+    // What the window holds of each control; the parity mode reads the real controls
+    // through it and acts on them.
     struct Control {
         ControlSpec spec;
         HWND__* window = nullptr;
         std::vector<HWND__*> options;  // the option buttons of a radio group
+        // The selected option of a radio group, or item of a list or combo box, as the
+        // window last showed it: a choice of the user's is new only when it differs.
         int selected = -1;
         std::unique_ptr<Win32Picture> picture;  // the picture a picture control shows
         std::unique_ptr<Win32TaskIcon> icon;    // the notification icon
@@ -100,9 +100,21 @@ private:
     };
 
     Control* Find(int id);
+    HWND__* WindowHandle() const { return window_; }
+    const std::map<int, Control>& Controls() const { return controls_; }
+    // The popup menu that a right click shows; null without one.
+    HMENU__* ActiveMenu() const;
+
+private:
+    void ForgetWaitPasses();
+    bool Activated(bool active);
+    bool FocusMovedToAnother(HWND__* control) const;
     HWND__* Make(const char* windowClass, const std::string& text, unsigned long style,
                  const ControlSpec& spec, int childId);
     void Command(int childId, int code);
+    void ReportSelection(int id, Control& control);
+    void RememberSelection(int id);
+    int SortedPlace(int id, const std::string& text);
     int DefaultButtonId() const;
     HBRUSH__* Colour(void* deviceContext, HWND__* child);
     void SizeLabel(ControlSpec& place, HFONT__* font);

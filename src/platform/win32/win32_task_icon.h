@@ -25,6 +25,8 @@ public:
     void SetToolTip(const std::string& tip);
     // Adds or removes the icon; true when the shell holds what was asked.
     bool SetActive(bool active);
+    const std::string& ToolTip() const { return tip_; }
+    bool Active() const { return active_; }
 
     // The shell's report of the mouse on the icon.
     void Notified(unsigned long long iconId, long long mouseMessage);

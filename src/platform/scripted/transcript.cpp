@@ -1,4 +1,4 @@
-#include "platform/headless/transcript.h"
+#include "platform/scripted/transcript.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/console_input.h"
+#include "platform/scripted/console_input.h"
 
 #include "platform/console_streams.h"
 

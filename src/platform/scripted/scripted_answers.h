@@ -1,0 +1,55 @@
+#pragma once
+// How the scripted user answers boxes from standard input, and the transcript line each box
+// gives (docs/console-runtime.md, docs/dialogs-headless.md). The console runtime applies
+// these rules to the boxes it only imagines; a desktop runtime's parity mode to the real
+// boxes, whose buttons, default button and icon it reads from their windows.
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/message_box_buttons.h"
+#include "platform/scripted/console_input.h"
+#include "platform/user_interface.h"
+
+namespace corvane {
+
+// The default button of a box of those flags: the first, second or third by the flags.
+int DefaultMessageBoxButton(int flags);
+
+// The message-box flags that describe a box showing these buttons (in order), that default
+// button and that icon (0, 16, 32, 48 or 64); the bits a box does not show (modality) are
+// taken from the flags asked for, and so are the button bits of buttons that make no set.
+int ShownMessageBoxFlags(std::span<const int> buttons, int defaultButton, int icon, int askedFlags);
+
+// The button the user presses: a box with one button takes it and reads nothing; otherwise
+// one line names a button by its code or word, an empty line or the end of input takes the
+// default button, and an answer that names no button of the box is reported and takes it.
+int AnswerMessageBox(ConsoleInput& input, UserInterface& reports, std::span<const int> buttons,
+                     int defaultButton);
+
+// The answer line of an input box or a chooser.
+struct BoxAnswer {
+    enum class Kind {
+        Confirm,  // an empty line or the end of input: OK with what the box holds
+        Enter,    // a text, or "=" and a text taken as it stands: typed, then OK
+        Cancel,   // "!cancel"
+    };
+    Kind kind = Kind::Confirm;
+    std::string text;
+};
+BoxAnswer ReadBoxAnswer(ConsoleInput& input);
+
+// The path a chooser's answer chooses: none for a cancel, an empty line or an empty text.
+std::optional<std::string> ChosenPath(const BoxAnswer& answer);
+
+void WriteMessageBoxLine(int flags, const std::string& caption, const std::string& text,
+                         int button);
+void WriteInputBoxLine(const std::string& caption, const std::string& prompt,
+                       const std::string& initial, const std::optional<std::string>& result);
+void WriteFileChooserLine(const std::string& filter, const std::string& title,
+                          const std::string& initial, const std::optional<std::string>& path);
+void WriteFolderChooserLine(const std::string& title, const std::optional<std::string>& path);
+void WritePopupMenuLine(const std::vector<std::string>& captions);
+
+}  // namespace corvane
