@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""Times the Corvane benchmarks against tclsh, bash and python3 doing the same work.
+"""Times the Corvane benchmarks against tclsh, bash, python3, perl and lua5.4 doing the same work.
 
 Each benchmark is a directory of bench/ holding NAME.cvs and the same work written for the
-peers (NAME.tcl, NAME.sh, NAME.py; NAME_VARIANT.tcl and the like for a second version).
-The Corvane script is packed with cvpack into a temporary program; every contestant runs
-several times, and the table shows the best wall time, the peak resident memory (from one
-more, traced run: see peak_memory.py), and the ratios Corvane / peer. The Corvane script
-ends with INFO of its result and every peer prints the same result: a run whose answer
-differs, or that fails, makes the exit status 1. bench/README.md explains the benchmarks
-and the choices behind them.
+peers (NAME.tcl, NAME.sh, NAME.py, NAME.pl, NAME.lua; NAME_VARIANT.tcl and the like for a
+second version, NAME_VARIANT.cvs for a second Corvane script). A file NAME/sizes lists sizes:
+the benchmark then runs once for each, every contestant getting the size as its first
+argument. The Corvane scripts are packed with cvpack into temporary programs; every
+contestant runs several times, and the table shows the best wall time, the peak resident
+memory (from one more, traced run: see peak_memory.py), and the ratios Corvane / peer.
+When the Windows release build exists, the Corvane scripts also run as zorerc.exe (and the
+long counting loop as zorer.exe) under Wine, in a second table. The Corvane script ends
+with INFO of its result and every peer prints the same result: a run whose answer differs,
+or that fails, makes the exit status 1. bench/README.md explains the benchmarks and the
+choices behind them.
 """
 
 import argparse
@@ -28,17 +32,29 @@ from peak_memory import TracingUnavailable, peak_memory_kib
 
 BENCH_DIR = Path(__file__).resolve().parent
 REPO_DIR = BENCH_DIR.parent
-BENCHMARKS = ("count", "text", "jumps", "run200", "lists", "startup", "quotes")
+BENCHMARKS = ("count", "count10m", "text", "append", "refs", "skip", "jumps", "insert",
+              "run200", "lists", "startup", "quotes")
 STARTUP_BENCHMARK = "startup"
 RUN_TIMEOUT_SECONDS = 300
 CORVANE = "corvane"
+TCLSH = "tclsh"
 
 # The peers by script extension: the label shown and the interpreter names tried in order.
 PEERS = {
-    ".tcl": ("tclsh", ("tclsh8.6", "tclsh")),
+    ".tcl": (TCLSH, ("tclsh8.6", "tclsh")),
     ".sh": ("bash", ("bash",)),
     ".py": ("python3", ("python3",)),
+    ".pl": ("perl", ("perl",)),
+    ".lua": ("lua5.4", ("lua5.4",)),
 }
+
+# The Windows runtimes under Wine: the console runtime runs every benchmark but these, the
+# desktop runtime (under the end-to-end test driver, which closes its INFO box) only these.
+ZORERC_EXE = "zorerc.exe"
+ZORER_EXE = "zorer.exe"
+NOT_UNDER_WINE = {"run200": "it starts the Linux program true"}
+DESKTOP_BENCHMARKS = ("count10m", STARTUP_BENCHMARK)
+WINE_SESSION_MARK = "CORVANE_BENCH_WINE_SESSION"
 
 # Every contestant runs in the C locale: Corvane texts are bytes, and so are the peers'.
 RUN_ENVIRONMENT = {
@@ -57,6 +73,8 @@ class BenchError(Exception):
 class Contestant:
     label: str
     command: list
+    read_answer: object  # the function that takes the result out of standard output
+    under_wine: bool = False
 
 
 @dataclass
@@ -95,9 +113,12 @@ def resolve_python(found):
 
 def peer_version(label, executable):
     probes = {
-        "tclsh": ([executable], "puts [info patchlevel]"),
+        TCLSH: ([executable], "puts [info patchlevel]"),
         "bash": ([executable, "-c", 'echo "$BASH_VERSION"'], None),
         "python3": ([executable, "-c", "import platform; print(platform.python_version())"], None),
+        "perl": ([executable, "-e", 'print substr($^V, 1), "\\n"'], None),
+        "lua5.4": ([executable, "-e", "print((_VERSION:gsub('Lua ', '')))"], None),
+        "wine": ([executable, "--version"], None),
     }
     command, stdin = probes[label]
     try:
@@ -131,15 +152,41 @@ def corvane_tools(build_dir):
     return cvpack, runtime
 
 
-def script_of(name, work_dir):
-    """The benchmark's Corvane script: NAME.cvs, or the one its make_script.py writes (for
-    lines too long to keep in the repository)."""
+@dataclass
+class WineTools:
+    console: Path  # zorerc.exe
+    desktop: Path  # zorer.exe
+    driver: Path  # the end-to-end test driver, which closes zorer.exe's boxes
+
+
+def wine_tools(arguments, notes):
+    """The Windows runtimes to run under Wine, or None (with a note why not)."""
+    if arguments.no_wine:
+        return None
+    build = arguments.wine_build.resolve()
+    tools = WineTools(build / "src" / ZORERC_EXE, build / "src" / ZORER_EXE,
+                      build / "tests" / "e2e" / "e2e_driver.exe")
+    missing = [str(path) for path in vars(tools).values() if not path.is_file()]
+    if missing:
+        notes.append("no figures under Wine: missing " + ", ".join(missing) +
+                     " (scripts/build-release win32 builds them)")
+        return None
+    if shutil.which("wine") is None:
+        notes.append("no figures under Wine: wine is not installed")
+        return None
+    return tools
+
+
+def corvane_scripts(name, work_dir):
+    """The benchmark's Corvane scripts: NAME.cvs and its variants, or the one script that its
+    make_script.py writes into work_dir (for lines too long to keep in the repository)."""
     generator = BENCH_DIR / name / "make_script.py"
     if not generator.is_file():
-        return BENCH_DIR / name / f"{name}.cvs"
+        return benchmark_scripts(name, (".cvs",))
     script = work_dir / f"{name}.cvs"
-    subprocess.run([sys.executable, str(generator), str(script)], check=True, timeout=120)
-    return script
+    if not script.exists():
+        subprocess.run([sys.executable, str(generator), str(script)], check=True, timeout=120)
+    return [script]
 
 
 def pack(cvpack, runtime, script, program):
@@ -159,6 +206,15 @@ def corvane_answer(stdout):
         fields = line.split("\t")
         if len(fields) >= 5 and fields[0] == "box" and fields[1] == "64":
             return fields[3]
+    return None
+
+
+def driver_answer(stdout):
+    """The text of the first box that the end-to-end test driver read from zorer.exe."""
+    for line in stdout.splitlines():
+        fields = line.split("\t")
+        if len(fields) >= 3 and fields[0] == "box":
+            return fields[2]
     return None
 
 
@@ -249,31 +305,79 @@ def measure_all(name, contestants, repeat, work_dir, memory):
             so_far = best[contestant.label]
             if so_far is not None and so_far.problem:
                 continue
-            read_answer = corvane_answer if contestant.label == CORVANE else peer_answer
-            run = measure_once(contestant.command, read_answer, work_dir)
+            run = measure_once(contestant.command, contestant.read_answer, work_dir)
             best[contestant.label] = add_run(so_far, run)
     for contestant in contestants:
         result = best[contestant.label]
-        if not result.problem:
+        if not result.problem and not contestant.under_wine:
             result.max_rss_kib, result.problem = memory.measure(
                 contestant.command, work_dir, result.max_rss_kib)
-        yield contestant.label, result
+        yield contestant, result
 
 
-def contestants_of(name, program, peers, notes):
-    """Corvane first, then every peer script of the benchmark whose interpreter exists."""
-    entries = [Contestant(CORVANE, [str(program)])]
+def shown_label(label, name, script):
+    """The label with the script's variant: count_global.tcl of count is "tclsh global"."""
+    variant = script.stem[len(name):].lstrip("_")
+    return f"{label} {variant}" if variant else label
+
+
+def benchmark_scripts(name, suffixes):
+    """The scripts of a benchmark with those extensions, the plain NAME.ext of each first."""
     scripts = [script for script in (BENCH_DIR / name).iterdir()
-               if script.suffix in PEERS and script.stem.startswith(name)]
-    scripts.sort(key=lambda script: (list(PEERS).index(script.suffix), script.stem))
-    for script in scripts:
+               if script.suffix in suffixes and script.stem.startswith(name)]
+    scripts.sort(key=lambda script: (list(suffixes).index(script.suffix), script.stem))
+    return scripts
+
+
+def benchmark_sizes(name):
+    """The sizes that a benchmark runs with (its sizes file), or [None] for one plain run."""
+    sizes = BENCH_DIR / name / "sizes"
+    return sizes.read_text().split() if sizes.is_file() else [None]
+
+
+class Programs:
+    """Packs each Corvane script of a benchmark once for every runtime that runs it."""
+
+    def __init__(self, cvpack, runtime, wine, work_dir):
+        self.cvpack, self.runtime, self.wine, self.work_dir = cvpack, runtime, wine, work_dir
+
+    def packed(self, runtime, script, file_name):
+        program = self.work_dir / file_name
+        if not program.exists():
+            pack(self.cvpack, runtime, script, program)
+        return str(program)
+
+    def contestants(self, name, script, arguments):
+        """The runtimes that run the script: zorerc, and zorerc.exe and zorer.exe under Wine."""
+        native = self.packed(self.runtime, script, script.stem)
+        entries = [Contestant(shown_label(CORVANE, name, script), [native] + arguments,
+                              corvane_answer)]
+        if self.wine is None or name in NOT_UNDER_WINE:
+            return entries
+        console = self.packed(self.wine.console, script, f"{script.stem}.exe")
+        entries.append(Contestant(shown_label(ZORERC_EXE, name, script),
+                                  ["wine", console] + arguments, corvane_answer, True))
+        if name in DESKTOP_BENCHMARKS:
+            desktop = self.packed(self.wine.desktop, script, f"{script.stem}_desktop.exe")
+            entries.append(Contestant(shown_label(ZORER_EXE, name, script),
+                                      ["wine", str(self.wine.driver), desktop] + arguments,
+                                      driver_answer, True))
+        return entries
+
+
+def contestants_of(name, size, programs, peers, notes):
+    """The Corvane scripts first, then every peer script whose interpreter exists."""
+    arguments = [size] if size else []
+    entries = []
+    for script in corvane_scripts(name, programs.work_dir):
+        entries += programs.contestants(name, script, arguments)
+    for script in benchmark_scripts(name, PEERS):
         label = PEERS[script.suffix][0]
-        variant = script.stem[len(name):].lstrip("_")
-        shown = f"{label} {variant}" if variant else label
+        shown = shown_label(label, name, script)
         if peers.get(label) is None:
             notes.append(f"{name}: {shown} skipped, {label} is not installed")
             continue
-        entries.append(Contestant(shown, [peers[label], str(script)]))
+        entries.append(Contestant(shown, [peers[label], str(script)] + arguments, peer_answer))
     return entries
 
 
@@ -283,39 +387,70 @@ def contestants_of(name, program, peers, notes):
 
 @dataclass
 class Row:
-    benchmark: str
+    benchmark: str  # the benchmark's name, and its size for a benchmark of several sizes
     label: str
     run: Measurement
+    under_wine: bool = False
 
 
 def ratio(numerator, denominator):
     return numerator / denominator if denominator > 0 else float("inf")
 
 
+def print_columns(table):
+    widths = [max(len(line[column]) for line in table) for column in range(len(table[0]))]
+    for index, line in enumerate(table):
+        print("  ".join(cell.ljust(width) for cell, width in zip(line, widths)).rstrip())
+        if index == 0:
+            print("  ".join("-" * width for width in widths))
+
+
 def print_table(rows):
+    """The native runs: Corvane's best time and memory divided by each other contestant's."""
     header = ("benchmark", "contestant", "best s", "peak RSS MiB", "time C/peer", "mem C/peer",
               "result")
     table = [header]
-    corvane = {}
     for row in rows:
-        if row.label == CORVANE:
-            corvane[row.benchmark] = row.run
-        base = corvane.get(row.benchmark)
+        if row.under_wine:
+            continue
+        base = find_row(rows, row.benchmark, CORVANE)
         if row.run.problem:
             table.append((row.benchmark, row.label, "-", "-", "-", "-",
                           "FAILED: " + row.run.problem))
             continue
         time_ratio = mem_ratio = "-"
-        if row.label != CORVANE and base is not None and not base.problem:
+        if row.label != CORVANE and base is not None:
             time_ratio = f"{ratio(base.seconds, row.run.seconds):.3f}"
             mem_ratio = f"{ratio(base.max_rss_kib, row.run.max_rss_kib):.3f}"
         table.append((row.benchmark, row.label, f"{row.run.seconds:.4f}",
                       f"{row.run.max_rss_kib / 1024:.1f}", time_ratio, mem_ratio, row.run.answer))
-    widths = [max(len(line[column]) for line in table) for column in range(len(header))]
-    for index, line in enumerate(table):
-        print("  ".join(cell.ljust(width) for cell, width in zip(line, widths)).rstrip())
-        if index == 0:
-            print("  ".join("-" * width for width in widths))
+    print_columns(table)
+
+
+def native_label(label):
+    """The native Corvane row of a Windows runtime's row: "zorer.exe x" goes with "corvane x"."""
+    return CORVANE + label.partition(" ")[1] + label.partition(" ")[2]
+
+
+def print_wine_table(rows, wine_build):
+    """The Windows runtimes under Wine beside the native runtime and tclsh."""
+    header = ("benchmark", "runtime", "best s", "Wine/native", "Wine/tclsh", "result")
+    table = [header]
+    for row in rows:
+        if not row.under_wine:
+            continue
+        if row.run.problem:
+            table.append((row.benchmark, row.label, "-", "-", "-", "FAILED: " + row.run.problem))
+            continue
+        native = find_row(rows, row.benchmark, native_label(row.label))
+        tclsh = find_row(rows, row.benchmark, TCLSH)
+        table.append((row.benchmark, row.label, f"{row.run.seconds:.4f}",
+                      f"{ratio(row.run.seconds, native.seconds):.3f}" if native else "-",
+                      f"{ratio(row.run.seconds, tclsh.seconds):.3f}" if tclsh else "-",
+                      row.run.answer))
+    if len(table) > 1:
+        print(f"\nUnder Wine ({wine_build}; zorer.exe runs under the end-to-end test driver):")
+        print_columns(table)
 
 
 def find_row(rows, benchmark, label):
@@ -325,33 +460,79 @@ def find_row(rows, benchmark, label):
     return None
 
 
+@dataclass
+class Target:
+    description: str
+    measured: tuple  # (benchmark, label) of the row judged
+    against: tuple  # (benchmark, label) of the row it is divided by; None: seconds
+    limit: float
+    strictly_below: bool = False
+    # Both times less the same runtime's start-up benchmark: the work alone, without the
+    # start of the programs (and of the test driver that runs zorer.exe).
+    net_of_startup: bool = False
+
+
+TARGETS = (
+    Target("count: at most 0.5 of tclsh in a proc", ("count", CORVANE), ("count", TCLSH), 0.5),
+    Target("count: faster than perl", ("count", CORVANE), ("count", "perl"), 1.0, True),
+    Target("count: at least 10x faster than bash", ("count", CORVANE), ("count", "bash"), 0.1),
+    Target("text: at most 0.5 of tclsh", ("text", CORVANE), ("text", TCLSH), 0.5),
+    Target("append 1000000: at most 0.05 s", ("append 1000000", CORVANE), None, 0.05),
+    Target("append: 1000000 / 100000 at most 12 (linear: 10, quadratic: 100)",
+           ("append 1000000", CORVANE), ("append 100000", CORVANE), 12),
+    Target("insert: 200,000 INSERTs at the front at most 10x 200,000 ADDs",
+           ("insert", CORVANE), ("insert", CORVANE + " add"), 10),
+    Target("skip: a skipped block of 1,000 lines / one of 1 line at most 1.1",
+           ("skip", CORVANE), ("skip", CORVANE + " short"), 1.1),
+    Target("jumps: with 1,000 more labels / without at most 1.1",
+           ("jumps", CORVANE + " labels"), ("jumps", CORVANE), 1.1),
+    Target("count10m: zorerc.exe under Wine at most 1.0 of tclsh", ("count10m", ZORERC_EXE),
+           ("count10m", TCLSH), 1.0),
+    Target("count10m: zorer.exe / zorerc.exe under Wine at most 1.3 (less start-up)",
+           ("count10m", ZORER_EXE), ("count10m", ZORERC_EXE), 1.3, net_of_startup=True),
+    Target("startup: no slower than tclsh", ("startup", CORVANE), ("startup", TCLSH), 1.0),
+)
+
+
+def memory_targets(rows):
+    """Corvane's peak memory no larger than tclsh's, on every benchmark that tclsh runs."""
+    benchmarks = dict.fromkeys(row.benchmark for row in rows if row.label == TCLSH)
+    return [Target(f"{benchmark}: peak memory no larger than tclsh", (benchmark, CORVANE),
+                   (benchmark, TCLSH), 1.0) for benchmark in benchmarks]
+
+
+def judged_seconds(rows, benchmark, label, net_of_startup):
+    """The best time of a row, less its runtime's start-up time if asked; None if missing."""
+    run = find_row(rows, benchmark, label)
+    if run is None or not net_of_startup:
+        return run.seconds if run else None
+    startup = find_row(rows, STARTUP_BENCHMARK, label)
+    return run.seconds - startup.seconds if startup else None
+
+
 def target_lines(rows, judge_memory):
-    """The console runtime's targets: (description, ratio Corvane / peer, limit, met)."""
-    below, at_most = (lambda value, limit: value < limit), (lambda value, limit: value <= limit)
-    checks = [
-        ("count: faster than tclsh in a proc", "count", "tclsh", "time", 1.0, below),
-        ("count: at least 10x faster than bash", "count", "bash", "time", 0.1, at_most),
-        ("startup: no slower than tclsh", "startup", "tclsh", "time", 1.0, at_most),
-    ]
-    for benchmark in BENCHMARKS if judge_memory else ():
-        checks.append((f"{benchmark}: peak memory no larger than tclsh", benchmark, "tclsh",
-                       "memory", 1.0, at_most))
-    for description, benchmark, peer, kind, limit, holds in checks:
-        ours, theirs = find_row(rows, benchmark, CORVANE), find_row(rows, benchmark, peer)
+    """Each target that the rows allow to judge: (description, value, limit, met)."""
+    for target in TARGETS:
+        ours = judged_seconds(rows, *target.measured, target.net_of_startup)
+        theirs = (judged_seconds(rows, *target.against, target.net_of_startup)
+                  if target.against else 1.0)
         if ours is None or theirs is None:
             continue
-        if kind == "time":
-            value = ratio(ours.seconds, theirs.seconds)
-        else:
+        value = ratio(ours, theirs)
+        met = value < target.limit if target.strictly_below else value <= target.limit
+        yield target.description, value, target.limit, met
+    for target in memory_targets(rows) if judge_memory else ():
+        ours, theirs = find_row(rows, *target.measured), find_row(rows, *target.against)
+        if ours is not None and theirs is not None:
             value = ratio(ours.max_rss_kib, theirs.max_rss_kib)
-        yield description, value, limit, holds(value, limit)
+            yield target.description, value, target.limit, value <= target.limit
 
 
 def print_targets(rows, judge_memory):
     lines = list(target_lines(rows, judge_memory))
     if not lines:
         return
-    print("\nTargets of the console runtime (ratio Corvane / peer):")
+    print("\nTargets (ratios of best times, Corvane / peer, unless the line says otherwise):")
     for description, value, limit, met in lines:
         verdict = "met" if met else f"MISSED by {value / limit:.2f}x"
         print(f"  {description}: {value:.3f} (limit {limit:g}) {verdict}")
@@ -369,6 +550,12 @@ def parse_arguments(argv):
                         help="build directory holding src/zorerc and tools/cvpack/cvpack "
                              "(default: build/release of this repository, made by "
                              "scripts/build-release)")
+    parser.add_argument("--wine-build", type=Path, default=REPO_DIR / "build" / "win32-release",
+                        help="Windows build directory holding src/zorerc.exe, src/zorer.exe "
+                             "and tests/e2e/e2e_driver.exe (default: build/win32-release, "
+                             "made by scripts/build-release win32)")
+    parser.add_argument("--no-wine", action="store_true",
+                        help="time the native runtime only")
     parser.add_argument("--repeat", type=int, default=3, metavar="N",
                         help="runs per contestant; the best time counts (default 3)")
     parser.add_argument("--startup-repeat", type=int, default=20, metavar="N",
@@ -384,39 +571,47 @@ def parse_arguments(argv):
     return arguments
 
 
-def print_machine(peers):
+def print_machine(peers, wine):
     print(f"Machine: {platform.machine()}, {os.cpu_count()} cores, {platform.platform()}")
     for label, executable in peers.items():
         if executable:
             print(f"  {label}: {executable} {peer_version(label, executable)}")
+    if wine is not None:
+        print(f"  wine: {peer_version('wine', shutil.which('wine'))}")
     print()
 
 
 def run(arguments):
     cvpack, runtime = corvane_tools(arguments.build.resolve())
     peers = find_peers()
-    print_machine(peers)
     notes, rows = [], []
+    wine = wine_tools(arguments, notes)
+    print_machine(peers, wine)
     memory = MemoryProbe()
     with tempfile.TemporaryDirectory(prefix="corvane-bench-") as work:
         work_dir = Path(work)
+        programs = Programs(cvpack, runtime, wine, work_dir)
         for name in arguments.benchmarks or BENCHMARKS:
             repeat = arguments.startup_repeat if name == STARTUP_BENCHMARK else arguments.repeat
             if arguments.quick:
                 repeat = 1
-            program = work_dir / name
-            pack(cvpack, runtime, script_of(name, work_dir), program)
-            contestants = contestants_of(name, program, peers, notes)
-            for label, result in measure_all(name, contestants, repeat, work_dir, memory):
-                rows.append(Row(name, label, result))
+            if wine is not None and name in NOT_UNDER_WINE:
+                notes.append(f"{name}: not run under Wine: {NOT_UNDER_WINE[name]}")
+            for size in benchmark_sizes(name):
+                shown = f"{name} {size}" if size else name
+                contestants = contestants_of(name, size, programs, peers, notes)
+                for contestant, result in measure_all(shown, contestants, repeat, work_dir,
+                                                      memory):
+                    rows.append(Row(shown, contestant.label, result, contestant.under_wine))
     print_table(rows)
+    print_wine_table(rows, arguments.wine_build)
     print_targets(rows, judge_memory=not memory.fallback_reason)
     if memory.fallback_reason:
         own = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
         notes.append(f"peak memory is wait4's max RSS ({memory.fallback_reason}): it includes "
                      f"the runner's own {own:.1f} MiB, so small programs all look alike and "
                      "the memory targets are not judged")
-    for note in notes:
+    for note in dict.fromkeys(notes):
         print("note:", note)
     return 0 if agree(rows) else 1
 
@@ -435,9 +630,22 @@ def agree(rows):
     return fine
 
 
+def run_in_wine_session(argv, wine_build):
+    """Runs this program again inside scripts/wine-session: a Wine prefix of the Windows
+    build, a private X display for zorer.exe's windows and one Wine server for all runs."""
+    session = 'build="$1"; shift; source scripts/wine-session; "$@"; status=$?; exit $status'
+    command = ["bash", "-c", session, "bash", str(wine_build.resolve()), sys.executable,
+               str(Path(__file__).resolve()), *argv]
+    environment = {**os.environ, WINE_SESSION_MARK: "1"}
+    return subprocess.run(command, cwd=REPO_DIR, env=environment).returncode
+
+
 def main(argv):
     try:
-        return run(parse_arguments(argv))
+        arguments = parse_arguments(argv)
+        if os.environ.get(WINE_SESSION_MARK) is None and wine_tools(arguments, []) is not None:
+            return run_in_wine_session(argv, arguments.wine_build)
+        return run(arguments)
     except BenchError as error:
         print(f"run.py: {error}", file=sys.stderr)
         return 2

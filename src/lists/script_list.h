@@ -2,10 +2,10 @@
 // One of the nine script lists: its items, its pointer and whether it keeps them sorted.
 #include <set>
 #include <string>
-#include <vector>
 
 #include "base/text.h"
 #include "interp/list_items.h"
+#include "lists/item_sequence.h"
 
 namespace corvane {
 
@@ -33,7 +33,7 @@ private:
 
     bool sorted_;
     std::int32_t pointer_ = 0;
-    std::vector<std::string> items_;
+    ItemSequence items_;
     std::set<std::string, TextLessIgnoringCase> pending_;
 };
 
