@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "interp/interpreter.h"
 #include "keywords/language.h"
+#include "support/machine_commands.h"
 #include "support/recording_ports.h"
 
 namespace corvane {
@@ -135,6 +138,20 @@ TEST(LineTemplate, GeneratedLinesReadAsTheTextScanReadsThem) {
         const CheckedRun run = RunChecked(lines);
         ASSERT_TRUE(run.differences.empty()) << Joined(lines) << run.differences.front();
     }
+}
+
+// Every line of the seed corpus of the line fuzz target, as that target runs it.
+TEST(LineTemplate, FuzzCorpusReadsAsTheTextScanReadsIt) {
+    int lines = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(CORVANE_LINE_CORPUS_DIR)) {
+        std::string line(std::filesystem::file_size(entry.path()), '\0');
+        std::ifstream(entry.path(), std::ios::binary).read(line.data(), std::ssize(line));
+        if (testing::ReachesTheMachine(line)) continue;
+        ++lines;
+        const CheckedRun run = RunChecked({line});
+        EXPECT_TRUE(run.differences.empty()) << entry.path() << ": " << run.differences.front();
+    }
+    EXPECT_GT(lines, 0);
 }
 
 // Jumps and skipped blocks remember where they lead; the check looks again every time.
