@@ -2,9 +2,10 @@
 // The values of the arguments that a line's reads assemble: where they are kept while the
 // command or function that read them works, and how each is put together from its pieces.
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane {
 
@@ -14,15 +15,12 @@ namespace corvane {
 // valid that long; the storage of finished calls is used again.
 class ArgumentStore {
 public:
-    // Storage for a command's argument: the calls of the previous one are over.
-    std::string& ForCommand() {
-        top_ = 0;
-        return Take();
-    }
-    // Storage for the next argument of the function being called.
+    // A command's argument is read: the calls of the previous one are over.
+    void StartCommand() { top_ = 0; }
+    // Storage for the argument being read.
     std::string& Take() {
-        if (top_ == texts_.size()) texts_.emplace_back();
-        std::string& text = texts_[top_++];
+        if (top_ == texts_.size()) texts_.push_back(std::make_unique<std::string>());
+        std::string& text = *texts_[top_++];
         text.clear();
         return text;
     }
@@ -31,24 +29,31 @@ public:
     void Release(std::size_t mark) { top_ = mark; }
 
 private:
-    std::deque<std::string> texts_;  // a deque: growing moves none of them
+    std::vector<std::unique_ptr<std::string>> texts_;  // growing moves none of the texts
     std::size_t top_ = 0;
 };
 
+// True when a text is long enough that taking its characters over costs less than copying
+// them: a short one lies inside the string itself, and its copy is what a move does anyway.
+inline bool WorthTakingOver(std::string_view text) {
+    return text.size() >= sizeof(std::string);
+}
+
 // One argument's value as a read assembles it: pieces added in turn. The first piece stays
 // where it is (a variable, the line, a quoted text) until a second one comes, so that an
-// argument of one piece is never copied; a call's result is taken over, not copied, when
-// it comes first. Blanks typed in the line are held back until something follows them:
-// one of them before the argument's end is dropped.
+// argument of one piece is never copied and takes no storage; a call's long result is taken
+// over, not copied, when it comes first. Blanks typed in the line are held back until
+// something follows them: one of them before the argument's end is dropped.
 class ArgumentValue {
 public:
-    // storage is empty, or holds the value's start when the value is appended to it in
-    // place; in place, the value always ends up in storage.
-    ArgumentValue(std::string& storage, bool inPlace) : storage_(storage), inPlace_(inPlace) {}
+    // A value that takes storage from the store once it must be put together.
+    explicit ArgumentValue(ArgumentStore& store) : store_(&store) {}
+    // A value appended in place to a text that holds its start: it always ends up there.
+    explicit ArgumentValue(std::string& appendTo) : storage_(&appendTo) {}
 
     void Add(std::string_view piece) {
         if (piece.empty()) return;
-        if (blanks_ == 0 && !viewed_ && !inPlace_ && storage_.empty()) {
+        if (blanks_ == 0 && !viewed_ && storage_ == nullptr) {
             view_ = piece;
             viewed_ = true;
             return;
@@ -58,8 +63,9 @@ public:
     // A call's result, whose characters may be taken over.
     void AddResult(std::string& result) {
         if (result.empty()) return;
-        if (blanks_ == 0 && !viewed_ && storage_.empty()) {
-            storage_.swap(result);
+        if (blanks_ == 0 && !viewed_ && (storage_ == nullptr || storage_->empty()) &&
+            WorthTakingOver(result)) {
+            Storage().swap(result);
             return;
         }
         AddCopy(result);
@@ -71,33 +77,35 @@ public:
     }
     // The value: valid while its pieces and storage are.
     std::string_view Finish() {
-        if (blanks_ > 1) {
-            Flush();
-            storage_.append(static_cast<std::size_t>(blanks_ - 1), ' ');
-        }
+        if (blanks_ > 1) Storage().append(static_cast<std::size_t>(blanks_ - 1), ' ');
         blanks_ = 0;
-        return viewed_ ? view_ : std::string_view(storage_);
+        if (viewed_) return view_;
+        return storage_ != nullptr ? std::string_view(*storage_) : std::string_view();
     }
-    // True when the value lies in storage, which may then be taken over.
-    bool Stored() const { return !viewed_; }
+    // Where the value was put together, or none when it is one piece or empty.
+    std::string* Stored() const { return viewed_ ? nullptr : storage_; }
 
 private:
     void AddCopy(std::string_view piece) {
-        Flush();
+        std::string& storage = Storage();
         if (blanks_ > 0) {
-            storage_.append(static_cast<std::size_t>(blanks_), ' ');
+            storage.append(static_cast<std::size_t>(blanks_), ' ');
             blanks_ = 0;
         }
-        storage_.append(piece);
+        storage.append(piece);
     }
-    void Flush() {
-        if (!viewed_) return;
-        storage_.assign(view_);
-        viewed_ = false;
+    // The storage, holding every piece so far.
+    std::string& Storage() {
+        if (storage_ == nullptr) storage_ = &store_->Take();
+        if (viewed_) {
+            storage_->assign(view_);
+            viewed_ = false;
+        }
+        return *storage_;
     }
 
-    std::string& storage_;
-    bool inPlace_;
+    ArgumentStore* store_ = nullptr;
+    std::string* storage_ = nullptr;
     bool viewed_ = false;
     std::string_view view_;
     int blanks_ = 0;

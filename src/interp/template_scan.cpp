@@ -58,11 +58,11 @@ void Interpreter::CompileScanLine() {
 std::string_view Interpreter::TemplateNextArg() {
     const LineTemplate& line = Template();
     if (cursor_ == line.end) return {};
-    std::string& storage = arguments_.ForCommand();
-    commandArgument_ = &storage;
-    ArgumentValue value(storage, false);
+    arguments_.StartCommand();
+    ArgumentValue value(arguments_);
     SkipLeadingBlanks(line);
     const std::string_view argument = ScanPieces(value, false);
+    commandArgument_ = value.Stored();
     if (line.tokens[cursor_].kind == Kind::Comma) ++cursor_;
     return argument;
 }
@@ -72,7 +72,7 @@ std::string_view Interpreter::TemplateFuncArg() {
     // Steps over the "(" or "," that ended the previous read; a ")" is never stepped over,
     // so every read after the list is closed gives the empty text.
     if (cursor_ != line.end && line.tokens[cursor_].kind != Kind::Close) ++cursor_;
-    ArgumentValue value(arguments_.Take(), false);
+    ArgumentValue value(arguments_);
     SkipLeadingBlanks(line);
     return ScanPieces(value, true);
 }
@@ -181,10 +181,10 @@ bool Interpreter::AppendsInPlace(const std::string* variable) {
 void Interpreter::AppendInPlace(std::string& variable) {
     const LineTemplate& line = *template_;
     cursor_ = line.valueToken + 1;
-    arguments_.ForCommand();
+    arguments_.StartCommand();
     commandArgument_ = nullptr;
     const std::size_t kept = variable.size();
-    ArgumentValue value(variable, true);
+    ArgumentValue value(variable);
     try {
         ScanPieces(value, false);
     } catch (...) {

@@ -40,8 +40,8 @@ void Interpreter::RunAssignment(const LineDispatch& line) {
 }
 
 // Gives the variable the next argument: appended to the variable's own text when the
-// argument begins with it, or taken over when it was put together, so that a value is not
-// copied again.
+// argument begins with it, or taken over when it was put together and is long, so that a
+// value is not copied again.
 void Interpreter::AssignArgument(std::string& variable) {
     if (onTemplate_ && AppendsInPlace(&variable)) {
         if (check_ != nullptr) [[unlikely]] {
@@ -53,7 +53,7 @@ void Interpreter::AssignArgument(std::string& variable) {
     }
     const std::string_view value = NextArgView();
     if (onTemplate_ && commandArgument_ != nullptr && value.data() == commandArgument_->data() &&
-        value.size() == commandArgument_->size()) {
+        value.size() == commandArgument_->size() && WorthTakingOver(value)) {
         variable.swap(*commandArgument_);
         return;
     }
