@@ -1,5 +1,7 @@
 #include "apps/zorer/linux_desktop.h"
 
+#include "apps/zorer/linux_parity.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_system_information.h"
+#include "platform/scripted/scripted_user.h"
 #include "platform/x11/unreachable_desktop.h"
 #include "platform/x11/x11_desktop.h"
 
@@ -90,6 +93,7 @@ Ports WirePorts(DesktopServices& services, Processes& session) {
 }  // namespace
 
 int RunLinuxDesktop(int argc, char** argv, Processes& session) {
+    if (ScriptedUserRequested()) return RunLinuxParity(argc, argv);
     DesktopServices services(argc, argv);
     Ports ports = WirePorts(services, session);
     // A program file that ends in .EXE is a program as on Windows; so is one without an

@@ -10,6 +10,7 @@
 
 class QWidget;
 class QFont;
+class QSystemTrayIcon;
 
 namespace corvane {
 
@@ -42,6 +43,8 @@ public:
 
     // The widget that is shown, moved, enabled and focused; none for the notification icon.
     virtual QWidget* Widget() = 0;
+    // The notification icon of a TASKICON; none for the other kinds.
+    virtual QSystemTrayIcon* TrayIcon() { return nullptr; }
 
     virtual void SetText(const std::string& text) { (void)text; }
     virtual std::string Text() { return {}; }
@@ -72,6 +75,8 @@ public:
     virtual void SetVisible(bool visible);
     virtual void SetEnabled(bool enabled);
     virtual void Focus();
+    // Whether SHOW or HIDE last made the control visible.
+    virtual bool Shown();
 };
 
 using ControlMaker = std::unique_ptr<QtControl> (*)(const ControlContext&, const ControlSpec&);

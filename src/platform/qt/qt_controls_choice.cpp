@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <vector>
 
+#include "lists/script_list.h"
 #include "platform/qt/qt_control.h"
 #include "platform/qt/qt_text.h"
 
@@ -111,12 +112,14 @@ private:
     int selected_ = -1;
 };
 
-// Where a sorted box puts a new item: after the items that sort before it or equal it,
-// without regard to case, as the Windows boxes sort.
+// Where a sorted box puts a new item: after the items that sort before it or equal it, in
+// the order of sorted script lists (the bytes, the ASCII letters without regard to case),
+// as the Windows boxes sort.
 template <typename TextAt>
-int SortedPosition(int count, TextAt textAt, const QString& text) {
+int SortedPosition(int count, TextAt textAt, const std::string& text) {
+    const TextLessIgnoringCase less;
     int position = 0;
-    while (position < count && QString::compare(textAt(position), text, Qt::CaseInsensitive) <= 0)
+    while (position < count && !less(text, textAt(position)))
         ++position;
     return position;
 }
@@ -144,22 +147,25 @@ public:
         if (QListWidgetItem* item = list_->item(index)) item->setText(FromScript(text));
     }
     int Add(const std::string& text) override {
-        const QString item = FromScript(text);
         const int position =
-            sorted_ ? SortedPosition(
-                          Count(), [this](int at) { return list_->item(at)->text(); }, item)
+            sorted_ ? SortedPosition(Count(), [this](int at) { return ItemText(at); }, text)
                     : Count();
         const QSignalBlocker quiet(list_);
-        list_->insertItem(position, item);
+        list_->insertItem(position, FromScript(text));
         return position;
     }
     void Insert(int index, const std::string& text) override {
         const QSignalBlocker quiet(list_);
         list_->insertItem(index, FromScript(text));
     }
+    // The selected item taken away leaves no item selected, as in a Windows list box.
     void Delete(int index) override {
-        const QSignalBlocker quiet(list_);
-        delete list_->takeItem(index);
+        const bool selected = index == Selected();
+        {
+            const QSignalBlocker quiet(list_);
+            delete list_->takeItem(index);
+        }
+        if (selected) Select(-1);
     }
     void Clear() override {
         const QSignalBlocker quiet(list_);
@@ -192,6 +198,7 @@ public:
         : combo_(new QComboBox(context.window)), sorted_(spec.sorted) {
         combo_->setEditable(!spec.dropDownList);
         combo_->setInsertPolicy(QComboBox::NoInsert);
+        if (combo_->isEditable()) KeepTypedText();
         combo_->setMaxVisibleItems(kOpenedListRows);
         ApplyLook(combo_, spec.look);
         Place(combo_, spec);
@@ -207,7 +214,10 @@ public:
         if (combo_->isEditable()) {
             combo_->setEditText(FromScript(text));
         } else {
-            combo_->setCurrentIndex(combo_->findText(FromScript(text)));
+            // The item with the text in any case; none for an empty text.
+            const int item = text.empty() ? -1 : combo_->findText(FromScript(text),
+                                                                  Qt::MatchFixedString);
+            combo_->setCurrentIndex(item);
         }
     }
     std::string Text() override { return ToScript(combo_->currentText()); }
@@ -219,12 +229,10 @@ public:
         combo_->setItemText(index, FromScript(text));
     }
     int Add(const std::string& text) override {
-        const QString item = FromScript(text);
         const int position =
-            sorted_ ? SortedPosition(
-                          Count(), [this](int at) { return combo_->itemText(at); }, item)
+            sorted_ ? SortedPosition(Count(), [this](int at) { return ItemText(at); }, text)
                     : Count();
-        Keeping([&] { combo_->insertItem(position, item); });
+        Keeping([&] { combo_->insertItem(position, FromScript(text)); });
         return position;
     }
     void Insert(int index, const std::string& text) override {
@@ -243,6 +251,21 @@ public:
     }
 
 private:
+    // What the user types stays as typed, as in a Windows combo box: no item completes it,
+    // no item is chosen for it when the focus leaves, and the item that was selected is no
+    // longer.
+    void KeepTypedText() {
+        combo_->setCompleter(nullptr);
+        QObject::disconnect(combo_->lineEdit(), &QLineEdit::editingFinished, combo_, nullptr);
+        QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, [this] {
+            if (combo_->currentIndex() < 0) return;
+            QLineEdit& field = *combo_->lineEdit();
+            const int cursor = field.cursorPosition();
+            Keeping([&] { combo_->setCurrentIndex(-1); });
+            field.setCursorPosition(cursor);
+        });
+    }
+
     // Changes the items without reporting and without touching what the edit shows: a
     // Windows combo box keeps its text while its list changes.
     template <typename Change>
@@ -252,11 +275,8 @@ private:
         const bool editable = combo_->isEditable();
         const bool selectedNothing = combo_->currentIndex() < 0;
         change();
-        if (editable) {
-            combo_->setEditText(text);
-        } else if (selectedNothing) {
-            combo_->setCurrentIndex(-1);
-        }
+        if (selectedNothing) combo_->setCurrentIndex(-1);
+        if (editable) combo_->setEditText(text);
     }
 
     QComboBox* combo_;

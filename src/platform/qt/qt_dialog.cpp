@@ -162,6 +162,11 @@ void QtDialog::LetUserAct(bool) {
     if (window_ != nullptr) CountWaitPass(*window_, ++waitPasses_);
 }
 
+QMenu* QtDialog::ActiveMenu() const {
+    const auto menu = menus_.find(activeMenu_);
+    return menu == menus_.end() ? nullptr : menu->second.get();
+}
+
 QtControl* QtDialog::Find(int id) {
     const auto found = controls_.find(id);
     return found == controls_.end() ? nullptr : found->second.get();

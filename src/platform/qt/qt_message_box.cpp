@@ -11,6 +11,9 @@
 namespace corvane {
 namespace {
 
+// The property of each button that holds its code, as a Windows box's button holds its id.
+constexpr char kButtonCode[] = "corvaneButtonCode";
+
 QMessageBox::Icon IconOf(int flags) {
     switch (flags & 0xF0) {
         case 16:
@@ -61,8 +64,11 @@ int ShowMessageBox(QWidget* owner, const std::string& caption, const std::string
     if (owner != nullptr && (owner->windowFlags() & Qt::WindowStaysOnTopHint))
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     std::vector<std::pair<QAbstractButton*, int>> buttons;
-    for (const int code : MessageBoxButtons(flags))
-        buttons.emplace_back(AddButton(box, code), code);
+    for (const int code : MessageBoxButtons(flags)) {
+        QAbstractButton* button = AddButton(box, code);
+        button->setProperty(kButtonCode, code);
+        buttons.emplace_back(button, code);
+    }
     const auto defaultIndex = static_cast<std::size_t>((flags >> 8) & 0xF);
     if (defaultIndex < buttons.size())
         box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultIndex].first));
@@ -75,6 +81,10 @@ int ShowMessageBox(QWidget* owner, const std::string& caption, const std::string
         if (box.clickedButton() == button) return code;
     }
     return buttons.size() == 1 ? buttons.front().second : box_button::kCancel;
+}
+
+int MessageBoxButtonCode(const QAbstractButton& button) {
+    return button.property(kButtonCode).toInt();
 }
 
 }  // namespace corvane

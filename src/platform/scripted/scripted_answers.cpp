@@ -48,12 +48,19 @@ int DefaultMessageBoxButton(int flags) {
 int ShownMessageBoxFlags(std::span<const int> buttons, int defaultButton, int icon,
                          int askedFlags) {
     int set = askedFlags & kButtonBits;
+    std::vector<int> shown(buttons.begin(), buttons.end());
+    std::sort(shown.begin(), shown.end());
     for (int candidate = 0; candidate < kButtonSets; ++candidate) {
-        const std::span<const int> known = MessageBoxButtons(candidate);
-        if (std::equal(known.begin(), known.end(), buttons.begin(), buttons.end())) set = candidate;
+        std::vector<int> known(MessageBoxButtons(candidate).begin(),
+                               MessageBoxButtons(candidate).end());
+        std::sort(known.begin(), known.end());
+        if (known == shown) set = candidate;
     }
-    const auto found = std::find(buttons.begin(), buttons.end(), defaultButton);
-    const int defaultIndex = found == buttons.end() ? 0 : static_cast<int>(found - buttons.begin());
+    // The default button's place in the set's order, which the flags count in: desktops
+    // differ in the order they show the buttons in.
+    const std::span<const int> inOrder = MessageBoxButtons(set);
+    const auto found = std::find(inOrder.begin(), inOrder.end(), defaultButton);
+    const int defaultIndex = found == inOrder.end() ? 0 : static_cast<int>(found - inOrder.begin());
     return (askedFlags & ~(kButtonBits | kIconBits | kDefaultBits)) | set | icon |
            (defaultIndex << 8);
 }

@@ -17,9 +17,10 @@ namespace corvane {
 // The default button of a box of those flags: the first, second or third by the flags.
 int DefaultMessageBoxButton(int flags);
 
-// The message-box flags that describe a box showing these buttons (in order), that default
-// button and that icon (0, 16, 32, 48 or 64); the bits a box does not show (modality) are
-// taken from the flags asked for, and so are the button bits of buttons that make no set.
+// The message-box flags that describe a box showing these buttons (in any order), that
+// default button and that icon (0, 16, 32, 48 or 64); the bits a box does not show
+// (modality) are taken from the flags asked for, and so are the button bits of buttons that
+// make no set.
 int ShownMessageBoxFlags(std::span<const int> buttons, int defaultButton, int icon, int askedFlags);
 
 // The button the user presses: a box with one button takes it and reads nothing; otherwise

@@ -3,9 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "interp/interpreter.h"
 #include "platform/console_streams.h"
@@ -38,11 +36,6 @@ void ConnectStandardStreams() {
 }
 
 }  // namespace
-
-bool ScriptedUserRequested() {
-    const char* setting = std::getenv("ZORER_SCRIPTED_USER");
-    return setting != nullptr && std::string_view(setting) == "1";
-}
 
 // The ports are those of the console runtime on Windows except the user interface and the
 // dialog, which are the real ones: sounds, help and the end of the session are transcript

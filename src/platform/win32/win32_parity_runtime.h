@@ -5,9 +5,6 @@
 
 namespace corvane {
 
-// True when the environment asks for the parity mode.
-bool ScriptedUserRequested();
-
 // Runs the program in the parity mode and returns its exit status.
 int RunParityRuntime();
 

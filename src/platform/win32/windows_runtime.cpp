@@ -6,6 +6,7 @@
 #include "interp/interpreter.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_dialog.h"
+#include "platform/scripted/scripted_user.h"
 #include "platform/win32/win32_parity_runtime.h"
 #include "platform/win32/win32_settings.h"
 #include "platform/win32/win32_sound.h"

@@ -1,0 +1,168 @@
+// The parity mode's answers to the input box, the choosers and the popup menu: read from
+// their widgets, answered through them by the console runtime's rules, and written to the
+// transcript as they showed.
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_modal_watch.h"
+#include "platform/qt/qt_parity_dialog.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_user_input.h"
+#include "platform/scripted/scripted_answers.h"
+
+namespace corvane {
+namespace {
+
+// Qt's file dialog names the widgets a user reads and fills.
+constexpr char kFileNameField[] = "fileNameEdit";
+constexpr char kFileTypeList[] = "fileTypeCombo";
+
+void TypeInto(QLineEdit& field, const std::string& text) {
+    field.setFocus(Qt::OtherFocusReason);
+    TypeOver(field, FromScript(text));
+}
+
+// Clicks the box's button of that kind; false when it has none.
+bool ClickButton(QWidget& box, QDialogButtonBox::StandardButton which) {
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    QPushButton* button = buttons != nullptr ? buttons->button(which) : nullptr;
+    if (button == nullptr) return false;
+    ClickMiddle(*button);
+    return true;
+}
+
+// The filter as the box shows it: its file types, each with the pattern the program gave,
+// which the box holds without showing it.
+std::string ShownFilter(QWidget& box, const std::string& asked) {
+    std::vector<std::string> patterns;
+    for (std::size_t start = 0; start <= asked.size();) {
+        const std::size_t bar = std::min(asked.find('|', start), asked.size());
+        patterns.push_back(asked.substr(start, bar - start));
+        start = bar + 1;
+    }
+    const auto* types = box.findChild<QComboBox*>(QString::fromLatin1(kFileTypeList));
+    std::string filter;
+    for (int i = 0; types != nullptr && i < types->count(); ++i) {
+        const auto pattern = static_cast<std::size_t>(i) * 2 + 1;
+        if (!filter.empty()) filter += '|';
+        filter += ToScriptAs(types->itemText(i), asked) + "|" +
+                  (pattern < patterns.size() ? patterns[pattern] : std::string());
+    }
+    return filter;
+}
+
+// The previous choice as the box shows it: the folder it opens in and the name in its field.
+std::string ShownFileName(QFileDialog& box, const QLineEdit* field, const std::string& asked) {
+    const QString name = field != nullptr ? field->text() : QString();
+    if (name.isEmpty()) return {};
+    return ToScriptAs(QDir::toNativeSeparators(box.directory().filePath(name)), asked);
+}
+
+// The path as a user types it into a chooser: a name in the folder the chooser shows, or
+// the full path of one elsewhere.
+std::string PathFromFolder(QWidget& box, const std::string& path) {
+    const auto* chooser = qobject_cast<QFileDialog*>(&box);
+    if (chooser == nullptr) return path;
+    const std::string folder = ToScript(chooser->directory().absolutePath()) + "/";
+    return path.starts_with(folder) ? path.substr(folder.size()) : path;
+}
+
+}  // namespace
+
+bool QtParityDialog::ShowPopupMenu(int menuId) {
+    const std::optional<int> choice = menuChoice_;
+    bool shown = false;
+    AnswerModal(
+        ModalKind::Popup,
+        [&](QWidget& popup) {
+            if (choice) {
+                for (int i = 0; i <= *choice; ++i)
+                    PressKey(popup, Qt::Key_Down);
+                return PressKey(popup, Qt::Key_Return, QStringLiteral("\r"));
+            }
+            std::vector<std::string> captions;
+            if (const auto* menu = qobject_cast<QMenu*>(&popup)) {
+                for (const QAction* action : menu->actions())
+                    captions.push_back(ToScript(action->text()));
+            }
+            WritePopupMenuLine(captions);
+            PressKey(popup, Qt::Key_Escape, QStringLiteral("\x1b"));
+        },
+        [&] { shown = QtDialog::ShowPopupMenu(menuId); }, Application());
+    return shown;
+}
+
+std::optional<std::string> QtParityDialog::InputBox(const std::string& caption,
+                                                    const std::string& prompt,
+                                                    const std::string& initial) {
+    Application().Ensure();
+    std::string shownCaption = caption, shownPrompt = prompt, shownInitial = initial;
+    std::optional<std::string> result;
+    AnswerModal(
+        ModalKind::Box,
+        [&](QWidget& box) {
+            auto* field = box.findChild<QLineEdit*>();
+            const auto* label = box.findChild<QLabel*>();
+            shownCaption = ToScriptAs(box.windowTitle(), caption);
+            shownPrompt = label != nullptr ? FromBoxText(label->text(), prompt) : std::string();
+            shownInitial = field != nullptr ? ToScriptAs(field->text(), initial) : std::string();
+            const BoxAnswer answer = ReadBoxAnswer(input_);
+            if (answer.kind == BoxAnswer::Kind::Enter && field != nullptr)
+                TypeInto(*field, answer.text);
+            ClickButton(box, answer.kind == BoxAnswer::Kind::Cancel ? QDialogButtonBox::Cancel
+                                                                    : QDialogButtonBox::Ok);
+        },
+        [&] { result = QtDialog::InputBox(caption, prompt, initial); }, Application());
+    WriteInputBoxLine(shownCaption, shownPrompt, shownInitial, result);
+    return result;
+}
+
+std::optional<std::string> QtParityDialog::ChooseFile(const std::string& filter,
+                                                      const std::string& title,
+                                                      const std::string& initial) {
+    std::string shownFilter = filter, shownTitle = title, shownInitial = initial;
+    std::optional<std::string> result;
+    AnswerModal(
+        ModalKind::Box,
+        [&](QWidget& box) {
+            auto* field = box.findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
+            shownFilter = ShownFilter(box, filter);
+            shownTitle = ToScriptAs(box.windowTitle(), title);
+            if (auto* chooser = qobject_cast<QFileDialog*>(&box))
+                shownInitial = ShownFileName(*chooser, field, initial);
+            const std::optional<std::string> path = ChosenPath(ReadBoxAnswer(input_));
+            if (path && field != nullptr)
+                TypeInto(*field, PathFromFolder(box, files_.FullPath(*path)));
+            ClickButton(box, path ? QDialogButtonBox::Open : QDialogButtonBox::Cancel);
+        },
+        [&] { result = QtDialog::ChooseFile(filter, title, initial); }, Application());
+    WriteFileChooserLine(shownFilter, shownTitle, shownInitial, result);
+    return result;
+}
+
+std::optional<std::string> QtParityDialog::ChooseFolder(const std::string& title) {
+    std::string shownTitle = title;
+    std::optional<std::string> result;
+    AnswerModal(
+        ModalKind::Box,
+        [&](QWidget& box) {
+            auto* field = box.findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
+            shownTitle = ToScriptAs(box.windowTitle(), title);
+            const std::optional<std::string> path = ChosenPath(ReadBoxAnswer(input_));
+            if (path && field != nullptr)
+                TypeInto(*field, PathFromFolder(box, files_.FullPath(*path)));
+            ClickButton(box, path ? QDialogButtonBox::Open : QDialogButtonBox::Cancel);
+        },
+        [&] { result = QtDialog::ChooseFolder(title); }, Application());
+    WriteFolderChooserLine(shownTitle, result);
+    return result;
+}
+
+}  // namespace corvane
