@@ -68,8 +68,8 @@ int DefaultCode(QMessageBox& box) {
 ShownBox ReadMessageBox(QMessageBox& box, const std::string& caption, const std::string& text) {
     ShownBox shown;
     shown.shown = true;
-    shown.caption = ToScriptAs(box.windowTitle(), caption);
-    shown.text = FromBoxText(box.text(), text);
+    shown.caption = ShownText(box.windowTitle(), caption);
+    shown.text = ShownBoxText(box.text(), text);
     shown.buttons = ButtonsInPlace(box);
     for (QAbstractButton* button : shown.buttons)
         shown.codes.push_back(MessageBoxButtonCode(*button));

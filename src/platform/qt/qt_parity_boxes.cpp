@@ -41,19 +41,21 @@ bool ClickButton(QWidget& box, QDialogButtonBox::StandardButton which) {
 // The filter as the box shows it: its file types, each with the pattern the program gave,
 // which the box holds without showing it.
 std::string ShownFilter(QWidget& box, const std::string& asked) {
-    std::vector<std::string> patterns;
+    std::vector<std::string> parts;  // descriptions and patterns, one after the other
     for (std::size_t start = 0; start <= asked.size();) {
         const std::size_t bar = std::min(asked.find('|', start), asked.size());
-        patterns.push_back(asked.substr(start, bar - start));
+        parts.push_back(asked.substr(start, bar - start));
         start = bar + 1;
     }
+    const auto part = [&](std::size_t index) {
+        return index < parts.size() ? parts[index] : std::string();
+    };
     const auto* types = box.findChild<QComboBox*>(QString::fromLatin1(kFileTypeList));
     std::string filter;
     for (int i = 0; types != nullptr && i < types->count(); ++i) {
-        const auto pattern = static_cast<std::size_t>(i) * 2 + 1;
+        const auto description = static_cast<std::size_t>(i) * 2;
         if (!filter.empty()) filter += '|';
-        filter += ToScriptAs(types->itemText(i), asked) + "|" +
-                  (pattern < patterns.size() ? patterns[pattern] : std::string());
+        filter += ShownText(types->itemText(i), part(description)) + "|" + part(description + 1);
     }
     return filter;
 }
@@ -62,7 +64,7 @@ std::string ShownFilter(QWidget& box, const std::string& asked) {
 std::string ShownFileName(QFileDialog& box, const QLineEdit* field, const std::string& asked) {
     const QString name = field != nullptr ? field->text() : QString();
     if (name.isEmpty()) return {};
-    return ToScriptAs(QDir::toNativeSeparators(box.directory().filePath(name)), asked);
+    return ShownText(QDir::toNativeSeparators(box.directory().filePath(name)), asked);
 }
 
 // The path as a user types it into a chooser: a name in the folder the chooser shows, or
@@ -110,9 +112,9 @@ std::optional<std::string> QtParityDialog::InputBox(const std::string& caption,
         [&](QWidget& box) {
             auto* field = box.findChild<QLineEdit*>();
             const auto* label = box.findChild<QLabel*>();
-            shownCaption = ToScriptAs(box.windowTitle(), caption);
-            shownPrompt = label != nullptr ? FromBoxText(label->text(), prompt) : std::string();
-            shownInitial = field != nullptr ? ToScriptAs(field->text(), initial) : std::string();
+            shownCaption = ShownText(box.windowTitle(), caption);
+            shownPrompt = label != nullptr ? ShownBoxText(label->text(), prompt) : std::string();
+            shownInitial = field != nullptr ? ShownText(field->text(), initial) : std::string();
             const BoxAnswer answer = ReadBoxAnswer(input_);
             if (answer.kind == BoxAnswer::Kind::Enter && field != nullptr)
                 TypeInto(*field, answer.text);
@@ -134,7 +136,7 @@ std::optional<std::string> QtParityDialog::ChooseFile(const std::string& filter,
         [&](QWidget& box) {
             auto* field = box.findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
             shownFilter = ShownFilter(box, filter);
-            shownTitle = ToScriptAs(box.windowTitle(), title);
+            shownTitle = ShownText(box.windowTitle(), title);
             if (auto* chooser = qobject_cast<QFileDialog*>(&box))
                 shownInitial = ShownFileName(*chooser, field, initial);
             const std::optional<std::string> path = ChosenPath(ReadBoxAnswer(input_));
@@ -154,7 +156,7 @@ std::optional<std::string> QtParityDialog::ChooseFolder(const std::string& title
         ModalKind::Box,
         [&](QWidget& box) {
             auto* field = box.findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
-            shownTitle = ToScriptAs(box.windowTitle(), title);
+            shownTitle = ShownText(box.windowTitle(), title);
             const std::optional<std::string> path = ChosenPath(ReadBoxAnswer(input_));
             if (path && field != nullptr)
                 TypeInto(*field, PathFromFolder(box, files_.FullPath(*path)));

@@ -1,19 +1,8 @@
 #include "platform/qt/qt_text.h"
 
 #include <QStringDecoder>
-#include <algorithm>
 
 namespace corvane {
-namespace {
-
-bool IsUtf8(std::string_view text) {
-    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8(bytes);
-    return !utf8.hasError();
-}
-
-}  // namespace
 
 QString FromScript(std::string_view text) {
     const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
@@ -27,26 +16,19 @@ std::string ToScript(const QString& text) {
     return text.toStdString();
 }
 
-std::string ToScriptAs(const QString& shown, std::string_view written) {
-    const bool latin1 = std::all_of(shown.begin(), shown.end(),
-                                    [](QChar character) { return character.unicode() <= 0xFF; });
-    if (IsUtf8(written) || !latin1) return ToScript(shown);
-    return shown.toLatin1().toStdString();
-}
-
 QString BoxText(std::string_view text) {
     QString shown = FromScript(text);
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const bool beforeLineFeed = i + 1 < shown.size() && shown[i + 1] == QLatin1Char('\n');
-        if (shown[i] == QLatin1Char('\r') && !beforeLineFeed) shown[i] = QChar::LineSeparator;
-    }
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
 }
 
-std::string FromBoxText(const QString& shown, std::string_view written) {
-    QString text = shown;
-    text.replace(QChar::LineSeparator, QLatin1Char('\r'));
-    return ToScriptAs(text, written);
+std::string ShownText(const QString& shown, std::string_view written) {
+    return shown == FromScript(written) ? std::string(written) : ToScript(shown);
+}
+
+std::string ShownBoxText(const QString& shown, std::string_view written) {
+    return shown == BoxText(written) ? std::string(written) : ToScript(shown);
 }
 
 }  // namespace corvane

@@ -10,13 +10,13 @@ namespace corvane {
 
 QString FromScript(std::string_view text);
 std::string ToScript(const QString& text);
-// A text shown for a script text, in the bytes of that text: UTF-8 when the script text was
-// UTF-8, else Latin-1 (as FromScript read it).
-std::string ToScriptAs(const QString& shown, std::string_view written);
-// A box text: a carriage return, a line feed, or both, starts a new line. A carriage return
-// alone is shown as a line separator, which the box breaks the line at.
+// A box text: carriage returns, alone or before a line feed, start new lines.
 QString BoxText(std::string_view text);
-// The script text of a box text as the box shows it, in the bytes of the text written.
-std::string FromBoxText(const QString& shown, std::string_view written);
+
+// The script text of what a widget shows for a script text written: that text when the
+// widget shows it as FromScript (or, for a box's text, BoxText) turns it, else the text
+// shown (UTF-8).
+std::string ShownText(const QString& shown, std::string_view written);
+std::string ShownBoxText(const QString& shown, std::string_view written);
 
 }  // namespace corvane
