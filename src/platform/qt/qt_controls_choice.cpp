@@ -16,8 +16,7 @@
 namespace corvane {
 namespace {
 
-constexpr int kOptionLeft = 8;
-constexpr int kFrameCaptionHeight = 14;  // the first option starts below the caption
+constexpr int kOptionIndent = 4;  // from the frame's inside
 constexpr int kOptionHeight = 18;
 constexpr int kOpenedListRows = 8;
 
@@ -75,12 +74,18 @@ public:
         : group_(new QGroupBox(FromScript(spec.frameCaption), context.window)) {
         ApplyLook(group_, spec.look);
         Place(group_, spec);
+        // The options share the frame's inside below its caption evenly, one row each, as
+        // the options of a Windows radio group do; each is at most a line high.
+        const QRect inside = group_->contentsRect();
+        const int rows = std::max(static_cast<int>(spec.options.size()), 1);
+        const int pitch = std::max(inside.height() / rows, 1);
         for (std::size_t i = 0; i < spec.options.size(); ++i) {
             auto* option = new QRadioButton(FromScript(spec.options[i]), group_);
             option->setAutoExclusive(false);
-            option->setGeometry(kOptionLeft,
-                                kFrameCaptionHeight + kOptionHeight * static_cast<int>(i),
-                                std::max(spec.width - 2 * kOptionLeft, 0), kOptionHeight);
+            option->setGeometry(inside.left() + kOptionIndent,
+                                inside.top() + pitch * static_cast<int>(i),
+                                std::max(inside.width() - 2 * kOptionIndent, 0),
+                                std::min(pitch, kOptionHeight));
             const int index = static_cast<int>(i);
             QObject::connect(option, &QRadioButton::clicked, [this, context, index] {
                 const bool changed = index != selected_;

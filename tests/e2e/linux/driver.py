@@ -38,6 +38,7 @@ import pictures_x11  # noqa: E402
 POLL_SECONDS = 0.05
 GIVE_UP_SECONDS = 60
 PASSES_PER_ACTION = 3
+SCREEN_CORNER = (1023, 767)  # where the pointer waits while a screenshot is taken
 
 
 def walk(node):
@@ -232,9 +233,7 @@ class Driver:
                 if last_passes is not None and passes < last_passes + PASSES_PER_ACTION:
                     continue
                 if len(self.actions) == 1 and self.shots:
-                    time.sleep(0.3)
-                    pictures_x11.save_window(self.session.env, dialog,
-                                             self.shots / "dialog.png")
+                    self._shoot(dialog, "dialog.png")
                 self._act(dialog, self.actions.pop(0))
                 last_passes = wait_passes(self.session.env, program.pid)[0]
             except gi.repository.GLib.Error:
@@ -255,9 +254,7 @@ class Driver:
         self.boxes_seen += 1
         self.lines.append(line)
         if self.shots:
-            time.sleep(0.4)  # its first paint
-            pictures_x11.save_window(self.session.env, box,
-                                     self.shots / f"box-{self.boxes_seen}.png")
+            self._shoot(box, f"box-{self.boxes_seen}.png")
         press = self.presses.pop(0) if self.presses else None
         answer_box(box, press)
         self.last_line, self.last_press = line, press
@@ -277,6 +274,12 @@ class Driver:
             except GLib.Error:
                 break
         self.last_answer = time.monotonic()
+
+    def _shoot(self, window, name):
+        """Saves the window with the pointer moved out of the way, once it has painted."""
+        Atspi.generate_mouse_event(*SCREEN_CORNER, "abs")
+        time.sleep(0.4)
+        pictures_x11.save_window(self.session.framebuffer, window, self.shots / name)
 
     def _act(self, dialog, action):
         verb, _, rest = action.partition(" ")
