@@ -17,6 +17,8 @@ event before the next comes, as with a person at the keyboard. Actions:
   pick N ITEM         clicks item ITEM (from 0) of the N-th list, or opens the N-th
                       combo box of "combo N ITEM" and clicks its item
   mouse X Y           clicks at X,Y in the window's client area
+  menu X Y KEYS       right-clicks at X,Y in the window's client area and presses the keys
+                      in the popup menu that opens (Up Return chooses the last item)
   key KEYS            presses keys, such as Return, Escape, Tab or alt+F4
   close               asks the window to close (alt+F4, as the manager's close does)
   icon                prints "icon [TIP]" for each notification icon of the session
@@ -39,6 +41,7 @@ POLL_SECONDS = 0.05
 GIVE_UP_SECONDS = 60
 PASSES_PER_ACTION = 3
 SCREEN_CORNER = (1023, 767)  # where the pointer waits while a screenshot is taken
+MENU_OPENS_SECONDS = 0.5
 
 
 def walk(node):
@@ -70,7 +73,7 @@ def click_at(x, y, button="b1c"):
 
 MODIFIERS = {"shift": 1, "ctrl": 4, "alt": 8}  # the X modifier masks
 KEYSYMS = {"Return": 0xFF0D, "Escape": 0xFF1B, "Tab": 0xFF09, "F4": 0xFFC1, "a": 0x61,
-           "Down": 0xFF54}
+           "Down": 0xFF54, "Up": 0xFF52}
 
 
 def press_keys(keys):
@@ -303,6 +306,13 @@ class Driver:
             x, y = (int(v) for v in rest.split())
             extents = dialog.get_extents(Atspi.CoordType.SCREEN)
             click_at(extents.x + x, extents.y + y)
+        elif verb == "menu":
+            x, y, *keys = rest.split()
+            extents = dialog.get_extents(Atspi.CoordType.SCREEN)
+            click_at(extents.x + int(x), extents.y + int(y), "b3c")
+            time.sleep(MENU_OPENS_SECONDS)  # the menu is no window the driver can read
+            for key in keys:
+                press_keys(key)
         elif verb == "key":
             press_keys(rest)
         elif verb == "close":
