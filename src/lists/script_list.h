@@ -4,14 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "lists/list_items.h"
+#include "base/text.h"
+#include "interp/list_items.h"
 
 namespace corvane {
-
-// The order of a sorted list: the bytes of the texts with the ASCII letters upper-cased.
-struct TextLessIgnoringCase {
-    bool operator()(std::string_view a, std::string_view b) const;
-};
 
 class ScriptList : public ListItems {
 public:

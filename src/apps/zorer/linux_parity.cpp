@@ -8,23 +8,13 @@
 #include <cstdio>
 #include <string>
 
+#include "apps/zorerc/linux_console_services.h"
 #include "host/start_up.h"
 #include "interp/interpreter.h"
 #include "platform/console_streams.h"
 #include "platform/headless/console_clock.h"
-#include "platform/headless/console_dde.h"
-#include "platform/headless/console_desktop.h"
 #include "platform/headless/console_machine.h"
 #include "platform/headless/memory_settings.h"
-#include "platform/headless/private_clipboard.h"
-#include "platform/posix/posix_environment.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_files.h"
-#include "platform/posix/posix_launcher.h"
-#include "platform/posix/posix_libraries.h"
-#include "platform/posix/posix_profile_files.h"
-#include "platform/posix/posix_registry.h"
-#include "platform/posix/posix_system_information.h"
 #include "platform/qt/qt_parity_application.h"
 #include "platform/qt/qt_parity_dialog.h"
 #include "platform/scripted/console_input.h"
@@ -36,25 +26,13 @@ int RunLinuxParity(int argc, char** argv) {
     ConsoleInput input(stdin);
     QtParityApplication application(argc > 0 ? argv[0] : "zorer", std::string(kApplicationTitle),
                                     input);
-    PosixEnvironment environment(argc, argv);
-    PosixFiles files;
-    PosixFileSystem fileSystem;
-    PosixProfileFiles profiles;
-    PrivateClipboard clipboard;
-    PosixSystemInformation system;
-    PosixRegistry registry;
-    PosixLauncher launcher;
-    PosixLibraries libraries(environment.ProgramPath());
-    ConsoleDesktop desktop;
-    ConsoleDde dde;
+    LinuxConsoleServices services(argc, argv);
     ConsoleMachine machine;
     MemorySettings settings;
     const bool onVirtualClock = VirtualClockRequested();
     ConsoleClock clock(onVirtualClock);
-    QtParityDialog dialog(application, input, clock, files, onVirtualClock);
-    Ports ports{application, machine,   machine,  environment, files,  fileSystem,
-                profiles,    clipboard, launcher, libraries,   dialog, clock,
-                settings,    desktop,   system,   registry,    dde};
+    QtParityDialog dialog(application, input, clock, services.files, onVirtualClock);
+    Ports ports = LinuxConsolePorts(services, application, machine, dialog, clock, settings);
     return RunScript(ports, StartupRules{{"ZORER.EXE", "ZORER"}, true});
 }
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "interp/text.h"
+#include "base/text.h"
 
 namespace corvane {
 namespace {
