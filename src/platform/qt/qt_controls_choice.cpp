@@ -82,10 +82,9 @@ public:
         for (std::size_t i = 0; i < spec.options.size(); ++i) {
             auto* option = new QRadioButton(FromScript(spec.options[i]), group_);
             option->setAutoExclusive(false);
-            option->setGeometry(inside.left() + kOptionIndent,
-                                inside.top() + pitch * static_cast<int>(i),
-                                std::max(inside.width() - 2 * kOptionIndent, 0),
-                                std::min(pitch, kOptionHeight));
+            option->setGeometry(
+                inside.left() + kOptionIndent, inside.top() + pitch * static_cast<int>(i),
+                std::max(inside.width() - 2 * kOptionIndent, 0), std::min(pitch, kOptionHeight));
             const int index = static_cast<int>(i);
             QObject::connect(option, &QRadioButton::clicked, [this, context, index] {
                 const bool changed = index != selected_;
@@ -152,9 +151,9 @@ public:
         if (QListWidgetItem* item = list_->item(index)) item->setText(FromScript(text));
     }
     int Add(const std::string& text) override {
-        const int position =
-            sorted_ ? SortedPosition(Count(), [this](int at) { return ItemText(at); }, text)
-                    : Count();
+        const int position = sorted_ ? SortedPosition(
+                                           Count(), [this](int at) { return ItemText(at); }, text)
+                                     : Count();
         const QSignalBlocker quiet(list_);
         list_->insertItem(position, FromScript(text));
         return position;
@@ -220,8 +219,8 @@ public:
             combo_->setEditText(FromScript(text));
         } else {
             // The item with the text in any case; none for an empty text.
-            const int item = text.empty() ? -1 : combo_->findText(FromScript(text),
-                                                                  Qt::MatchFixedString);
+            const int item =
+                text.empty() ? -1 : combo_->findText(FromScript(text), Qt::MatchFixedString);
             combo_->setCurrentIndex(item);
         }
     }
@@ -234,9 +233,9 @@ public:
         combo_->setItemText(index, FromScript(text));
     }
     int Add(const std::string& text) override {
-        const int position =
-            sorted_ ? SortedPosition(Count(), [this](int at) { return ItemText(at); }, text)
-                    : Count();
+        const int position = sorted_ ? SortedPosition(
+                                           Count(), [this](int at) { return ItemText(at); }, text)
+                                     : Count();
         Keeping([&] { combo_->insertItem(position, FromScript(text)); });
         return position;
     }

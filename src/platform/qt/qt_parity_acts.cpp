@@ -1,8 +1,8 @@
 // The parity mode's user: clicks and keys that reach the widgets as a user's would come, so
 // that the widgets' own signals raise the events.
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>

@@ -8,13 +8,12 @@
 
 // Qt's entries for input from the window system, which the window system's plugin and
 // Qt's test library call: each event is delivered before the call returns.
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local,
-                                      const QPointF& global, Qt::MouseButtons state,
-                                      Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
-                                    Qt::KeyboardModifiers mods, const QString& text,
-                                    bool autorep, ushort count);
+                                    Qt::KeyboardModifiers mods, const QString& text, bool autorep,
+                                    ushort count);
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* receiver, ulong timestamp, int key,
                                                Qt::KeyboardModifiers mods, const QString& text,
                                                bool autorep, ushort count);
