@@ -10,14 +10,13 @@ dialog itself when it shows and when a box has closed, and the window's place is
 the program gave.
 """
 
-import concurrent.futures
-import contextlib
 import os
-import queue
 import shutil
 import subprocess
 import tempfile
 from pathlib import Path
+
+from session_pool import session_pool as session_pool_of
 
 SCREEN = "1024x768x24"
 TRAY_HOST = Path(__file__).resolve().parents[1] / "e2e" / "linux" / "tray_host.py"
@@ -72,19 +71,6 @@ class QtSession:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
-@contextlib.contextmanager
 def session_pool(count):
     """A queue of count sessions, closed at the end."""
-    with concurrent.futures.ThreadPoolExecutor(max_workers=count) as starting:
-        starts = [starting.submit(QtSession) for _ in range(count)]
-    sessions = [start.result() for start in starts if start.exception() is None]
-    try:
-        for start in starts:
-            start.result()  # a session that could not start ends the run here
-        pool = queue.Queue()
-        for session in sessions:
-            pool.put(session.environment)
-        yield pool
-    finally:
-        for session in sessions:
-            session.close()
+    return session_pool_of(QtSession, count)

@@ -46,10 +46,6 @@ void ClickIndicator(QAbstractButton& button, QStyle::SubElement indicator) {
     ClickAt(button, button.style()->subElementRect(indicator, &option, &button).center());
 }
 
-int CheckStateOf(const QCheckBox& box) {
-    return box.checkState() == Qt::Unchecked ? 0 : box.checkState() == Qt::Checked ? 1 : 2;
-}
-
 // The item of a list, scrolled into view first, is clicked in its middle.
 void ClickListItem(QListWidget& list, int index) {
     QListWidgetItem* item = list.item(index);
@@ -97,12 +93,13 @@ void QtParityDialog::UserType(int id, const std::string& text) {
 }
 
 bool QtParityDialog::UserCheck(int id, int state) {
-    auto& box = *qobject_cast<QCheckBox*>(Find(id)->Widget());
-    for (int clicks = 0; clicks < kMaxClicksToState && CheckStateOf(box) != state; ++clicks) {
+    QtControl& control = *Find(id);
+    auto& box = *qobject_cast<QCheckBox*>(control.Widget());
+    for (int clicks = 0; clicks < kMaxClicksToState && control.CheckState() != state; ++clicks) {
         ClickIndicator(box, QStyle::SE_CheckBoxIndicator);
         Settle();
     }
-    return CheckStateOf(box) == state;
+    return control.CheckState() == state;
 }
 
 void QtParityDialog::UserChoose(int id, int index) {

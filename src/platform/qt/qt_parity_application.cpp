@@ -16,16 +16,6 @@
 namespace corvane {
 namespace {
 
-// A message box as it showed.
-struct ShownBox {
-    bool shown = false;
-    std::string caption, text;
-    std::vector<QAbstractButton*> buttons;  // from left to right
-    std::vector<int> codes;                 // their codes
-    int defaultButton = 0;
-    int icon = 0;
-};
-
 int IconFlag(QMessageBox::Icon icon) {
     switch (icon) {
         case QMessageBox::Critical:
@@ -65,16 +55,16 @@ int DefaultCode(QMessageBox& box) {
     return 0;
 }
 
-ShownBox ReadMessageBox(QMessageBox& box, const std::string& caption, const std::string& text) {
-    ShownBox shown;
-    shown.shown = true;
-    shown.caption = ShownText(box.windowTitle(), caption);
-    shown.text = ShownBoxText(box.text(), text);
-    shown.buttons = ButtonsInPlace(box);
-    for (QAbstractButton* button : shown.buttons)
-        shown.codes.push_back(MessageBoxButtonCode(*button));
-    shown.defaultButton = DefaultCode(box);
-    shown.icon = IconFlag(box.icon());
+ShownMessageBox ReadMessageBox(QMessageBox& box, const std::vector<QAbstractButton*>& buttons,
+                               const std::string& caption, const std::string& text) {
+    ShownMessageBox shown{true,
+                          ShownText(box.windowTitle(), caption),
+                          ShownBoxText(box.text(), text),
+                          {},
+                          DefaultCode(box),
+                          IconFlag(box.icon())};
+    for (QAbstractButton* button : buttons)
+        shown.buttons.push_back(MessageBoxButtonCode(*button));
     return shown;
 }
 
@@ -89,27 +79,22 @@ QtParityApplication::QtParityApplication(const std::string& programName, const s
 int QtParityApplication::ShowMessageBox(const std::string& caption, const std::string& text,
                                         int flags) {
     Ensure();
-    ShownBox shown;
+    ShownMessageBox shown;
     int code = 0;
     AnswerModal(
         ModalKind::Box,
         [&](QWidget& widget) {
             auto* box = qobject_cast<QMessageBox*>(&widget);
             if (box == nullptr) return;
-            shown = ReadMessageBox(*box, caption, text);
-            const int answer = AnswerMessageBox(input_, *this, shown.codes, shown.defaultButton);
-            const auto chosen = std::find(shown.codes.begin(), shown.codes.end(), answer);
-            if (chosen == shown.codes.end()) return box->reject();
-            ClickMiddle(*shown.buttons[static_cast<std::size_t>(chosen - shown.codes.begin())]);
+            const std::vector<QAbstractButton*> buttons = ButtonsInPlace(*box);
+            shown = ReadMessageBox(*box, buttons, caption, text);
+            const int answer = AnswerMessageBox(input_, *this, shown.buttons, shown.defaultButton);
+            const auto chosen = std::find(shown.buttons.begin(), shown.buttons.end(), answer);
+            if (chosen == shown.buttons.end()) return box->reject();
+            ClickMiddle(*buttons[static_cast<std::size_t>(chosen - shown.buttons.begin())]);
         },
         [&] { code = QtApplication::ShowMessageBox(caption, text, flags); }, *this);
-    if (!shown.shown) {
-        ReportDiagnostic("the message box did not show");
-        WriteMessageBoxLine(flags, caption, text, code);
-        return code;
-    }
-    WriteMessageBoxLine(ShownMessageBoxFlags(shown.codes, shown.defaultButton, shown.icon, flags),
-                        shown.caption, shown.text, code);
+    WriteShownMessageBoxLine(shown, flags, caption, text, code, *this);
     return code;
 }
 

@@ -45,25 +45,14 @@ int SelectedRow(const QListWidget& list) {
     return selected.isEmpty() ? -1 : list.row(selected.front());
 }
 
-int CheckStateOf(const QCheckBox& box) {
-    switch (box.checkState()) {
-        case Qt::Unchecked:
-            return 0;
-        case Qt::PartiallyChecked:
-            return 2;
-        default:
-            return 1;
-    }
-}
-
 // What a control of each kind shows and holds, read from its widget.
-void ReadWidget(QWidget& widget, ControlView& view) {
+void ReadWidget(QtControl& control, QWidget& widget, ControlView& view) {
     ControlSpec& spec = view.spec;
     if (const auto* button = qobject_cast<QPushButton*>(&widget)) {
         view.value = ToScript(button->text());
     } else if (const auto* box = qobject_cast<QCheckBox*>(&widget)) {
         view.value = ToScript(box->text());
-        view.state = CheckStateOf(*box);
+        view.state = control.CheckState();
     } else if (const auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         view.value = ToScript(edit->text());
         spec.password = edit->echoMode() == QLineEdit::Password;
@@ -172,7 +161,7 @@ ControlView QtParityDialog::ViewControl(int id) {
         view.value = pictures_[id];
         return view;
     }
-    ReadWidget(widget, view);
+    ReadWidget(control, widget, view);
     return view;
 }
 

@@ -97,6 +97,18 @@ void WriteMessageBoxLine(int flags, const std::string& caption, const std::strin
                         {"box", std::to_string(flags), caption, text, std::to_string(button)});
 }
 
+void WriteShownMessageBoxLine(const ShownMessageBox& shown, int askedFlags,
+                              const std::string& caption, const std::string& text, int button,
+                              UserInterface& reports) {
+    if (!shown.shown) {
+        reports.ReportDiagnostic("the message box did not show");
+        return WriteMessageBoxLine(askedFlags, caption, text, button);
+    }
+    WriteMessageBoxLine(
+        ShownMessageBoxFlags(shown.buttons, shown.defaultButton, shown.icon, askedFlags),
+        shown.caption, shown.text, button);
+}
+
 void WriteInputBoxLine(const std::string& caption, const std::string& prompt,
                        const std::string& initial, const std::optional<std::string>& result) {
     WriteTranscriptLine(stdout, {"input", caption, prompt, initial, result ? "ok" : "cancel",

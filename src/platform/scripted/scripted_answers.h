@@ -46,6 +46,21 @@ std::optional<std::string> ChosenPath(const BoxAnswer& answer);
 
 void WriteMessageBoxLine(int flags, const std::string& caption, const std::string& text,
                          int button);
+
+// A desktop runtime's real message box as it showed, read from its window.
+struct ShownMessageBox {
+    bool shown = false;  // the box showed and was read
+    std::string caption, text;
+    std::vector<int> buttons;  // the button codes in the order shown
+    int defaultButton = 0;
+    int icon = 0;
+};
+
+// The box line of a real box: as it showed; as asked when it did not show, which is
+// reported.
+void WriteShownMessageBoxLine(const ShownMessageBox& shown, int askedFlags,
+                              const std::string& caption, const std::string& text, int button,
+                              UserInterface& reports);
 void WriteInputBoxLine(const std::string& caption, const std::string& prompt,
                        const std::string& initial, const std::optional<std::string>& result);
 void WriteFileChooserLine(const std::string& filter, const std::string& title,
