@@ -29,13 +29,14 @@ void TypeInto(QLineEdit& field, const std::string& text) {
     TypeOver(field, FromScript(text));
 }
 
-// Clicks the box's button of that kind; false when it has none.
-bool ClickButton(QWidget& box, QDialogButtonBox::StandardButton which) {
+QPushButton* ButtonOf(QWidget& box, QDialogButtonBox::StandardButton which) {
     auto* buttons = box.findChild<QDialogButtonBox*>();
-    QPushButton* button = buttons != nullptr ? buttons->button(which) : nullptr;
-    if (button == nullptr) return false;
-    ClickMiddle(*button);
-    return true;
+    return buttons != nullptr ? buttons->button(which) : nullptr;
+}
+
+// Clicks the box's button of that kind, when it has one.
+void ClickButton(QWidget& box, QDialogButtonBox::StandardButton which) {
+    if (QPushButton* button = ButtonOf(box, which)) ClickMiddle(*button);
 }
 
 // The filter as the box shows it: its file types, each with the pattern the program gave,
@@ -77,6 +78,21 @@ std::string PathFromFolder(QWidget& box, const std::string& path) {
 }
 
 }  // namespace
+
+// A chosen path is typed into the chooser's name field and Open clicked; a chooser that
+// takes no such path keeps Open greyed: that is reported and the chooser cancelled.
+void QtParityDialog::ChoosePath(QWidget& box, const std::optional<std::string>& path) {
+    auto* field = box.findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
+    if (path && field != nullptr) {
+        const std::string fullPath = files_.FullPath(*path);
+        TypeInto(*field, PathFromFolder(box, fullPath));
+        QPushButton* open = ButtonOf(box, QDialogButtonBox::Open);
+        if (open != nullptr && open->isEnabled()) return ClickMiddle(*open);
+        Application().ReportDiagnostic("the chooser \"" + ToScript(box.windowTitle()) +
+                                       "\" takes no " + fullPath);
+    }
+    ClickButton(box, QDialogButtonBox::Cancel);
+}
 
 bool QtParityDialog::ShowPopupMenu(int menuId) {
     const std::optional<int> choice = menuChoice_;
@@ -134,15 +150,12 @@ std::optional<std::string> QtParityDialog::ChooseFile(const std::string& filter,
     AnswerModal(
         ModalKind::Box,
         [&](QWidget& box) {
-            auto* field = box.findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
+            const auto* field = box.findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
             shownFilter = ShownFilter(box, filter);
             shownTitle = ShownText(box.windowTitle(), title);
             if (auto* chooser = qobject_cast<QFileDialog*>(&box))
                 shownInitial = ShownFileName(*chooser, field, initial);
-            const std::optional<std::string> path = ChosenPath(ReadBoxAnswer(input_));
-            if (path && field != nullptr)
-                TypeInto(*field, PathFromFolder(box, files_.FullPath(*path)));
-            ClickButton(box, path ? QDialogButtonBox::Open : QDialogButtonBox::Cancel);
+            ChoosePath(box, ChosenPath(ReadBoxAnswer(input_)));
         },
         [&] { result = QtDialog::ChooseFile(filter, title, initial); }, Application());
     WriteFileChooserLine(shownFilter, shownTitle, shownInitial, result);
@@ -155,12 +168,8 @@ std::optional<std::string> QtParityDialog::ChooseFolder(const std::string& title
     AnswerModal(
         ModalKind::Box,
         [&](QWidget& box) {
-            auto* field = box.findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
             shownTitle = ShownText(box.windowTitle(), title);
-            const std::optional<std::string> path = ChosenPath(ReadBoxAnswer(input_));
-            if (path && field != nullptr)
-                TypeInto(*field, PathFromFolder(box, files_.FullPath(*path)));
-            ClickButton(box, path ? QDialogButtonBox::Open : QDialogButtonBox::Cancel);
+            ChoosePath(box, ChosenPath(ReadBoxAnswer(input_)));
         },
         [&] { result = QtDialog::ChooseFolder(title); }, Application());
     WriteFolderChooserLine(shownTitle, result);

@@ -16,6 +16,7 @@
 #include "platform/scripted/scripted_window.h"
 
 class QPoint;
+class QWidget;
 
 namespace corvane {
 
@@ -62,6 +63,8 @@ private:
     void Settle();
     // A point of the window's face that no control covers.
     QPoint FacePoint();
+    // Answers a file or folder chooser with the path, or cancels it.
+    void ChoosePath(QWidget& box, const std::optional<std::string>& path);
 
     ConsoleInput& input_;
     Files& files_;
