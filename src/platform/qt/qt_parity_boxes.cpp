@@ -39,26 +39,16 @@ void ClickButton(QWidget& box, QDialogButtonBox::StandardButton which) {
     if (QPushButton* button = ButtonOf(box, which)) ClickMiddle(*button);
 }
 
-// The filter as the box shows it: its file types, each with the pattern the program gave,
-// which the box holds without showing it.
-std::string ShownFilter(QWidget& box, const std::string& asked) {
-    std::vector<std::string> parts;  // descriptions and patterns, one after the other
-    for (std::size_t start = 0; start <= asked.size();) {
-        const std::size_t bar = std::min(asked.find('|', start), asked.size());
-        parts.push_back(asked.substr(start, bar - start));
-        start = bar + 1;
-    }
-    const auto part = [&](std::size_t index) {
-        return index < parts.size() ? parts[index] : std::string();
-    };
+// The descriptions of the file types that the box shows, in the bytes of those asked.
+std::vector<std::string> FileTypes(QWidget& box, const std::vector<std::string>& askedParts) {
     const auto* types = box.findChild<QComboBox*>(QString::fromLatin1(kFileTypeList));
-    std::string filter;
+    std::vector<std::string> descriptions;
     for (int i = 0; types != nullptr && i < types->count(); ++i) {
-        const auto description = static_cast<std::size_t>(i) * 2;
-        if (!filter.empty()) filter += '|';
-        filter += ShownText(types->itemText(i), part(description)) + "|" + part(description + 1);
+        const auto asked = static_cast<std::size_t>(i) * 2;
+        descriptions.push_back(ShownText(
+            types->itemText(i), asked < askedParts.size() ? askedParts[asked] : std::string()));
     }
-    return filter;
+    return descriptions;
 }
 
 // The previous choice as the box shows it: the folder it opens in and the name in its field.
@@ -151,7 +141,8 @@ std::optional<std::string> QtParityDialog::ChooseFile(const std::string& filter,
         ModalKind::Box,
         [&](QWidget& box) {
             const auto* field = box.findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
-            shownFilter = ShownFilter(box, filter);
+            const std::vector<std::string> askedParts = FilterParts(filter);
+            shownFilter = ShownFilter(FileTypes(box, askedParts), askedParts);
             shownTitle = ShownText(box.windowTitle(), title);
             if (auto* chooser = qobject_cast<QFileDialog*>(&box))
                 shownInitial = ShownFileName(*chooser, field, initial);

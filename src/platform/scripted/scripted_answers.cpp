@@ -109,6 +109,28 @@ void WriteShownMessageBoxLine(const ShownMessageBox& shown, int askedFlags,
         shown.caption, shown.text, button);
 }
 
+std::vector<std::string> FilterParts(const std::string& filter) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= filter.size();) {
+        const std::size_t bar = std::min(filter.find('|', start), filter.size());
+        parts.push_back(filter.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return parts;
+}
+
+std::string ShownFilter(const std::vector<std::string>& descriptions,
+                        const std::vector<std::string>& askedParts) {
+    std::string filter;
+    for (std::size_t i = 0; i < descriptions.size(); ++i) {
+        const std::size_t pattern = i * 2 + 1;
+        if (!filter.empty()) filter += '|';
+        filter += descriptions[i] + "|" +
+                  (pattern < askedParts.size() ? askedParts[pattern] : std::string());
+    }
+    return filter;
+}
+
 void WriteInputBoxLine(const std::string& caption, const std::string& prompt,
                        const std::string& initial, const std::optional<std::string>& result) {
     WriteTranscriptLine(stdout, {"input", caption, prompt, initial, result ? "ok" : "cancel",

@@ -61,6 +61,14 @@ struct ShownMessageBox {
 void WriteShownMessageBoxLine(const ShownMessageBox& shown, int askedFlags,
                               const std::string& caption, const std::string& text, int button,
                               UserInterface& reports);
+// The parts of a chooser's filter ("description|pattern|..."): descriptions and patterns,
+// one after the other.
+std::vector<std::string> FilterParts(const std::string& filter);
+// The filter as a real chooser shows it: the descriptions of its file types, each with the
+// pattern the program gave it, which the chooser holds without showing it.
+std::string ShownFilter(const std::vector<std::string>& descriptions,
+                        const std::vector<std::string>& askedParts);
+
 void WriteInputBoxLine(const std::string& caption, const std::string& prompt,
                        const std::string& initial, const std::optional<std::string>& result);
 void WriteFileChooserLine(const std::string& filter, const std::string& title,
