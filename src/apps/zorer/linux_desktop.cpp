@@ -9,6 +9,7 @@
 #include "host/start_up.h"
 #include "interp/interpreter.h"
 #include "platform/headless/console_clock.h"
+#include "platform/headless/unreachable_desktop.h"
 #include "platform/posix/posix_dde.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
@@ -25,7 +26,6 @@
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_system_information.h"
 #include "platform/scripted/scripted_user.h"
-#include "platform/x11/unreachable_desktop.h"
 #include "platform/x11/x11_desktop.h"
 
 namespace corvane {
