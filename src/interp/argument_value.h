@@ -41,13 +41,17 @@ inline bool WorthTakingOver(std::string_view text) {
 
 // One argument's value as a read assembles it: pieces added in turn. The first piece stays
 // where it is (a variable, the line, a quoted text) until a second one comes, so that an
-// argument of one piece is never copied and takes no storage; a call's long result is taken
-// over, not copied, when it comes first. Blanks typed in the line are held back until
-// something follows them: one of them before the argument's end is dropped.
+// argument of one piece is never copied and takes no storage. A call's result that comes
+// first is viewed where it is when the value may view results, else taken over when it is
+// long. Blanks typed in the line are held back until something follows them: one of them
+// before the argument's end is dropped.
 class ArgumentValue {
 public:
-    // A value that takes storage from the store once it must be put together.
-    explicit ArgumentValue(ArgumentStore& store) : store_(&store) {}
+    // A value that takes storage from the store once it must be put together. A command's
+    // argument may view a call's result: its call frame is used again only by the calls of
+    // the command's next read, or of a later call in the same value (see BeforeCall).
+    ArgumentValue(ArgumentStore& store, bool viewsResults)
+        : store_(&store), viewsResults_(viewsResults) {}
     // A value appended in place to a text that holds its start: it always ends up there.
     explicit ArgumentValue(std::string& appendTo) : storage_(&appendTo) {}
 
@@ -60,15 +64,26 @@ public:
         }
         AddCopy(piece);
     }
-    // A call's result, whose characters may be taken over.
+    // A call's result, whose characters may be viewed or taken over.
     void AddResult(std::string& result) {
         if (result.empty()) return;
-        if (blanks_ == 0 && !viewed_ && (storage_ == nullptr || storage_->empty()) &&
-            WorthTakingOver(result)) {
-            Storage().swap(result);
-            return;
+        if (blanks_ == 0 && !viewed_ && (storage_ == nullptr || storage_->empty())) {
+            if (viewsResults_ && storage_ == nullptr) {
+                view_ = result;
+                viewed_ = true;
+                result_ = &result;
+                return;
+            }
+            if (WorthTakingOver(result)) {
+                Storage().swap(result);
+                return;
+            }
         }
         AddCopy(result);
+    }
+    // A call of the value is about to use the call frame whose result the value may view.
+    void BeforeCall() {
+        if (result_ != nullptr) Storage();
     }
     void AddBlanks(int count) { blanks_ += count; }
     // The blanks held back become part of the value.
@@ -82,8 +97,9 @@ public:
         if (viewed_) return view_;
         return storage_ != nullptr ? std::string_view(*storage_) : std::string_view();
     }
-    // Where the value was put together, or none when it is one piece or empty.
-    std::string* Stored() const { return viewed_ ? nullptr : storage_; }
+    // The text that holds the whole value and may be taken over: its storage or the result
+    // it views; none when it views a variable or the line, or is empty.
+    std::string* Owner() const { return viewed_ ? result_ : storage_; }
 
 private:
     void AddCopy(std::string_view piece) {
@@ -100,12 +116,15 @@ private:
         if (viewed_) {
             storage_->assign(view_);
             viewed_ = false;
+            result_ = nullptr;
         }
         return *storage_;
     }
 
     ArgumentStore* store_ = nullptr;
     std::string* storage_ = nullptr;
+    std::string* result_ = nullptr;  // the call result the value views, if it views one
+    bool viewsResults_ = false;
     bool viewed_ = false;
     std::string_view view_;
     int blanks_ = 0;

@@ -337,7 +337,7 @@ private:
     int scanFrom_ = 1;                   // where the reads start, until it is compiled
     std::uint32_t cursor_ = 0;           // the piece where the next read starts
     ArgumentStore arguments_;
-    std::string* commandArgument_ = nullptr;  // where the command's latest argument is kept
+    std::string* commandArgument_ = nullptr;  // what holds the command's latest argument
     bool textScan_ = false;              // script lines too are read by the text scan
     std::unique_ptr<ScanCheck> scanCheck_;
     ScanCheck* check_ = nullptr;         // the check of the templates, when it runs

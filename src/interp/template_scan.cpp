@@ -59,10 +59,10 @@ std::string_view Interpreter::TemplateNextArg() {
     const LineTemplate& line = Template();
     if (cursor_ == line.end) return {};
     arguments_.StartCommand();
-    ArgumentValue value(arguments_);
+    ArgumentValue value(arguments_, true);
     SkipLeadingBlanks(line);
     const std::string_view argument = ScanPieces(value, false);
-    commandArgument_ = value.Stored();
+    commandArgument_ = value.Owner();
     if (line.tokens[cursor_].kind == Kind::Comma) ++cursor_;
     return argument;
 }
@@ -72,7 +72,7 @@ std::string_view Interpreter::TemplateFuncArg() {
     // Steps over the "(" or "," that ended the previous read; a ")" is never stepped over,
     // so every read after the list is closed gives the empty text.
     if (cursor_ != line.end && line.tokens[cursor_].kind != Kind::Close) ++cursor_;
-    ArgumentValue value(arguments_);
+    ArgumentValue value(arguments_, false);
     SkipLeadingBlanks(line);
     return ScanPieces(value, true);
 }
@@ -156,6 +156,7 @@ void Interpreter::EvaluateTemplateCall(const LineToken& token, ArgumentValue& in
     }
     const std::uint32_t nameStart = call.at + 1;
     const std::string_view name = line.Chars(nameStart, line.tokens[call.open].start - nameStart);
+    into.BeforeCall();
     if (!call.resolved) {
         call.function = FindKeyword(language_.functions, name, keywordScratch_);
         call.resolved = true;
