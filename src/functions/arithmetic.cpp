@@ -106,7 +106,8 @@ void UnaryFloat(Interpreter& in, std::optional<double> (*operation)(double)) {
 // counting loops spend their time on this. False for any other text.
 bool CountUp(std::string_view digits, std::string& result) {
     if (!IsShortDigitText(digits) || (digits.front() == '0' && digits.size() > 1)) return false;
-    result.assign(digits);
+    result.clear();
+    result.append(digits);  // no overlap to look for: the result is no argument
     std::size_t pos = result.size();
     while (pos > 0 && result[pos - 1] == '9')
         result[--pos] = '0';
