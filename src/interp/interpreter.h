@@ -295,6 +295,7 @@ private:
     std::string_view TemplateNextArg();
     std::string_view TemplateFuncArg();
     void SkipLeadingBlanks(const LineTemplate& line);
+    bool ReadOnePiece(const LineTemplate& line, bool parenthesisEnds, std::string_view& argument);
     std::string_view ScanPieces(ArgumentValue& value, bool parenthesisEnds);
     void AddLiteral(ArgumentValue& value, bool parenthesisEnds);
     void EvaluateTemplateCall(const LineToken& token, ArgumentValue& into);

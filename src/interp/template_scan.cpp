@@ -59,10 +59,15 @@ std::string_view Interpreter::TemplateNextArg() {
     const LineTemplate& line = Template();
     if (cursor_ == line.end) return {};
     arguments_.StartCommand();
-    ArgumentValue value(arguments_, true);
     SkipLeadingBlanks(line);
-    const std::string_view argument = ScanPieces(value, false);
-    commandArgument_ = value.Owner();
+    std::string_view argument;
+    if (ReadOnePiece(line, false, argument)) {
+        commandArgument_ = nullptr;
+    } else {
+        ArgumentValue value(arguments_, true);
+        argument = ScanPieces(value, false);
+        commandArgument_ = value.Owner();
+    }
     if (line.tokens[cursor_].kind == Kind::Comma) ++cursor_;
     return argument;
 }
@@ -72,9 +77,27 @@ std::string_view Interpreter::TemplateFuncArg() {
     // Steps over the "(" or "," that ended the previous read; a ")" is never stepped over,
     // so every read after the list is closed gives the empty text.
     if (cursor_ != line.end && line.tokens[cursor_].kind != Kind::Close) ++cursor_;
-    ArgumentValue value(arguments_, false);
     SkipLeadingBlanks(line);
+    std::string_view argument;
+    if (ReadOnePiece(line, true, argument)) return argument;
+    ArgumentValue value(arguments_, false);
     return ScanPieces(value, true);
+}
+
+// The argument's usual form, read without assembling it: one variable or one plain text
+// that the argument's end follows at once. False, reading nothing, for any other form.
+[[gnu::always_inline]] inline bool Interpreter::ReadOnePiece(const LineTemplate& line,
+                                                             bool parenthesisEnds,
+                                                             std::string_view& argument) {
+    const LineToken& piece = line.tokens[cursor_];
+    if (piece.kind != Kind::Variable && piece.kind != Kind::Text) return false;
+    const Kind next = line.tokens[cursor_ + 1].kind;
+    if (next != Kind::Comma && next != Kind::End && (next != Kind::Close || !parenthesisEnds))
+        return false;
+    argument = piece.kind == Kind::Variable ? std::string_view(VariableOfSlot(piece.slot))
+                                            : line.Chars(piece.start, piece.size);
+    ++cursor_;
+    return true;
 }
 
 // Blanks before an argument are skipped, but not the line's last character.
