@@ -69,8 +69,9 @@ struct LineTemplate {
     bool ConstantArgument(std::uint32_t from) const;
     // True when the pieces from index on hold a reference to the variable of that slot.
     bool ReferencesAfter(std::uint32_t from, std::uint8_t slot) const;
+    // The characters of a span inside the line.
     std::string_view Chars(std::uint32_t start, std::uint32_t size) const {
-        return std::string_view(text).substr(start, size);
+        return {text.data() + start, size};
     }
 };
 
