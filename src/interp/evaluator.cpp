@@ -9,7 +9,8 @@
 
 namespace corvane {
 // Position of the "(" that opens the call whose "@" is at atPos, in the text scan; not
-// less than LineLength when the line holds no usable one. The character right behind the "@" always belongs to the name.
+// less than LineLength when the line holds no usable one. The character right behind the
+// "@" always belongs to the name.
 int Interpreter::FindCallParenthesis(int atPos) const {
     const int from = atPos + 2;
     if (from > LineLength()) return from;

@@ -18,11 +18,11 @@
 
 #include "base/locale_settings.h"
 #include "base/text.h"
+#include "interp/argument_value.h"
 #include "interp/dialog_controls.h"
 #include "interp/external_library.h"
 #include "interp/family_state.h"
 #include "interp/keyword_table.h"
-#include "interp/argument_value.h"
 #include "interp/line_buffer.h"
 #include "interp/line_template.h"
 #include "interp/run_errors.h"
@@ -333,15 +333,15 @@ private:
     int callDepth_ = 0;
     // The line being read: on its template, or in LineText.
     bool onTemplate_ = false;
-    LineDispatch* scanLine_ = nullptr;   // the script line whose template is read
-    LineTemplate* template_ = nullptr;   // its template, once compiled
-    int scanFrom_ = 1;                   // where the reads start, until it is compiled
-    std::uint32_t cursor_ = 0;           // the piece where the next read starts
+    LineDispatch* scanLine_ = nullptr;  // the script line whose template is read
+    LineTemplate* template_ = nullptr;  // its template, once compiled
+    int scanFrom_ = 1;                  // where the reads start, until it is compiled
+    std::uint32_t cursor_ = 0;          // the piece where the next read starts
     ArgumentStore arguments_;
     std::string* commandArgument_ = nullptr;  // what holds the command's latest argument
-    bool textScan_ = false;              // script lines too are read by the text scan
+    bool textScan_ = false;                   // script lines too are read by the text scan
     std::unique_ptr<ScanCheck> scanCheck_;
-    ScanCheck* check_ = nullptr;         // the check of the templates, when it runs
+    ScanCheck* check_ = nullptr;  // the check of the templates, when it runs
     std::unordered_map<std::string, std::int32_t> labels_;  // upper-cased names
     bool labelsBuilt_ = false;
 };

@@ -141,9 +141,9 @@ LineTemplate CompileLine(std::string_view line, std::uint32_t split) {
 }
 
 std::uint32_t LineTemplate::TokenAt(std::uint32_t index) const {
-    const auto found = std::lower_bound(
-        tokens.begin(), tokens.end(), index,
-        [](const LineToken& token, std::uint32_t at) { return token.start < at; });
+    const auto found =
+        std::lower_bound(tokens.begin(), tokens.end(), index,
+                         [](const LineToken& token, std::uint32_t at) { return token.start < at; });
     return static_cast<std::uint32_t>(found - tokens.begin());
 }
 

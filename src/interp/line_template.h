@@ -43,14 +43,15 @@ struct LineToken {
 // (error 8). The function the name selects is looked up the first time the call runs.
 struct CallPiece {
     static constexpr std::uint32_t kNoParenthesis = UINT32_MAX;
-    std::uint32_t at = 0;                     // index of the "@"
-    std::uint32_t open = kNoParenthesis;      // the Open piece of its "("
-    bool resolved = false;                    // function holds the lookup's answer
-    const KeywordEntry* function = nullptr;   // the built-in function, or none
+    std::uint32_t at = 0;                    // index of the "@"
+    std::uint32_t open = kNoParenthesis;     // the Open piece of its "("
+    bool resolved = false;                   // function holds the lookup's answer
+    const KeywordEntry* function = nullptr;  // the built-in function, or none
 };
 
 struct LineTemplate {
-    std::string text;  // the line (its own copy: the run may end while the line runs)
+    // The line: its own copy, since the run may end while the line runs.
+    std::string text;
     std::vector<LineToken> tokens;  // in the order of the line, closed by an End piece
     std::vector<CallPiece> calls;
     std::uint32_t end = 0;  // index of the End piece

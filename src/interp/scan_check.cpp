@@ -112,8 +112,7 @@ void ScanCheck::Call(const KeywordEntry* function, std::string_view name) {
     tape_.push_back(std::move(end));
 }
 
-void ScanCheck::CompareTarget(std::string_view what, std::int32_t remembered,
-                              std::int32_t found) {
+void ScanCheck::CompareTarget(std::string_view what, std::int32_t remembered, std::int32_t found) {
     if (remembered == LineDispatch::kNoTarget || remembered == found || !difference_.empty())
         return;
     difference_ = std::string(what) + ": line " + std::to_string(remembered + 1) +
@@ -131,8 +130,8 @@ void ScanCheck::SetErrors(const Errors& errors) {
 }
 
 ScanCheck::Snapshot ScanCheck::Take() const {
-    return {in_.Variables, in_.ExternalName, CurrentErrors(), in_.NumberValid, in_.callDepth_,
-            in_.onTemplate_, in_.scanLine_, in_.template_, in_.cursor_};
+    return {in_.Variables,   in_.ExternalName, CurrentErrors(), in_.NumberValid, in_.callDepth_,
+            in_.onTemplate_, in_.scanLine_,    in_.template_,   in_.cursor_};
 }
 
 void ScanCheck::Restore(const Snapshot& snapshot) {
@@ -225,7 +224,8 @@ void ScanCheck::ReplayCall(const KeywordEntry* function, std::string_view name) 
                 break;
             case Event::Kind::Answer:
                 if (in_.ArgumentListClosed() != event.answer)
-                    Difference("whether the argument list is closed: the text scan answers otherwise");
+                    Difference(
+                        "whether the argument list is closed: the text scan answers otherwise");
                 break;
             case Event::Kind::CallEnd:
                 in_.CallResult() = event.text;

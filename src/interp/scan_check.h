@@ -88,8 +88,8 @@ private:
     std::vector<Event> tape_;
     bool recording_ = false;
     bool replaying_ = false;
-    std::size_t next_ = 0;   // the replay's next event
-    std::string thrown_;     // why the template's run of the line ended early, if it did
+    std::size_t next_ = 0;  // the replay's next event
+    std::string thrown_;    // why the template's run of the line ended early, if it did
     bool threw_ = false;
     std::string difference_;
 };

@@ -4,11 +4,13 @@
 // selected or in the variables an assignment left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "interp/interpreter.h"
@@ -41,7 +43,8 @@ CheckedRun RunChecked(const std::vector<std::string>& script) {
     in.StartScript();
     CheckedRun run;
     for (const std::string& diagnostic : ports.diagnostics) {
-        if (diagnostic.find("scan check") != std::string::npos) run.differences.push_back(diagnostic);
+        if (diagnostic.find("scan check") != std::string::npos)
+            run.differences.push_back(diagnostic);
     }
     run.boxes = ports.boxes;
     run.variables = in.Variables;
@@ -50,6 +53,17 @@ CheckedRun RunChecked(const std::vector<std::string>& script) {
 
 const std::string& Variable(const CheckedRun& run, char name) {
     return run.variables[static_cast<std::size_t>(name - 'A' + 9)];
+}
+
+// The lines of a script written as one text.
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -108,6 +122,8 @@ TEST(LineTemplate, IrregularLinesReadAsTheTextScanReadsThem) {
 
 // Lines made at random from the characters and calls the scanner treats specially.
 TEST(LineTemplate, GeneratedLinesReadAsTheTextScanReadsThem) {
+    // Tables laid out by hand: one entry a line would hide the pieces.
+    // clang-format off
     const std::vector<std::string> starts = {
         "INFO ",  "%A = ", "%B = %B", "%C = %A",   "TITLE ", "PARSE \"%A;%B\",", "IF ",
         "WARN ",  "GOTO ", "WAIT ",   "GOSUB ",    "%D=",    "DIALOG CREATE,T,-1,0,200,100,",
@@ -121,6 +137,7 @@ TEST(LineTemplate, GeneratedLinesReadAsTheTextScanReadsThem) {
         "@DLGTEXT(", "@EVENT(", "@MSGBOX(", "@INPUT(", "@COUNT(",  "@ITEM(", "@KEY(",  "=",
         "@FORMAT(", "@CHR(",   "@NEXT(",   "@ENV(",   std::string(1, '\0'), "\t", "-",  "a",
         "BUTTON(b)", "@WINEXISTS(", "@SHORTNAME("};
+    // clang-format on
     std::mt19937 random(13);
     std::uniform_int_distribution<std::size_t> start(0, starts.size() - 1);
     std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
@@ -156,25 +173,23 @@ TEST(LineTemplate, FuzzCorpusReadsAsTheTextScanReadsIt) {
 
 // Jumps and skipped blocks remember where they lead; the check looks again every time.
 TEST(LineTemplate, RememberedJumpsLeadWhereTheSearchLeads) {
-    const std::vector<std::string> script = {
-        "%I = 0",
-        ":top",
-        "%I = @SUCC(%I)",
-        "IF @EQUAL(%I,3)",
-        "  GOTO done",
-        "ELSE",
-        "  IF %Z",
-        "    INFO never",
-        "  END",
-        "  GOSUB \"sub\"",
-        "END",
-        "GOTO top",
-        ":sub",
-        "%S = %S%I",
-        "EXIT",
-        ":done",
-        "INFO %S",
-    };
+    const std::vector<std::string> script = Lines(R"(%I = 0
+:top
+%I = @SUCC(%I)
+IF @EQUAL(%I,3)
+  GOTO done
+ELSE
+  IF %Z
+    INFO never
+  END
+  GOSUB "sub"
+END
+GOTO top
+:sub
+%S = %S%I
+EXIT
+:done
+INFO %S)");
     const CheckedRun run = RunChecked(script);
     EXPECT_TRUE(run.differences.empty()) << run.differences.front();
     ASSERT_EQ(run.boxes.size(), 1u);
