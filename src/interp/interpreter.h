@@ -274,6 +274,16 @@ private:
     void RunCommand(LineDispatch& line);
     void ResolveLine(LineDispatch& line, std::string_view text);
     void StartReading(std::int32_t index, int pos);
+    // The start of the reads of the line that the line loop runs, behind its command word
+    // or at its value: on its template, unless the check of the templates runs.
+    void StartRunningLine(LineDispatch& line, int pos) {
+        if (check_ != nullptr) [[unlikely]] {
+            StartReading(CurrentLine, pos);
+            return;
+        }
+        StartOnTemplate(line, pos);
+    }
+    void StartOnTemplate(LineDispatch& line, int pos);
     // The text scan.
     std::string_view TextNextArg();
     std::string_view TextFuncArg();
@@ -310,7 +320,7 @@ private:
     void CallFunction(const KeywordEntry* function, std::string_view name);
     [[gnu::cold, gnu::noinline]] void FailWithoutParenthesis(std::string_view rest);
     std::string_view CheckedRead(ReadKind kind);
-    void RunAssignment(const LineDispatch& line);
+    void RunAssignment(LineDispatch& line);
     void AssignArgument(std::string& variable);
     static void SetVariable(std::string& variable, std::string_view value);
     int FindLabel(std::string_view name);

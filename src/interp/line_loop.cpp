@@ -56,12 +56,12 @@ void Interpreter::RunCommand(LineDispatch& line) {
             RunAssignment(line);
             break;
         case LineDispatch::Kind::Command:
-            StartReading(CurrentLine, line.wordEnd);
+            StartRunningLine(line, line.wordEnd);
             line.command->handler(*this);
             break;
         case LineDispatch::Kind::Unknown:
             if (EqualsIgnoringCase(line.word, ExternalName)) {
-                StartReading(CurrentLine, line.wordEnd);
+                StartRunningLine(line, line.wordEnd);
                 External.RunExternalCommand(*this);
             } else {
                 Fail(RunErrorCode::UnknownCommand, line.word, "unknown command");

@@ -28,11 +28,15 @@ void Interpreter::StartReading(std::int32_t index, int pos) {
         onTemplate_ = false;
         return;
     }
+    StartOnTemplate(dispatch_[line], pos);
+}
+
+void Interpreter::StartOnTemplate(LineDispatch& line, int pos) {
     onTemplate_ = true;
-    scanLine_ = &dispatch_[line];
+    scanLine_ = &line;
     scanFrom_ = pos;
-    template_ = scanLine_->scan.get();
-    if (template_ != nullptr) cursor_ = StartToken(*template_, *scanLine_, pos);
+    template_ = line.scan.get();
+    if (template_ != nullptr) cursor_ = StartToken(*template_, line, pos);
 }
 
 void Interpreter::CompileScanLine() {

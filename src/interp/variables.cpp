@@ -19,7 +19,7 @@ std::string_view TargetWord(std::string_view line) {
 
 // A line whose command word starts with "%": the word names the target (variable, or none
 // when the word names no variable), then blanks and at least one "=" lead to the value.
-void Interpreter::RunAssignment(const LineDispatch& line) {
+void Interpreter::RunAssignment(LineDispatch& line) {
     if (line.valueStart == 0) {
         Fail(RunErrorCode::AssignmentWithoutEquals, [&] {
             return "no \"=\" behind " +
@@ -27,7 +27,7 @@ void Interpreter::RunAssignment(const LineDispatch& line) {
         });
         return;
     }
-    StartReading(CurrentLine, line.valueStart);
+    StartRunningLine(line, line.valueStart);
     if (line.variable == nullptr) {
         NextArgView();
         Fail(RunErrorCode::BadAssignmentTarget, [&] {
