@@ -306,9 +306,11 @@ private:
     std::string_view TemplateFuncArg();
     void SkipLeadingBlanks(const LineTemplate& line);
     bool ReadOnePiece(const LineTemplate& line, bool parenthesisEnds, std::string_view& argument);
+    bool ReadOneCall(LineTemplate& line, std::string_view& argument);
     std::string_view ScanPieces(ArgumentValue& value, bool parenthesisEnds);
     void AddLiteral(ArgumentValue& value, bool parenthesisEnds);
     void EvaluateTemplateCall(const LineToken& token, ArgumentValue& into);
+    std::string& RunTemplateCall(CallPiece& call);
     bool AppendsInPlace(const std::string* variable);
     void AppendInPlace(std::string& variable);
     // What both scans share.
@@ -337,9 +339,9 @@ private:
     bool unexpected_ = false;
     RunFailure failure_;
     Language language_;
-    std::string keywordScratch_;            // working space of keyword selection
-    std::vector<CallFrame> callFrames_;     // each nested evaluation
-    std::vector<LineDispatch> dispatch_;    // one for each script line
+    std::string keywordScratch_;          // working space of keyword selection
+    std::vector<CallFrame> callFrames_;   // each nested evaluation
+    std::vector<LineDispatch> dispatch_;  // one for each script line
     int callDepth_ = 0;
     // The line being read: on its template, or in LineText.
     bool onTemplate_ = false;

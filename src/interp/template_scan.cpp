@@ -60,20 +60,42 @@ void Interpreter::CompileScanLine() {
 }
 
 std::string_view Interpreter::TemplateNextArg() {
-    const LineTemplate& line = Template();
+    LineTemplate& line = Template();
     if (cursor_ == line.end) return {};
     arguments_.StartCommand();
     SkipLeadingBlanks(line);
     std::string_view argument;
     if (ReadOnePiece(line, false, argument)) {
         commandArgument_ = nullptr;
-    } else {
+    } else if (!ReadOneCall(line, argument)) {
         ArgumentValue value(arguments_, true);
         argument = ScanPieces(value, false);
         commandArgument_ = value.Owner();
     }
     if (line.tokens[cursor_].kind == Kind::Comma) ++cursor_;
     return argument;
+}
+
+// A command's argument that begins with a call: the call runs first, and when the argument
+// ends behind it, its result is the argument, viewed where it lies; otherwise the rest is
+// assembled behind the result. False, reading nothing, for an argument of another form.
+bool Interpreter::ReadOneCall(LineTemplate& line, std::string_view& argument) {
+    const LineToken& piece = line.tokens[cursor_];
+    if (piece.kind != Kind::Call) return false;
+    CallPiece& call = line.calls[piece.link];
+    if (call.open == CallPiece::kNoParenthesis) return false;
+    std::string& result = RunTemplateCall(call);
+    const Kind next = line.tokens[cursor_].kind;
+    if (next == Kind::Comma || next == Kind::End) {
+        argument = result.empty() ? std::string_view() : std::string_view(result);
+        commandArgument_ = result.empty() ? nullptr : &result;
+        return true;
+    }
+    ArgumentValue value(arguments_, true);
+    value.AddResult(result);
+    argument = ScanPieces(value, false);
+    commandArgument_ = value.Owner();
+    return true;
 }
 
 std::string_view Interpreter::TemplateFuncArg() {
@@ -181,9 +203,16 @@ void Interpreter::EvaluateTemplateCall(const LineToken& token, ArgumentValue& in
         cursor_ = line.end;
         return;
     }
+    into.BeforeCall();
+    into.AddResult(RunTemplateCall(call));
+}
+
+// Runs a call that has its "(": its result stays in its frame until a call of the same depth
+// runs.
+std::string& Interpreter::RunTemplateCall(CallPiece& call) {
+    const LineTemplate& line = *template_;
     const std::uint32_t nameStart = call.at + 1;
     const std::string_view name = line.Chars(nameStart, line.tokens[call.open].start - nameStart);
-    into.BeforeCall();
     if (!call.resolved) {
         call.function = FindKeyword(language_.functions, name, keywordScratch_);
         call.resolved = true;
@@ -195,8 +224,8 @@ void Interpreter::EvaluateTemplateCall(const LineToken& token, ArgumentValue& in
     // The call's text ends where its last read stopped: the rest stays for the caller.
     if (cursor_ != line.end) ++cursor_;
     arguments_.Release(mark);
-    into.AddResult(result);
     --callDepth_;
+    return result;
 }
 
 bool Interpreter::AppendsInPlace(const std::string* variable) {

@@ -51,6 +51,8 @@ ABOUT_THEIR_FAULT = {
     "functions/missing_close_parenthesis_more.case": "calls without their ')'",
     "functions/under_read_leftovers.case": "functions given more arguments than they read",
     "packaging/utf8_source_shows_in_the_code_page.case": "characters the code page lacks",
+    "scanner/argument_led_by_call.case": "calls followed by more than their arguments, and a "
+                                         "call without its ')'",
     "scanner/argument_splitting.case": "commands given more arguments than they read, and "
                                        "quotes never closed",
     "scanner/quoted_and_inserted_blanks_kept.case": "INFO given a second argument",
