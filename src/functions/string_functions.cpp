@@ -83,9 +83,18 @@ void FunctionSubstr(Interpreter& in) {
     const std::int64_t count = last - first + 1;
     const std::int64_t from = std::max<std::int64_t>(first, 1);
     if (first > last || from > length || count <= 0) return;
-    in.CallResult().assign(
-        text.substr(static_cast<std::size_t>(from - 1),
-                    static_cast<std::size_t>(std::min(count, length - from + 1))));
+    const auto start = static_cast<std::size_t>(from - 1);
+    const auto size = static_cast<std::size_t>(std::min(count, length - from + 1));
+    std::string& result = in.CallResult();
+    std::string* variable = in.TakeOverTarget(text);
+    if (variable == nullptr) {
+        result.assign(text.substr(start, size));
+        return;
+    }
+    // The part is cut out of the variable's own text, which the assignment gets back.
+    result.swap(*variable);
+    result.resize(start + size);
+    result.erase(0, start);
 }
 
 void FunctionAsc(Interpreter& in) {

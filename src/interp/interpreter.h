@@ -231,6 +231,15 @@ public:
     std::string& CallResult() {
         return callFrames_[static_cast<std::size_t>(callDepth_ - 1)].result;
     }
+    // The variable whose whole text a function's argument views, when the function's result
+    // may take that text over: the function is the call that the value of an assignment to
+    // the variable begins with, and the line reads the variable nowhere else. None otherwise.
+    std::string* TakeOverTarget(std::string_view argument) const {
+        const std::string* target = takeOverTarget_;
+        const bool taken = target != nullptr && callDepth_ == 1 && !argument.empty() &&
+                           argument.data() == target->data() && argument.size() == target->size();
+        return taken ? takeOverTarget_ : nullptr;
+    }
 
     // Run options.
     char FieldSep = '|';
@@ -312,6 +321,7 @@ private:
     void EvaluateTemplateCall(const LineToken& token, ArgumentValue& into);
     std::string& RunTemplateCall(CallPiece& call);
     bool AppendsInPlace(const std::string* variable);
+    bool TakesOverItself(const std::string* variable);
     void AppendInPlace(std::string& variable);
     // What both scans share.
     const std::string& VariableOfSlot(std::uint8_t slot) const {
@@ -351,6 +361,7 @@ private:
     std::uint32_t cursor_ = 0;          // the piece where the next read starts
     ArgumentStore arguments_;
     std::string* commandArgument_ = nullptr;  // what holds the command's latest argument
+    std::string* takeOverTarget_ = nullptr;   // the variable TakeOverTarget may give
     bool textScan_ = false;                   // script lines too are read by the text scan
     std::unique_ptr<ScanCheck> scanCheck_;
     ScanCheck* check_ = nullptr;  // the check of the templates, when it runs

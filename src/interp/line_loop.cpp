@@ -11,6 +11,7 @@ namespace corvane {
 void Interpreter::RunLines() {
     RunError = 0;
     StopFlag = false;
+    takeOverTarget_ = nullptr;
     if (ScriptLines.empty()) return;
     dispatch_.clear();
     dispatch_.resize(ScriptLines.size());

@@ -62,6 +62,10 @@ struct LineTemplate {
     // The variable an assignment's value begins with when the rest of the line refers to it
     // no more, so that the value is that variable's text with more appended: kNoSlot when not.
     std::uint8_t appendSlot = kNoSlot;
+    // The variable an assignment's value begins with a call of when the call's first argument
+    // is that variable alone and the rest of the line refers to it no more, so that the call
+    // may take the variable's text over for its result: kNoSlot when not.
+    std::uint8_t takeOverSlot = kNoSlot;
 
     // The piece that begins at a character index of the line (its length: End).
     std::uint32_t TokenAt(std::uint32_t index) const;

@@ -16,6 +16,22 @@ std::uint32_t StartToken(const LineTemplate& line, const LineDispatch& dispatch,
     return line.TokenAt(static_cast<std::uint32_t>(pos - 1));
 }
 
+// The slot of the variable that an assignment's value begins with a call of, given as the
+// call's whole first argument and referred to nowhere else behind it; kNoSlot when not.
+std::uint8_t TakeOverSlot(const LineTemplate& line) {
+    const LineToken& value = line.tokens[line.valueToken];
+    if (value.kind != Kind::Call) return kNoSlot;
+    const std::uint32_t open = line.calls[value.link].open;
+    if (open == CallPiece::kNoParenthesis) return kNoSlot;
+    const LineToken& first = line.tokens[open + 1];
+    const Kind next = line.tokens[open + 2].kind;
+    if (first.kind != Kind::Variable || first.slot == 0 ||
+        (next != Kind::Comma && next != Kind::Close && next != Kind::End) ||
+        line.ReferencesAfter(open + 2, first.slot))
+        return kNoSlot;
+    return first.slot;
+}
+
 }  // namespace
 
 void Interpreter::StartReading(std::int32_t index, int pos) {
@@ -55,6 +71,7 @@ void Interpreter::CompileScanLine() {
     if (dispatch.kind == LineDispatch::Kind::Assignment && value.kind == Kind::Variable &&
         value.slot != 0 && !line.ReferencesAfter(line.valueToken + 1, value.slot))
         line.appendSlot = value.slot;
+    if (dispatch.kind == LineDispatch::Kind::Assignment) line.takeOverSlot = TakeOverSlot(line);
     template_ = &line;
     cursor_ = StartToken(line, dispatch, scanFrom_);
 }
@@ -226,6 +243,11 @@ std::string& Interpreter::RunTemplateCall(CallPiece& call) {
     arguments_.Release(mark);
     --callDepth_;
     return result;
+}
+
+bool Interpreter::TakesOverItself(const std::string* variable) {
+    const LineTemplate& line = Template();
+    return line.takeOverSlot != kNoSlot && &VariableOfSlot(line.takeOverSlot) == variable;
 }
 
 bool Interpreter::AppendsInPlace(const std::string* variable) {

@@ -51,7 +51,10 @@ void Interpreter::AssignArgument(std::string& variable) {
         }
         return;
     }
+    takeOverTarget_ =
+        onTemplate_ && check_ == nullptr && TakesOverItself(&variable) ? &variable : nullptr;
     const std::string_view value = NextArgView();
+    takeOverTarget_ = nullptr;
     if (onTemplate_ && commandArgument_ != nullptr && value.data() == commandArgument_->data() &&
         value.size() == commandArgument_->size() && WorthTakingOver(value)) {
         variable.swap(*commandArgument_);

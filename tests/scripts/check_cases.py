@@ -57,6 +57,7 @@ ABOUT_THEIR_FAULT = {
                                        "quotes never closed",
     "scanner/quoted_and_inserted_blanks_kept.case": "INFO given a second argument",
     "scanner/unread_arguments_not_scanned.case": "arguments that a command never reads",
+    "strings/substr_of_itself.case": "SUBSTR given more arguments than it reads",
     "variables/assignment_forms.case": "an assignment's value cut at a comma",
     "variables/assignment_word_and_value_edges.case": "an assignment's value cut at a comma",
 }
