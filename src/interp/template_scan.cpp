@@ -24,12 +24,10 @@ std::uint8_t TakeOverSlot(const LineTemplate& line) {
     const std::uint32_t open = line.calls[value.link].open;
     if (open == CallPiece::kNoParenthesis) return kNoSlot;
     const LineToken& first = line.tokens[open + 1];
+    if (first.kind != Kind::Variable || first.slot == 0) return kNoSlot;
     const Kind next = line.tokens[open + 2].kind;
-    if (first.kind != Kind::Variable || first.slot == 0 ||
-        (next != Kind::Comma && next != Kind::Close && next != Kind::End) ||
-        line.ReferencesAfter(open + 2, first.slot))
-        return kNoSlot;
-    return first.slot;
+    if (next != Kind::Comma && next != Kind::Close && next != Kind::End) return kNoSlot;
+    return line.ReferencesAfter(open + 2, first.slot) ? kNoSlot : first.slot;
 }
 
 }  // namespace
