@@ -1,6 +1,8 @@
 // The table of control types and what their items share: placing and words.
 #include "dialog/control_types.h"
 
+#include "base/text.h"
+#include "dialog/dialog_state.h"
 #include "dialog/item_params.h"
 #include "dialog/styles.h"
 #include "interp/interpreter.h"
@@ -56,12 +58,12 @@ const ControlType& TypeOf(ControlKind kind) {
 }
 
 bool TakeControlName(ControlBuild& control, const std::string& name) {
-    if (!IsControlName(name)) {
+    if (!IsIdentifier(name)) {
         control.in.Fail(RunErrorCode::BadControlName, kDialogCreate,
                         [&] { return Quoted(name) + " is no control name"; });
         return false;
     }
-    if (control.in.DlgForm.FindComponent(name) >= 0) {
+    if (FormOf(control.in).FindComponent(name) >= 0) {
         control.in.Fail(RunErrorCode::ControlNotMade, kDialogCreate,
                         [&] { return "the name " + Quoted(name) + " is taken"; });
         return false;

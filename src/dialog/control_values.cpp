@@ -1,7 +1,9 @@
 // Controls by name: SetControlValue, GetControlValue, ClearControl, ControlAction, the
 // function DLGTEXT and the first focus.
+#include "base/text.h"
 #include "dialog/control_types.h"
 #include "dialog/dialog_commands.h"
+#include "dialog/dialog_state.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
@@ -9,15 +11,15 @@ namespace {
 
 // The control of that name when the name is an identifier and names a control; -1 else.
 int FindControl(Interpreter& in, std::string_view name) {
-    if (!IsControlName(name)) return -1;
-    const int id = in.DlgForm.FindComponent(name);
+    if (!IsIdentifier(name)) return -1;
+    const int id = FormOf(in).FindComponent(name);
     if (id < 0) return -1;
-    return in.DlgForm.Components[static_cast<std::size_t>(id)].role == ComponentRole::Control ? id
+    return FormOf(in).Components[static_cast<std::size_t>(id)].role == ComponentRole::Control ? id
                                                                                               : -1;
 }
 
 ControlRef RefOf(Interpreter& in, int id) {
-    return {in, in.DlgForm.Ui(), id, in.DlgForm.Components[static_cast<std::size_t>(id)].spec};
+    return {in, FormOf(in).Ui(), id, FormOf(in).Components[static_cast<std::size_t>(id)].spec};
 }
 
 }  // namespace
@@ -49,15 +51,15 @@ void ClearControl(Interpreter& in, std::string_view name, bool selectedOnly) {
 }
 
 void ControlAction(Interpreter& in, std::string_view name, ControlActionKind action) {
-    if (!IsControlName(name)) return;
-    const int found = in.DlgForm.FindComponent(name);
+    if (!IsIdentifier(name)) return;
+    const int found = FormOf(in).FindComponent(name);
     if (found < 0) {
         in.Fail(RunErrorCode::BadControlName, [&] { return Quoted(name) + " names no control"; });
         return;
     }
     const int id = FindControl(in, name);
     if (id < 0) return;  // the file chooser and the DDE conversation have nothing to show
-    DialogUi& ui = in.DlgForm.Ui();
+    DialogUi& ui = FormOf(in).Ui();
     const ControlSpec& spec = RefOf(in, id).spec;
     const bool icon = spec.kind == ControlKind::TaskIcon;
     switch (action) {
@@ -82,7 +84,7 @@ void ControlAction(Interpreter& in, std::string_view name, ControlActionKind act
 }
 
 void FocusFirstControl(Interpreter& in) {
-    if (in.DlgForm.FirstFocusIndex > 0) in.DlgForm.Ui().Focus(in.DlgForm.FirstFocusIndex);
+    if (FormOf(in).FirstFocusIndex > 0) FormOf(in).Ui().Focus(FormOf(in).FirstFocusIndex);
 }
 
 void FunctionDlgtext(Interpreter& in) {

@@ -1,10 +1,11 @@
 // Check boxes, radio groups, list boxes and combo boxes.
 #include <array>
 
+#include "base/conversions.h"
 #include "dialog/control_types.h"
+#include "dialog/dialog_state.h"
 #include "dialog/item_params.h"
 #include "dialog/radio_options.h"
-#include "functions/conversions.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
@@ -37,7 +38,7 @@ int CheckState(std::int32_t value) {
 }
 
 void BuildCheck(ControlBuild& control) {
-    if (!PlaceControl(control, 180, control.in.DlgForm.LineUnit)) return;
+    if (!PlaceControl(control, 180, FormOf(control.in).LineUnit)) return;
     control.spec.text = control.params.NextParam();
     control.spec.state = CheckState(control.params.NextIntParam(0));
     ReadWords(control, true, false, kClickWords);
@@ -47,7 +48,7 @@ void BuildCheck(ControlBuild& control) {
 void ChangeCheck(ControlRef control, int state) {
     if (control.ui.CheckState(control.id) == state) return;
     control.ui.SetCheckState(control.id, state);
-    control.in.DlgForm.ControlClicked(control.id);
+    FormOf(control.in).ControlClicked(control.id);
 }
 
 void SetCheck(ControlRef control, const std::string& value) {
@@ -86,7 +87,7 @@ void SetRadio(ControlRef control, const std::string& value) {
     const int index = OptionIndex(control.spec, value);
     const bool changed = index != control.ui.SelectedOption(control.id);
     control.ui.SelectOption(control.id, index);
-    if (changed && index >= 0) control.in.DlgForm.ControlClicked(control.id);
+    if (changed && index >= 0) FormOf(control.in).ControlClicked(control.id);
 }
 
 bool GetRadio(ControlRef control, std::string& value) {
@@ -103,7 +104,7 @@ bool ClearRadio(ControlRef control, bool) {
 }
 
 void BuildList(ControlBuild& control) {
-    if (!PlaceControl(control, 180, 8 * control.in.DlgForm.LineUnit)) return;
+    if (!PlaceControl(control, 180, 8 * FormOf(control.in).LineUnit)) return;
     ReadWords(control, true, false, kListWords);
 }
 
@@ -133,7 +134,7 @@ bool ClearList(ControlRef control, bool selectedOnly) {
 }
 
 void BuildCombo(ControlBuild& control) {
-    if (!PlaceControl(control, 180, control.in.DlgForm.LineUnit)) return;
+    if (!PlaceControl(control, 180, FormOf(control.in).LineUnit)) return;
     control.spec.text = control.params.NextParam();
     ReadWords(control, true, false, kComboWords);
 }

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "dialog/control_types.h"
+#include "dialog/dialog_state.h"
 #include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
 #include "interp/interpreter.h"
@@ -17,34 +18,41 @@ constexpr auto kBitmapParams =
 constexpr std::array<ItemParam, 3> kTaskIconParams{
     {{"name", ParamKind::Name}, {"icon file", ParamKind::Text}, {"tip", ParamKind::Text}}};
 
+// What the words of a BITMAP item do; HAND and CROSS set the cursor of the pictures that
+// follow as well.
+void Clickable(ControlSpec& spec, DialogForm&) {
+    spec.click = true;
+}
+
+template <PictureCursor cursor>
+void ClickableWith(ControlSpec& spec, DialogForm& form) {
+    spec.click = true;
+    form.BitmapCursor = cursor;
+}
+
+void Stretched(ControlSpec& spec, DialogForm&) {
+    spec.stretch = true;
+}
+
+constexpr auto kWords = kPictureWords.Bind<void (*)(ControlSpec&, DialogForm&)>({
+    {"CLICK", Clickable},
+    {"HAND", ClickableWith<PictureCursor::Hand>},
+    {"CROSS", ClickableWith<PictureCursor::Cross>},
+    {"STRETCH", Stretched},
+});
+
 void BuildBitmap(ControlBuild& control) {
     if (!PlaceControl(control, 0, 0)) return;
     ControlSpec& spec = control.spec;
-    DialogForm& form = control.in.DlgForm;
+    DialogForm& form = FormOf(control.in);
     spec.file = control.params.NextParam();
     while (!control.params.Empty()) {
         std::string word = control.params.NextParam();
         if (word.empty()) continue;
         UpperCase(word);
-        switch (FirstPosition(kPictureWords.packed, word)) {
-            case kPictureWords.PositionOf("CLICK"):
-                spec.click = true;
-                break;
-            case kPictureWords.PositionOf("HAND"):
-                spec.click = true;
-                form.BitmapCursor = PictureCursor::Hand;
-                break;
-            case kPictureWords.PositionOf("CROSS"):
-                spec.click = true;
-                form.BitmapCursor = PictureCursor::Cross;
-                break;
-            case kPictureWords.PositionOf("STRETCH"):
-                spec.stretch = true;
-                break;
-            default:
-                FailItemWord(control, word);
-                return;
-        }
+        const auto* selected = kWords.Find(FirstPosition(kPictureWords.packed, word));
+        if (selected == nullptr) return FailItemWord(control, word);
+        selected->value(spec, form);
     }
     spec.cursor = spec.click ? form.BitmapCursor : PictureCursor::Arrow;
 }

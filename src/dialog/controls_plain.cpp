@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <array>
 
+#include "base/conversions.h"
+#include "base/text.h"
 #include "dialog/control_types.h"
+#include "dialog/dialog_state.h"
 #include "dialog/item_params.h"
-#include "functions/conversions.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
@@ -55,17 +57,17 @@ bool CannotClear(ControlRef, bool) {
 }
 
 void BuildText(ControlBuild& control) {
-    if (!PlaceControl(control, 0, control.in.DlgForm.LineUnit)) return;
+    if (!PlaceControl(control, 0, FormOf(control.in).LineUnit)) return;
     control.spec.text = control.params.NextParam();
     ReadStyleParam(control, true, true, kTextWords);
 }
 
 void BuildStatus(ControlBuild& control) {
-    DialogForm& form = control.in.DlgForm;
+    DialogForm& form = FormOf(control.in);
     ControlSpec& spec = control.spec;
     std::string name = control.params.NextParam();
     UpperCase(name);
-    if (!name.empty() && (!IsControlName(name) || form.FindComponent(name) >= 0)) {
+    if (!name.empty() && (!IsIdentifier(name) || form.FindComponent(name) >= 0)) {
         control.in.Fail(RunErrorCode::ControlNotMade, kDialogCreate,
                         [&] { return Quoted(name) + " is no control name or is taken"; });
         return;
@@ -98,7 +100,7 @@ void BuildButton(ControlBuild& control) {
     control.spec.text = control.params.NextParam();
     if (control.spec.text.empty()) control.spec.text = control.spec.name;
     ReadStyleParam(control, false, false);
-    DialogForm& form = control.in.DlgForm;
+    DialogForm& form = FormOf(control.in);
     if (control.in.RunError == 0 && !form.DefaultButtonSet) {
         control.spec.defaultButton = true;
         form.DefaultButtonSet = true;
@@ -106,7 +108,7 @@ void BuildButton(ControlBuild& control) {
 }
 
 void BuildEdit(ControlBuild& control) {
-    if (!PlaceControl(control, 180, control.in.DlgForm.LineUnit)) return;
+    if (!PlaceControl(control, 180, FormOf(control.in).LineUnit)) return;
     control.spec.text = control.params.NextParam();
     ReadWords(control, true, false, kEditWords);
 }

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "dialog/dialog_commands.h"
+#include "dialog/dialog_state.h"
 #include "dialog/dialog_words.h"
 #include "interp/interpreter.h"
 
@@ -12,7 +13,7 @@ constexpr int kCreatePosition = kDialogOperations.PositionOf("CREATE");
 
 void Title(Interpreter& in) {
     const std::string text = in.RequireArg();
-    if (in.RunError == 0) in.DlgForm.Ui().SetTitle(text);
+    if (in.RunError == 0) FormOf(in).Ui().SetTitle(text);
 }
 
 void Set(Interpreter& in) {
@@ -37,46 +38,34 @@ void Act(Interpreter& in) {
 }
 
 void Close(Interpreter& in) {
-    in.DlgForm.CloseRequested();
+    FormOf(in).CloseRequested();
 }
 
 void Cursor(Interpreter& in) {
-    in.DlgForm.Ui().SetWaitCursor(EqualsIgnoringCase(in.NextArg(), "WAIT"));
+    FormOf(in).Ui().SetWaitCursor(EqualsIgnoringCase(in.NextArg(), "WAIT"));
 }
 
 void Popup(Interpreter& in) {
-    if (in.DlgForm.PopupMenuIndex > 0) in.DlgForm.Ui().ShowPopupMenu(in.DlgForm.PopupMenuIndex);
+    if (FormOf(in).PopupMenuIndex > 0) FormOf(in).Ui().ShowPopupMenu(FormOf(in).PopupMenuIndex);
 }
 
-struct Operation {
-    consteval Operation(std::string_view word, void (*handler)(Interpreter&))
-        : position(kDialogOperations.PositionOf(word)), run(handler) {}
-    int position;
-    void (*run)(Interpreter&);
-};
+using Operation = void (*)(Interpreter&);
 
-constexpr std::array kOperationTable{
-    Operation{"TITLE", Title},
-    Operation{"SET", Set},
-    Operation{"FOCUS", Act<ControlActionKind::Focus>},
-    Operation{"CLEAR", Clear<false>},
-    Operation{"CLEARSEL", Clear<true>},
-    Operation{"CLOSE", Close},
-    Operation{"CURSOR", Cursor},
-    Operation{"HIDE", Act<ControlActionKind::Hide>},
-    Operation{"ENABLE", Act<ControlActionKind::Enable>},
-    Operation{"DISABLE", Act<ControlActionKind::Disable>},
-    Operation{"SHOW", Act<ControlActionKind::Show>},
-    Operation{"CREATE", CreateDialog},
-    Operation{"POPUP", Popup},
-};
-
-const Operation* FindOperation(int position) {
-    for (const Operation& operation : kOperationTable) {
-        if (operation.position == position) return &operation;
-    }
-    return nullptr;
-}
+constexpr auto kOperations = kDialogOperations.Bind<Operation>({
+    {"TITLE", Title},
+    {"SET", Set},
+    {"FOCUS", Act<ControlActionKind::Focus>},
+    {"CLEAR", Clear<false>},
+    {"CLEARSEL", Clear<true>},
+    {"CLOSE", Close},
+    {"CURSOR", Cursor},
+    {"HIDE", Act<ControlActionKind::Hide>},
+    {"ENABLE", Act<ControlActionKind::Enable>},
+    {"DISABLE", Act<ControlActionKind::Disable>},
+    {"SHOW", Act<ControlActionKind::Show>},
+    {"CREATE", CreateDialog},
+    {"POPUP", Popup},
+});
 
 }  // namespace
 
@@ -87,7 +76,7 @@ bool IsCreateOperation(std::string_view word) {
 void CommandDialog(Interpreter& in) {
     const std::string word = in.RequireArg();
     const int position = in.MatchKeyword(word, kDialogOperations.packed);
-    const Operation* operation = FindOperation(position);
+    const auto* operation = kOperations.Find(position);
     if (position != kCreatePosition && !in.DialogExists) {
         in.Fail(RunErrorCode::NoDialog, [&] {
             return Quoted(word) + (operation ? " needs the dialog" : " is no DIALOG operation") +
@@ -96,7 +85,7 @@ void CommandDialog(Interpreter& in) {
         return;
     }
     if (operation != nullptr) {
-        operation->run(in);
+        operation->value(in);
     } else if (in.RunError == 0) {
         in.FailUnknownOperation("DIALOG", word);
     }

@@ -12,6 +12,8 @@ void CommandWait(Interpreter& in);
 void FunctionEvent(Interpreter& in);
 void FunctionClick(Interpreter& in);
 void FunctionDlgtext(Interpreter& in);
+void FunctionFiledlg(Interpreter& in);
+void FunctionDirdlg(Interpreter& in);
 
 // DIALOG CREATE and its items.
 void CreateDialog(Interpreter& in);

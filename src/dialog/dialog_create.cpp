@@ -2,13 +2,14 @@
 // menu; the controls are made by their types.
 #include <array>
 
+#include "base/conversions.h"
 #include "dialog/control_types.h"
 #include "dialog/dialog_commands.h"
+#include "dialog/dialog_state.h"
 #include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
 #include "dialog/item_types.h"
 #include "dialog/styles.h"
-#include "functions/conversions.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
@@ -17,42 +18,59 @@ namespace {
 // The form's design position, kept by a SAVEPOS window that asked for centring.
 constexpr int kDesignLeft = 27, kDesignTop = 154;
 
+// What the words of a DLGTYPE item do to the window.
+void AcceptDrops(DialogState& dialog) {
+    dialog.DlgForm.DragDropEnabled = true;
+    dialog.DlgForm.Window.acceptDrops = true;
+}
+
+void NoSystemMenu(DialogState& dialog) {
+    dialog.DlgForm.Window.noSystemMenu = true;
+}
+
+void NoMinimize(DialogState& dialog) {
+    dialog.DlgForm.Window.noMinimize = true;
+}
+
+void OnTop(DialogState& dialog) {
+    dialog.DlgForm.Window.onTop = true;
+    dialog.OnTopEnabled = true;
+}
+
+void SavePosition(DialogState& dialog) {
+    dialog.DlgForm.SavePosEnabled = true;
+}
+
+void SmallCaption(DialogState& dialog) {
+    dialog.DlgForm.Window.smallCaption = true;
+}
+
+constexpr auto kStyles = kWindowStyles.Bind<void (*)(DialogState&)>({
+    {"DRAGDROP", AcceptDrops},
+    {"NOSYS", NoSystemMenu},
+    {"NOMIN", NoMinimize},
+    {"ONTOP", OnTop},
+    {"SAVEPOS", SavePosition},
+    {"SMALLCAP", SmallCaption},
+});
+
 void WindowStyleItem(Interpreter& in, ItemParams& params) {
-    DialogForm& form = in.DlgForm;
     do {
         std::string word = params.NextParam();
         UpperCase(word);
-        switch (word.empty() ? 0 : FirstPosition(kWindowStyles.packed, word)) {
-            case kWindowStyles.PositionOf("DRAGDROP"):
-                form.DragDropEnabled = true;
-                form.Window.acceptDrops = true;
-                break;
-            case kWindowStyles.PositionOf("NOSYS"):
-                form.Window.noSystemMenu = true;
-                break;
-            case kWindowStyles.PositionOf("NOMIN"):
-                form.Window.noMinimize = true;
-                break;
-            case kWindowStyles.PositionOf("ONTOP"):
-                form.Window.onTop = true;
-                in.OnTopEnabled = true;
-                break;
-            case kWindowStyles.PositionOf("SAVEPOS"):
-                form.SavePosEnabled = true;
-                break;
-            case kWindowStyles.PositionOf("SMALLCAP"):
-                form.Window.smallCaption = true;
-                break;
-            default:
-                in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
-                        [&] { return Quoted(word) + " is no DLGTYPE word"; });
-                return;
+        const auto* style =
+            kStyles.Find(word.empty() ? 0 : FirstPosition(kWindowStyles.packed, word));
+        if (style == nullptr) {
+            in.Fail(RunErrorCode::UnknownWord, kDialogCreate,
+                    [&] { return Quoted(word) + " is no DLGTYPE word"; });
+            return;
         }
+        style->value(DialogOf(in));
     } while (!params.Empty());
 }
 
 void PopupItem(Interpreter& in, ItemParams& params) {
-    DialogForm& form = in.DlgForm;
+    DialogForm& form = FormOf(in);
     Component menu;
     menu.role = ComponentRole::PopupMenu;
     const std::string captions = params.Rest();
@@ -69,7 +87,7 @@ void PopupItem(Interpreter& in, ItemParams& params) {
 }
 
 void ControlItem(Interpreter& in, ItemParams& params, ControlKind kind) {
-    DialogForm& form = in.DlgForm;
+    DialogForm& form = FormOf(in);
     const ControlType& type = TypeOf(kind);
     const auto id = static_cast<int>(form.Components.size());
     if (type.takesFirstFocus && form.FirstFocusIndex == 0) form.FirstFocusIndex = id;
@@ -140,7 +158,7 @@ void CreateDialog(Interpreter& in) {
         number = ReadDimension(in);
     }
     if (in.RunError != 0) return;
-    DialogForm& form = in.DlgForm;
+    DialogForm& form = FormOf(in);
     form.Create(in.ports.dialog);
     form.Ui().MakeWindow(form);
     const auto [top, left, width, height] = numbers;
@@ -153,7 +171,7 @@ void CreateDialog(Interpreter& in) {
     ReadItems(in);
     if (in.RunError != 0) return;
     in.DialogExists = true;
-    in.Lists.controls = &form.ListControls;
+    in.Controls = &DialogOf(in).Targets;
     in.PendingEvent.clear();
     if (form.SavePosEnabled) {
         form.Window.centred = false;

@@ -1,23 +1,8 @@
 #include "dialog/dialog_form.h"
 
-#include "interp/text.h"
+#include "base/text.h"
 
 namespace corvane {
-namespace {
-
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-}  // namespace
-
-bool IsControlName(std::string_view name) {
-    if (name.empty() || !IsLetter(name.front())) return false;
-    for (const char c : name) {
-        if (!IsLetter(c) && !(c >= '0' && c <= '9')) return false;
-    }
-    return true;
-}
 
 void DialogForm::Create(DialogUi& ui) {
     ui_ = &ui;
@@ -36,7 +21,7 @@ void DialogForm::Create(DialogUi& ui) {
     DefaultButtonSet = false;
     DragDropEnabled = false;
     SavePosEnabled = false;
-    DroppedFiles.reset();
+    record_.droppedFiles.reset();
     Window = {};
 }
 
@@ -71,8 +56,8 @@ void DialogForm::RaiseNamed(std::string_view name, std::string_view suffix) {
 
 // A newer event replaces one the script has not read.
 void DialogForm::Record(std::string_view event) {
-    pendingEvent_.assign(event);
-    if (trace_.On()) trace_.Event(pendingEvent_);
+    record_.pendingEvent.assign(event);
+    if (record_.trace.On()) record_.trace.Event(record_.pendingEvent);
 }
 
 void DialogForm::ButtonPressed(int id) {
@@ -114,7 +99,7 @@ void DialogForm::IconClicked(int id) {
 void DialogForm::CloseRequested() {
     // After the first close request the window takes no more files.
     if (DragDropEnabled) {
-        DroppedFiles.reset();
+        record_.droppedFiles.reset();
         if (ui_ != nullptr) ui_->StopAcceptingDrops();
         DragDropEnabled = false;
     }
@@ -123,7 +108,7 @@ void DialogForm::CloseRequested() {
 
 void DialogForm::FilesDropped(std::vector<std::string> files) {
     if (!DragDropEnabled) return;
-    DroppedFiles = std::move(files);
+    record_.droppedFiles = std::move(files);
     Record("DRAGDROP");
 }
 

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "dialog/list_items.h"
 #include "interp/run_trace.h"
 #include "platform/dialog_ui.h"
 
@@ -38,10 +37,17 @@ struct Component {
     ControlSpec spec;  // name and kind for every role; menu captions in options
 };
 
+// Where the form records what its window reports: the interpreter's PendingEvent, its
+// DroppedFiles and its trace.
+struct EventRecord {
+    std::string& pendingEvent;
+    std::optional<std::vector<std::string>>& droppedFiles;
+    RunTrace& trace;
+};
+
 class DialogForm : public DialogEvents {
 public:
-    DialogForm(std::string& pendingEvent, RunTrace& trace)
-        : pendingEvent_(pendingEvent), trace_(trace) {}
+    explicit DialogForm(EventRecord record) : record_(record) {}
 
     // Starts a new form on the given window (FormCreate): the per-dialog state is reset and
     // the form owns its file chooser and DDE conversation.
@@ -62,12 +68,8 @@ public:
 
     std::string ClickButton;
     std::int32_t ClickX = 0, ClickY = 0;
-    // The files of the last drop not yet read by the script; a newer drop replaces them.
-    std::optional<std::vector<std::string>> DroppedFiles;
     // The file chooser's file name: the last choice.
     std::string FileDlgName;
-    // The list and combo boxes as list targets, installed while the dialog exists.
-    DialogListControls ListControls{*this};
 
     // The component with that name (any case), or -1.
     int FindComponent(std::string_view name) const;
@@ -89,12 +91,8 @@ private:
     const ControlSpec* ControlAt(int id) const;
     void Record(std::string_view event);
 
-    std::string& pendingEvent_;
-    RunTrace& trace_;
+    EventRecord record_;
     DialogUi* ui_ = nullptr;
 };
-
-// True for an identifier: a letter or "_" followed by letters, digits and "_".
-bool IsControlName(std::string_view name);
 
 }  // namespace corvane

@@ -1,7 +1,7 @@
 #pragma once
 // The words of the dialog: DIALOG's operations, the item types of DIALOG CREATE, the window
 // styles of DLGTYPE and the words of a BITMAP item.
-#include "interp/word_table.h"
+#include "base/word_table.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #include "dialog/item_params.h"
 
-#include "functions/conversions.h"
-#include "interp/text.h"
+#include "base/conversions.h"
+#include "base/text.h"
 
 namespace corvane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "base/text.h"
 #include "dialog/dialog_words.h"
-#include "interp/text.h"
 
 namespace corvane {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialog/control_types.h"
+#include "dialog/dialog_state.h"
 #include "dialog/item_params.h"
 #include "interp/interpreter.h"
 
@@ -51,7 +52,7 @@ std::optional<std::uint32_t> ColourByName(std::string_view word) {
 }
 
 void StyleItem(Interpreter& in, ItemParams& params) {
-    DialogForm& form = in.DlgForm;
+    DialogForm& form = FormOf(in);
     for (;;) {
         std::string name = params.NextParam();
         UpperCase(name);
@@ -96,7 +97,7 @@ void StyleItem(Interpreter& in, ItemParams& params) {
 
 bool ApplyNamedStyle(Interpreter& in, std::string_view name, ControlLook& look, bool colours,
                      bool alignment) {
-    const StyleRecord* style = in.DlgForm.FindStyle(name);
+    const StyleRecord* style = FormOf(in).FindStyle(name);
     if (style == nullptr) return false;
     look.styleName = style->name;
     look.colours = colours;

@@ -1,7 +1,10 @@
 // WAIT, and the functions EVENT and CLICK that read what the dialog recorded.
+#include "base/conversions.h"
 #include "dialog/dialog_commands.h"
-#include "functions/conversions.h"
+#include "dialog/dialog_state.h"
 #include "interp/interpreter.h"
+#include "platform/clock.h"
+#include "platform/user_interface.h"
 
 namespace corvane {
 
@@ -47,7 +50,7 @@ void FunctionEvent(Interpreter& in) {
 void FunctionClick(Interpreter& in) {
     std::string letters = in.FuncArgOr("XY");
     UpperCase(letters);
-    const DialogForm& form = in.DlgForm;
+    const DialogForm& form = FormOf(in);
     for (const char letter : letters) {
         switch (letter) {
             case 'B':

@@ -1,6 +1,9 @@
 // The saved position of a SAVEPOS window, and the end of the dialog.
 #include "dialog/dialog_commands.h"
+#include "dialog/dialog_state.h"
 #include "interp/interpreter.h"
+#include "platform/dde.h"
+#include "platform/settings.h"
 
 namespace corvane {
 namespace {
@@ -20,19 +23,19 @@ std::int32_t ReadSaved(Interpreter& in, const std::string& name, std::int32_t fa
 
 // A saved state other than minimized or maximized shows the window in the normal state.
 void RestoreWindowPos(Interpreter& in) {
-    WindowSpec& window = in.DlgForm.Window;
+    WindowSpec& window = FormOf(in).Window;
     const std::int32_t top = ReadSaved(in, "Top", 9999);
-    if (top >= in.DlgForm.Ui().ScreenHeight()) return;
+    if (top >= FormOf(in).Ui().ScreenHeight()) return;
     const std::int32_t state = ReadSaved(in, "State", 0);
     if (state != 1) window.state = state == 2 ? WindowState::Maximized : WindowState::Normal;
     if (state == 2) return;
     window.top = top;
     const std::int32_t left = ReadSaved(in, "Left", 0);
-    if (left < in.DlgForm.Ui().ScreenWidth()) window.left = left;
+    if (left < FormOf(in).Ui().ScreenWidth()) window.left = left;
 }
 
 void SaveWindowPos(Interpreter& in) {
-    const WindowPlacement placement = in.DlgForm.Ui().Placement();
+    const WindowPlacement placement = FormOf(in).Ui().Placement();
     Settings& settings = in.ports.settings;
     const std::string key = PositionKey(in);
     settings.WriteNumber(key, "State", static_cast<std::uint32_t>(placement.state));
@@ -42,12 +45,12 @@ void SaveWindowPos(Interpreter& in) {
 }
 
 void CloseDialog(Interpreter& in) {
-    DialogForm& form = in.DlgForm;
+    DialogForm& form = FormOf(in);
     if (form.Components.empty()) return;  // no DIALOG CREATE in this run
     form.CloseRequested();
     if (in.DialogExists && form.SavePosEnabled) SaveWindowPos(in);
     in.DialogExists = false;
-    in.Lists.controls = nullptr;
+    in.Controls = nullptr;
     form.FirstFocusIndex = 0;
     form.StyleTable.clear();
     form.Ui().SetWaitCursor(false);

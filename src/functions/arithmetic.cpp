@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "functions/conversions.h"
-#include "functions/number_format.h"
+#include "base/conversions.h"
+#include "base/number_format.h"
 #include "interp/interpreter.h"
 
 namespace corvane {

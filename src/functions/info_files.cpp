@@ -1,26 +1,16 @@
 // FILE, NAME, PATH, EXT, SHORTNAME, CURDIR, WINDIR, ENV, VOLINFO and VERINFO.
-#include "functions/conversions.h"
-#include "functions/file_entries.h"
+#include "base/conversions.h"
+#include "base/file_entries.h"
 #include "functions/info_functions.h"
 #include "interp/interpreter.h"
-#include "platform/path_rules.h"
+#include "platform/file_system.h"
+#include "platform/system_information.h"
 
 namespace corvane {
 namespace {
 
 constexpr std::size_t kMaxShortName = 127;
 constexpr std::size_t kMaxEnvironmentValue = 254;
-
-std::string_view DirectoryPart(std::string_view name) {
-    for (std::size_t i = name.size(); i > 0; --i) {
-        if (IsPathSeparator(name[i - 1])) return name.substr(0, i);
-    }
-    return {};
-}
-
-std::string_view FilePart(std::string_view name) {
-    return name.substr(DirectoryPart(name).size());
-}
 
 std::string VersionType(const std::optional<std::string>& data) {
     if (!data) return "**";
@@ -60,41 +50,41 @@ void FunctionFile(Interpreter& in) {
     const FileSelection selection = ParseFileAttributes(in.FuncArg());
     const auto entries = in.ports.fileSystem.Search(pattern, selection.mask);
     if (entries.empty()) return;
-    in.CallResult() =
-        FormatFileEntry(selection, DirectoryPart(pattern), entries.front(), in.FieldSep);
+    in.CallResult() = FormatFileEntry(selection, in.ports.paths.DirectoryPart(pattern),
+                                      entries.front(), in.FieldSep);
 }
 
 void FunctionName(Interpreter& in) {
     const std::string name = in.FuncArg();
-    const std::string_view file = FilePart(name);
+    const std::string_view file = in.ports.paths.FileNamePart(name);
     in.CallResult().assign(file.substr(0, file.find('.')));
 }
 
 void FunctionPath(Interpreter& in) {
     const std::string name = in.FuncArg();
-    in.CallResult().assign(DirectoryPart(name));
+    in.CallResult().assign(in.ports.paths.DirectoryPart(name));
 }
 
 void FunctionExt(Interpreter& in) {
     const std::string name = in.FuncArg();
-    const std::string_view file = FilePart(name);
+    const std::string_view file = in.ports.paths.FileNamePart(name);
     const std::size_t dot = file.rfind('.');
     if (dot != std::string_view::npos) in.CallResult().assign(file.substr(dot + 1, 3));
 }
 
-void FunctionShortName(Interpreter& in) {
+void FunctionShortname(Interpreter& in) {
     const auto path = in.ports.fileSystem.ShortPath(in.FuncArg());
     if (path && path->size() <= kMaxShortName) in.CallResult() = *path;
 }
 
-void FunctionCurDir(Interpreter& in) {
+void FunctionCurdir(Interpreter& in) {
     const char drive = UpperCase(in.FuncArgOr("@").front());
     std::optional<std::string> directory;
     if (drive != '@') directory = in.ports.fileSystem.DriveCurrentDirectory(drive);
     in.CallResult() = directory ? *directory : in.ports.fileSystem.CurrentDirectory();
 }
 
-void FunctionWinDir(Interpreter& in) {
+void FunctionWindir(Interpreter& in) {
     std::string letter = in.FuncArgOr("W");
     UpperCase(letter);
     in.CallResult() =
@@ -106,7 +96,7 @@ void FunctionEnv(Interpreter& in) {
     if (value && value->size() <= kMaxEnvironmentValue) in.CallResult() = *value;
 }
 
-void FunctionVolInfo(Interpreter& in) {
+void FunctionVolinfo(Interpreter& in) {
     std::string where = in.FuncArg();
     if (where.empty()) where = in.ports.fileSystem.CurrentDirectory();
     std::string letters = in.FuncArgOr("N");
@@ -140,7 +130,7 @@ void FunctionVolInfo(Interpreter& in) {
     }
 }
 
-void FunctionVerInfo(Interpreter& in) {
+void FunctionVerinfo(Interpreter& in) {
     const std::string file = in.FuncArg();
     if (file.empty()) {
         in.Fail(RunErrorCode::EmptyFunctionArgument, "the file name is empty");

@@ -9,15 +9,15 @@ void FunctionFile(Interpreter& in);
 void FunctionName(Interpreter& in);
 void FunctionPath(Interpreter& in);
 void FunctionExt(Interpreter& in);
-void FunctionShortName(Interpreter& in);
-void FunctionCurDir(Interpreter& in);
-void FunctionWinDir(Interpreter& in);
+void FunctionShortname(Interpreter& in);
+void FunctionCurdir(Interpreter& in);
+void FunctionWindir(Interpreter& in);
 void FunctionEnv(Interpreter& in);
-void FunctionVolInfo(Interpreter& in);
-void FunctionVerInfo(Interpreter& in);
-void FunctionSysInfo(Interpreter& in);
-void FunctionDateTime(Interpreter& in);
+void FunctionVolinfo(Interpreter& in);
+void FunctionVerinfo(Interpreter& in);
+void FunctionSysinfo(Interpreter& in);
+void FunctionDatetime(Interpreter& in);
 void FunctionMci(Interpreter& in);
-void FunctionMousePos(Interpreter& in);
+void FunctionMousepos(Interpreter& in);
 
 }  // namespace corvane

@@ -1,11 +1,12 @@
 // SYSINFO, DATETIME, MCI and MOUSEPOS.
-#include "functions/conversions.h"
-#include "functions/date_format.h"
-#include "functions/date_reader.h"
-#include "functions/date_time.h"
+#include "base/conversions.h"
+#include "base/date_format.h"
+#include "base/date_reader.h"
+#include "base/date_time.h"
 #include "functions/function_words.h"
 #include "functions/info_functions.h"
 #include "interp/interpreter.h"
+#include "platform/system_information.h"
 
 namespace corvane {
 namespace {
@@ -21,46 +22,61 @@ std::optional<LocalTime> DateTimeValue(Interpreter& in, const std::string& value
     return UnpackFileDate(ToInt(value));
 }
 
-}  // namespace
-
-void FunctionSysInfo(Interpreter& in) {
-    std::string word = in.FuncArg();
-    UpperCase(word);
-    const int position = word.empty() ? 0 : FirstPosition(kSystemInfoWords.packed, word);
-    SystemInformation& system = in.ports.system;
-    std::string& result = in.CallResult();
-    switch (position) {
-        case kSystemInfoWords.PositionOf("WINVER"): {
-            const auto [major, minor] = system.Version();
-            result = std::to_string(major) + "." + std::to_string(minor);
-            break;
-        }
-        case kSystemInfoWords.PositionOf("SCREENWIDTH"):
-            result = std::to_string(system.ScreenWidth());
-            break;
-        case kSystemInfoWords.PositionOf("SCREENHEIGHT"):
-            result = std::to_string(system.ScreenHeight());
-            break;
-        case kSystemInfoWords.PositionOf("WIN32"):
-            result = "1";
-            break;
-        case kSystemInfoWords.PositionOf("PIXPERIN"):
-            result = std::to_string(system.PixelsPerInch());
-            break;
-        case kSystemInfoWords.PositionOf("FREEMEM"):
-            result = std::to_string(system.AvailableMemoryBytes() / 1024);
-            break;
-        case kSystemInfoWords.PositionOf("CVVER"):
-            result.assign(kRuntimeVersion);
-            break;
-        default:
-            in.Fail(RunErrorCode::BadArgumentValue,
-                    [&] { return Quoted(word) + " is no SYSINFO word"; });
-            break;
-    }
+std::string WindowsVersion(SystemInformation& system) {
+    const auto [major, minor] = system.Version();
+    return std::to_string(major) + "." + std::to_string(minor);
 }
 
-void FunctionDateTime(Interpreter& in) {
+std::string ScreenWidth(SystemInformation& system) {
+    return std::to_string(system.ScreenWidth());
+}
+
+std::string ScreenHeight(SystemInformation& system) {
+    return std::to_string(system.ScreenHeight());
+}
+
+std::string Win32(SystemInformation&) {
+    return "1";
+}
+
+std::string PixelsPerInch(SystemInformation& system) {
+    return std::to_string(system.PixelsPerInch());
+}
+
+std::string FreeMemory(SystemInformation& system) {
+    return std::to_string(system.AvailableMemoryBytes() / 1024);
+}
+
+std::string RuntimeVersion(SystemInformation&) {
+    return std::string(kRuntimeVersion);
+}
+
+constexpr auto kFigures = kSystemInfoWords.Bind<std::string (*)(SystemInformation&)>({
+    {"WINVER", WindowsVersion},
+    {"SCREENWIDTH", ScreenWidth},
+    {"SCREENHEIGHT", ScreenHeight},
+    {"WIN32", Win32},
+    {"PIXPERIN", PixelsPerInch},
+    {"FREEMEM", FreeMemory},
+    {"CVVER", RuntimeVersion},
+});
+
+}  // namespace
+
+void FunctionSysinfo(Interpreter& in) {
+    std::string word = in.FuncArg();
+    UpperCase(word);
+    const auto* figure =
+        kFigures.Find(word.empty() ? 0 : FirstPosition(kSystemInfoWords.packed, word));
+    if (figure == nullptr) {
+        in.Fail(RunErrorCode::BadArgumentValue,
+                [&] { return Quoted(word) + " is no SYSINFO word"; });
+        return;
+    }
+    in.CallResult() = figure->value(in.ports.system);
+}
+
+void FunctionDatetime(Interpreter& in) {
     const std::string format = in.FuncArg();
     const std::string value = in.FuncArg();
     const auto time = DateTimeValue(in, value);
@@ -87,7 +103,7 @@ void FunctionMci(Interpreter& in) {
     in.CallResult() = std::move(reply);
 }
 
-void FunctionMousePos(Interpreter& in) {
+void FunctionMousepos(Interpreter& in) {
     std::string letters = in.FuncArgOr("XY");
     UpperCase(letters);
     const ScreenPoint point = in.ports.system.CursorPosition();

@@ -1,7 +1,7 @@
 // Functions that work on texts alone and answer simple questions.
 #include "functions/string_functions.h"
 
-#include "functions/conversions.h"
+#include "base/conversions.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
@@ -167,11 +167,6 @@ void FunctionGreater(Interpreter& in) {
 void FunctionOk(Interpreter& in) {
     SkipArgument(in);
     SetYesNo(in, in.NumberValid);
-}
-
-void FunctionRetcode(Interpreter& in) {
-    SkipArgument(in);
-    IntToText(in.LastExitCode, in.CallResult());
 }
 
 void FunctionShift(Interpreter& in) {

@@ -22,7 +22,6 @@ void FunctionZero(Interpreter& in);
 void FunctionEqual(Interpreter& in);
 void FunctionGreater(Interpreter& in);
 void FunctionOk(Interpreter& in);
-void FunctionRetcode(Interpreter& in);
 
 void FunctionShift(Interpreter& in);
 void FunctionCtrl(Interpreter& in);

@@ -1,5 +1,5 @@
 #pragma once
-// Functions that ask the user: message boxes, the input box and the choosers.
+// Functions that ask the user: message boxes and the input box.
 
 namespace corvane {
 
@@ -9,7 +9,5 @@ void FunctionMsgbox(Interpreter& in);
 void FunctionAsk(Interpreter& in);
 void FunctionQuery(Interpreter& in);
 void FunctionInput(Interpreter& in);
-void FunctionFiledlg(Interpreter& in);
-void FunctionDirdlg(Interpreter& in);
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 
 #include "dialog/dialog_commands.h"
 #include "interp/interpreter.h"
+#include "platform/user_interface.h"
 
 namespace corvane {
 namespace {
@@ -53,20 +54,6 @@ void Interpreter::Terminate() {
     ScriptLines.clear();
     CloseDialog(*this);
     ports.ui.RequestTerminate();
-}
-
-int Interpreter::ScriptMessageBox(const std::string& caption, const std::string& text, int flags) {
-    if (text.empty()) {
-        Fail(RunErrorCode::EmptyArgument, "the message text is empty");
-        return 0;
-    }
-    return ports.ui.ShowMessageBox(caption, text, flags);
-}
-
-void Interpreter::SetApplicationTitle(const std::string& title) {
-    ScriptTitle = title;
-    ApplicationTitle = title;
-    ports.ui.SetApplicationTitle(title);
 }
 
 int Interpreter::ExitStatus() const {

@@ -1,10 +1,17 @@
 // Start-up: the program's role, the source of its script and the initial run state.
 #include "host/start_up.h"
 
-#include "host/container.h"
+#include "base/container.h"
+#include "dialog/dialog_state.h"
 #include "host/runtime_texts.h"
 #include "interp/interpreter.h"
-#include "platform/path_rules.h"
+#include "keywords/language.h"
+#include "lists/list_store.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/system_information.h"
+#include "platform/user_interface.h"
+#include "system/system_state.h"
 
 namespace corvane {
 namespace {
@@ -20,30 +27,22 @@ constexpr std::string_view kBannerProductLines =
     "@CR()Runs the script attached to a compiled program."
     "@CR()Start it with the program file and its arguments.";
 
-// The part of a path after its last separator.
-std::string_view FileNamePart(std::string_view path) {
-    for (std::size_t i = path.size(); i > 0; --i) {
-        if (IsPathSeparator(path[i - 1])) return path.substr(i);
-    }
-    return path;
-}
-
 // The file-name part of a path cut before its first dot.
-std::string_view BaseName(std::string_view path) {
-    const std::string_view name = FileNamePart(path);
+std::string_view BaseName(const PathRules& paths, std::string_view path) {
+    const std::string_view name = paths.FileNamePart(path);
     return name.substr(0, name.find('.'));
 }
 
 // The extension from the last dot on, or nothing when a separator follows that dot.
-std::string_view Extension(std::string_view path) {
-    const std::string_view name = FileNamePart(path);
+std::string_view Extension(const PathRules& paths, std::string_view path) {
+    const std::string_view name = paths.FileNamePart(path);
     const std::size_t dot = name.rfind('.');
     return dot == std::string_view::npos ? std::string_view{} : name.substr(dot);
 }
 
-bool IsProgramFile(std::string_view path, const StartupRules& rules) {
+bool IsProgramFile(const PathRules& paths, std::string_view path, const StartupRules& rules) {
     if (path.empty()) return false;
-    const std::string_view extension = Extension(path);
+    const std::string_view extension = Extension(paths, path);
     return EqualsIgnoringCase(extension, ".EXE") ||
            (rules.extensionlessPrograms && extension.empty());
 }
@@ -69,12 +68,12 @@ std::string FirstArgument(const std::string& commandLine) {
 // error rather than blaming the file. A script source given to the runtime is pointed to
 // cvpack; anything else that is no program file shows the banner.
 bool LoadScript(Interpreter& in, const StartupRules& rules) {
-    if (EqualsIgnoringCase(Extension(in.ScriptPath), ".cvs")) {
+    if (EqualsIgnoringCase(Extension(in.ports.paths, in.ScriptPath), ".cvs")) {
         in.ScriptLines.assign(1, ScriptSourceWarningLine(in.ScriptPath));
         in.StartupStatus = kCorruptStatus;
         return true;
     }
-    if (!IsProgramFile(in.ScriptPath, rules)) {
+    if (!IsProgramFile(in.ports.paths, in.ScriptPath, rules)) {
         in.ScriptLines.assign(1, "INFO " + VersionText() + std::string(kBannerProductLines));
         return true;
     }
@@ -108,7 +107,8 @@ bool LoadScript(Interpreter& in, const StartupRules& rules) {
 bool ShowAskedText(Ports& ports, std::string_view runtimeName, const std::string& argument,
                    const StartupRules& rules) {
     if (argument != "--help" && argument != "--version") return false;
-    if (IsProgramFile(argument, rules) && ports.files.FileExists(argument)) return false;
+    if (IsProgramFile(ports.paths, argument, rules) && ports.files.FileExists(argument))
+        return false;
     ports.ui.ShowRuntimeText(std::string(kApplicationTitle),
                              argument == "--help" ? UsageText(runtimeName) : VersionText());
     return true;
@@ -118,16 +118,8 @@ bool ShowAskedText(Ports& ports, std::string_view runtimeName, const std::string
 
 void Interpreter::SetScriptPath(const std::string& path) {
     ScriptPath = path;
-    const std::string_view name = FileNamePart(ScriptPath);
-    ScriptDir = ScriptPath.substr(0, ScriptPath.size() - name.size());
-    ScriptSettingsKey = "UserScripts\\" + std::string(BaseName(ScriptPath));
-}
-
-std::string Interpreter::ResolveScriptFile(const std::string& name) {
-    if (ports.files.FileExists(name)) return ports.files.FullPath(name);
-    // An absolute name stays where it points even when no file is there yet.
-    if (IsAbsolutePath(name)) return name;
-    return ScriptDir + name;
+    ScriptDir = ports.paths.DirectoryPart(ScriptPath);
+    ScriptSettingsKey = "UserScripts\\" + std::string(BaseName(ports.paths, ScriptPath));
 }
 
 void Interpreter::InitRunState(const std::string& commandLine, RunMode mode) {
@@ -141,8 +133,7 @@ void Interpreter::InitRunState(const std::string& commandLine, RunMode mode) {
     CurrentLine = 0;
     RepeatDepth = 0;
     GosubDepth = 0;
-    DdeConnected = false;
-    OnTopEnabled = false;
+    DialogOf(*this).OnTopEnabled = false;
     PendingEvent.clear();
     ScriptTitle = ApplicationTitle;
     ShortNames = false;
@@ -150,24 +141,26 @@ void Interpreter::InitRunState(const std::string& commandLine, RunMode mode) {
     SleepTime = 50;
     FieldSep = '|';
     KeyDelay = 10;
-    LastExitCode = 0;
-    Lists.Reset();
-    IniFileName = ResolveScriptFile("CV16.INI");
-    DefaultIniInUse = true;
-    IniSectionPrefix = "Program\\" + std::string(BaseName(ScriptPath));
+    ListsOf(*this).Reset();
+    SystemState& system = SystemOf(*this);
+    system.LastExitCode = 0;
+    system.DdeConnected = false;
+    system.IniFileName = ResolveScriptFile("CV16.INI");
+    system.DefaultIniInUse = true;
+    system.IniSectionPrefix = "Program\\" + std::string(BaseName(ports.paths, ScriptPath));
 }
 
 int RunScript(Ports& ports, const StartupRules& rules) {
-    Interpreter in(ports);
+    Interpreter in(ports, ScriptLanguage());
     ports.ui.SetUnexpectedErrorHandler([&in] { in.AppException(); });
     const std::string commandLine = ports.environment.CommandLine();
     const std::string programPath = ports.environment.ProgramPath();
     RunMode mode = RunMode::Compiled;
     std::string scriptPath = programPath;
-    if (IsRuntimeName(FileNamePart(programPath), rules)) {
+    if (IsRuntimeName(ports.paths.FileNamePart(programPath), rules)) {
         mode = RunMode::Runtime;
         scriptPath = FirstArgument(commandLine);
-        if (ShowAskedText(ports, FileNamePart(programPath), scriptPath, rules)) {
+        if (ShowAskedText(ports, ports.paths.FileNamePart(programPath), scriptPath, rules)) {
             ports.ui.SetUnexpectedErrorHandler({});
             ports.ui.RequestTerminate();
             return 0;

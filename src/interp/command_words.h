@@ -1,6 +1,6 @@
 #pragma once
 // The option words of EXITWIN.
-#include "interp/word_table.h"
+#include "base/word_table.h"
 
 namespace corvane {
 

@@ -11,8 +11,8 @@ void CommandWarn(Interpreter& in);
 void CommandTitle(Interpreter& in);
 void CommandBeep(Interpreter& in);
 void CommandPlay(Interpreter& in);
-void CommandWinHelp(Interpreter& in);
-void CommandExitWin(Interpreter& in);
+void CommandWinhelp(Interpreter& in);
+void CommandExitwin(Interpreter& in);
 void CommandStop(Interpreter& in);
 void CommandNothing(Interpreter& in);
 

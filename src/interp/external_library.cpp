@@ -10,6 +10,7 @@
 #include <string>
 
 #include "interp/interpreter.h"
+#include "platform/libraries.h"
 
 namespace corvane {
 namespace {

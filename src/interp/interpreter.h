@@ -7,19 +7,21 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "dialog/dialog_form.h"
-#include "functions/date_reader.h"
+#include "base/locale_settings.h"
+#include "base/text.h"
+#include "interp/dialog_controls.h"
 #include "interp/external_library.h"
+#include "interp/family_state.h"
+#include "interp/keyword_table.h"
 #include "interp/line_buffer.h"
 #include "interp/run_errors.h"
 #include "interp/run_trace.h"
-#include "interp/text.h"
-#include "lists/list_store.h"
 #include "platform/ports.h"
 
 namespace corvane {
@@ -41,7 +43,10 @@ struct UnexpectedError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct KeywordEntry;
+// The run state of the families, defined by each (see the members below).
+struct DialogState;
+class ListStore;
+struct SystemState;
 
 // A function call met in a line: the text behind a call's "@" is always the line's own
 // (the scan edits only up to where it stands), so its distance from the line's end tells
@@ -99,7 +104,7 @@ void ForEachField(std::string text, char separator,
 
 class Interpreter {
 public:
-    explicit Interpreter(Ports& ports);
+    Interpreter(Ports& ports, const Language& language);
 
     Ports& ports;
 
@@ -251,22 +256,26 @@ public:
     int KeyDelay = 10;
     char DecimalSeparator = '.';
 
-    // State that later parts of the language own; reset at the start of every run.
-    std::int32_t LastExitCode = 0;
-    bool DdeConnected = false;
-    bool OnTopEnabled = false;
+    // State that several families share; reset at the start of every run.
     bool DialogExists = false;
+    // The dialog's controls as the other families reach them, installed while it exists.
+    DialogControls* Controls = nullptr;
     std::string PendingEvent;
-    DialogForm DlgForm{PendingEvent, Trace};  // the dialog, once DIALOG CREATE made it
-    std::string IniFileName, IniSectionPrefix;
-    bool DefaultIniInUse = true;
+    // The files of the last drop on the dialog that LIST DROPFILES has not read yet; a newer
+    // drop replaces them.
+    std::optional<std::vector<std::string>> DroppedFiles;
     std::string ExternalName;
     ExternalLibrary External;  // the library that EXTERNAL loaded last
-
-    // The nine script lists and the finder of the dialog's list controls.
-    ListStore Lists;
     // The date and time conventions of the user, read at start-up.
     LocaleSettings Locale;
+
+    // The run state that one family owns, defined and made by the family when it first
+    // needs it: DialogOf (dialog/dialog_state.h) gives the dialog's, ListsOf
+    // (lists/list_store.h) the nine script lists, SystemOf (system/system_state.h) that of
+    // the system services.
+    FamilyState<DialogState> DialogFamily;
+    FamilyState<ListStore> ListFamily;
+    FamilyState<SystemState> SystemFamily;
 
 private:
     template <bool traced>
@@ -295,6 +304,7 @@ private:
     bool terminated_ = false;
     bool unexpected_ = false;
     RunFailure failure_;
+    Language language_;
     std::string keywordScratch_;            // working space of keyword selection
     std::vector<CallFrame> callFrames_;     // each nested evaluation
     std::vector<LineDispatch> dispatch_;    // one for each script line

@@ -1,9 +1,9 @@
 // The line loop: runs the script one line at a time and dispatches each command word.
 #include <string>
 
-#include "interp/command_table.h"
 #include "interp/interpreter.h"
 #include "interp/script_lines.h"
+#include "platform/user_interface.h"
 
 namespace corvane {
 
@@ -78,7 +78,7 @@ void Interpreter::ResolveLine(LineDispatch& line) {
         line.variable = word.size() > 1 ? VariableSlot(word[1]) : nullptr;
         return;
     }
-    line.command = FindCommand(word, keywordScratch_);
+    line.command = FindKeyword(language_.commands, word, keywordScratch_);
     line.kind = line.command != nullptr ? LineDispatch::Kind::Command : LineDispatch::Kind::Unknown;
     if (line.command == nullptr) UpperCaseInto(word, line.word);
 }

@@ -2,9 +2,23 @@
 
 #include <string>
 
-#include "interp/text.h"
+#include "base/text.h"
+#include "base/word_table.h"
 
 namespace corvane {
+namespace {
+
+// The command words of the lines that open, divide and close a block, selected by the
+// packed rule as the line loop selects commands.
+constexpr WordTable kBlockWords{
+    "block lines", WordRole::Command, "IFELSEND", {"IF", "ELSE", "END"}};
+constexpr auto kBlockLines = kBlockWords.Bind<BlockLine>({
+    {"IF", BlockLine::If},
+    {"ELSE", BlockLine::Else},
+    {"END", BlockLine::End},
+});
+
+}  // namespace
 
 LineWord FindLineWord(std::string_view line) {
     LineWord word;
@@ -37,16 +51,8 @@ BlockLine ClassifyBlockLine(std::string_view line) {
     if (first != 'E' && first != 'I') return BlockLine::Other;
     std::string upper(word);
     UpperCase(upper);
-    switch (std::string_view("IFELSEND").find(upper)) {
-        case 0:
-            return BlockLine::If;
-        case 2:
-            return BlockLine::Else;
-        case 5:
-            return BlockLine::End;
-        default:
-            return BlockLine::Other;
-    }
+    const auto* selected = kBlockLines.Find(FirstPosition(kBlockWords.packed, upper));
+    return selected != nullptr ? selected->value : BlockLine::Other;
 }
 
 std::optional<std::size_t> FindBlockEnd(std::span<const std::string> lines, std::size_t from,

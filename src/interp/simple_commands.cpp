@@ -3,6 +3,8 @@
 #include "interp/command_words.h"
 #include "interp/commands.h"
 #include "interp/interpreter.h"
+#include "platform/session.h"
+#include "platform/sound.h"
 
 namespace corvane {
 namespace {
@@ -42,7 +44,7 @@ void CommandPlay(Interpreter& in) {
     in.ports.sound.PlayWave(in.ResolveScriptFile(file), synchronous);
 }
 
-void CommandWinHelp(Interpreter& in) {
+void CommandWinhelp(Interpreter& in) {
     const std::string file = in.RequireArg();
     std::string word = in.RequireArg();
     if (in.RunError != 0) return;
@@ -52,28 +54,23 @@ void CommandWinHelp(Interpreter& in) {
         macro = "JI(\"";
     }
     macro += file + "\",\"" + word + "\")";
-    in.NumberValid = in.ports.processes.RunHelpMacro(file, macro);
+    in.NumberValid = in.ports.session.RunHelpMacro(file, macro);
 }
 
-void CommandExitWin(Interpreter& in) {
+void CommandExitwin(Interpreter& in) {
+    // The flags of the session's end that each option asks for.
+    static constexpr auto kEnds = kExitWinOptions.Bind<unsigned>({
+        {"SHUTDOWN", 1},
+        {"POWEROFF", 9},
+        {"REBOOT", 2},
+    });
     std::string option = in.NextArg();
     UpperCase(option);
-    const int position = FirstPosition(kExitWinOptions.packed, option);
-    constexpr unsigned kShutDown = 1, kPowerOff = 9, kReboot = 2;
-    switch (position) {
-        case 0:
-        case kExitWinOptions.PositionOf("SHUTDOWN"):
-            in.ports.processes.ExitSession(kShutDown, 0);
-            break;
-        case kExitWinOptions.PositionOf("POWEROFF"):
-            in.ports.processes.ExitSession(kPowerOff, 0);
-            break;
-        case kExitWinOptions.PositionOf("REBOOT"):
-            in.ports.processes.ExitSession(kReboot, 0);
-            break;
-        default:
-            break;  // a word found only inside another option asks for nothing
-    }
+    int position = FirstPosition(kExitWinOptions.packed, option);
+    // An option that is nowhere in the string shuts down; a word found only inside another
+    // option asks for nothing.
+    if (position == 0) position = kExitWinOptions.PositionOf("SHUTDOWN");
+    if (const auto* end = kEnds.Find(position)) in.ports.session.ExitSession(end->value, 0);
 }
 
 void CommandStop(Interpreter& in) {

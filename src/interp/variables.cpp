@@ -1,7 +1,6 @@
 // Variables: the assignment statement, AssignValue, PARSE with ParseFields, and SHIFT.
 #include <functional>
 
-#include "dialog/dialog_commands.h"
 #include "interp/commands.h"
 #include "interp/interpreter.h"
 #include "interp/small_copy.h"
@@ -65,7 +64,7 @@ void Interpreter::AssignValue(std::string_view name, std::string_view value) {
         return;
     }
     // Before the dialog exists other targets are skipped.
-    if (DialogExists && !SetControlValue(*this, name, std::string(value)))
+    if (DialogExists && Controls != nullptr && !Controls->SetControlValue(name, std::string(value)))
         Fail(RunErrorCode::BadAssignmentTarget,
              [&] { return Quoted(name) + " is no variable and no control that takes a value"; });
 }

@@ -1,13 +1,15 @@
 // LIST list, operation [, arguments]: creates, fills, edits, saves and releases lists.
 #include <array>
 
-#include "functions/conversions.h"
+#include "base/conversions.h"
 #include "interp/interpreter.h"
 #include "lists/list_commands.h"
 #include "lists/list_primitives.h"
 #include "lists/list_sources.h"
 #include "lists/list_store.h"
 #include "lists/list_words.h"
+#include "platform/clipboard.h"
+#include "platform/file_system.h"
 
 namespace corvane {
 namespace {
@@ -26,11 +28,11 @@ void Create(Interpreter& in, ListTarget& target) {
         return;
     }
     const bool sorted = EqualsIgnoringCase(in.NextArg(), "SORTED");
-    in.Lists.Slot(target.slot) = std::make_unique<ScriptList>(sorted);
+    ListsOf(in).Slot(target.slot) = std::make_unique<ScriptList>(sorted);
 }
 
 void Close(Interpreter& in, ListTarget& target) {
-    if (target.IsScriptList()) in.Lists.Slot(target.slot).reset();
+    if (target.IsScriptList()) ListsOf(in).Slot(target.slot).reset();
 }
 
 void Seek(Interpreter& in, ListTarget& target) {
@@ -121,40 +123,26 @@ void LoadText(Interpreter& in, ListTarget& target) {
     }
 }
 
-struct OperationEntry {
-    consteval OperationEntry(std::string_view word, Operation handler)
-        : position(kListOperations.PositionOf(word)), run(handler) {}
-    int position;
-    Operation run;
-};
-
-constexpr std::array kOperationTable{
-    OperationEntry{"CREATE", Create},
-    OperationEntry{"CLOSE", Close},
-    OperationEntry{"SEEK", Seek},
-    OperationEntry{"ASSIGN", Assign},
-    OperationEntry{"LOADFILE", LoadFile},
-    OperationEntry{"FILELIST", FileList},
-    OperationEntry{"DROPFILES", DropFiles},
-    OperationEntry{"SAVEFILE", SaveFile},
-    OperationEntry{"PUT", Put},
-    OperationEntry{"ADD", Add},
-    OperationEntry{"DELETE", Delete},
-    OperationEntry{"CLEAR", Clear},
-    OperationEntry{"REGKEYS", RegistryKeys},
-    OperationEntry{"REGVALS", RegistryValues},
-    OperationEntry{"INSERT", Insert},
-    OperationEntry{"COPY", Copy},
-    OperationEntry{"PASTE", Paste},
-    OperationEntry{"LOADTEXT", LoadText},
-};
-
-Operation FindOperation(int position) {
-    for (const OperationEntry& entry : kOperationTable) {
-        if (entry.position == position) return entry.run;
-    }
-    return nullptr;
-}
+constexpr auto kOperations = kListOperations.Bind<Operation>({
+    {"CREATE", Create},
+    {"CLOSE", Close},
+    {"SEEK", Seek},
+    {"ASSIGN", Assign},
+    {"LOADFILE", LoadFile},
+    {"FILELIST", FileList},
+    {"DROPFILES", DropFiles},
+    {"SAVEFILE", SaveFile},
+    {"PUT", Put},
+    {"ADD", Add},
+    {"DELETE", Delete},
+    {"CLEAR", Clear},
+    {"REGKEYS", RegistryKeys},
+    {"REGVALS", RegistryValues},
+    {"INSERT", Insert},
+    {"COPY", Copy},
+    {"PASTE", Paste},
+    {"LOADTEXT", LoadText},
+});
 
 }  // namespace
 
@@ -174,13 +162,13 @@ void CommandList(Interpreter& in) {
         return;
     }
     in.NumberValid = true;
-    const Operation run = FindOperation(position);
-    if (run == nullptr) {
+    const auto* operation = kOperations.Find(position);
+    if (operation == nullptr) {
         if (in.RunError == 0)
             in.Fail(RunErrorCode::BadList, [&] { return Quoted(word) + " is no LIST operation"; });
         return;
     }
-    run(in, target);
+    operation->value(in, target);
 }
 
 }  // namespace corvane

@@ -1,5 +1,5 @@
 // COUNT, ITEM, NEXT, INDEX and MATCH: the functions that read lists.
-#include "functions/conversions.h"
+#include "base/conversions.h"
 #include "interp/interpreter.h"
 #include "lists/list_commands.h"
 #include "lists/list_primitives.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "lists/list_items.h"
+#include "interp/list_items.h"
 
 namespace corvane {
 

@@ -4,16 +4,15 @@
 #include <set>
 #include <utility>
 
-#include "functions/file_entries.h"
+#include "base/file_entries.h"
 #include "interp/interpreter.h"
+#include "interp/registry_roots.h"
 #include "lists/list_store.h"
-#include "platform/path_rules.h"
-#include "system/registry_roots.h"
+#include "platform/file_system.h"
 
 namespace corvane {
 namespace {
 
-constexpr char kSeparator = kPathSeparators.front();
 constexpr std::size_t kMaxDroppedName = 511;
 constexpr std::size_t kMaxShortName = 127;
 
@@ -33,7 +32,7 @@ struct DirectoryScan {
             if (text.empty() || entry.name.front() == '.') continue;
             list.Add(std::move(text));
             if (selection.directoriesOnly && GoesThrough(entry)) {
-                const std::string below = prefix + entry.name + kSeparator;
+                const std::string below = prefix + entry.name + in.ports.paths.Separator();
                 Scan(below + "*.*", below);
             }
         }
@@ -47,13 +46,6 @@ struct DirectoryScan {
     }
 };
 
-std::string DirectoryPrefix(const std::string& pattern) {
-    for (std::size_t i = pattern.size(); i > 0; --i) {
-        if (IsPathSeparator(pattern[i - 1])) return pattern.substr(0, i);
-    }
-    return {};
-}
-
 }  // namespace
 
 void FileList(Interpreter& in, ListTarget& target) {
@@ -62,10 +54,10 @@ void FileList(Interpreter& in, ListTarget& target) {
     if (in.RunError != 0) return;
     DirectoryScan scan{in, *target.items, selection};
     if (path.find('.') == std::string::npos) {
-        const std::string prefix = path + kSeparator;
+        const std::string prefix = path + in.ports.paths.Separator();
         scan.Scan(prefix + "*.*", prefix);
     } else {
-        scan.Scan(path, DirectoryPrefix(path));
+        scan.Scan(path, std::string(in.ports.paths.DirectoryPart(path)));
     }
     target.items->SetPointer(0);
 }
@@ -73,7 +65,7 @@ void FileList(Interpreter& in, ListTarget& target) {
 // Adds the files of the latest drop on the dialog, in short form with OPTION FILENAME,
 // SHORT, and releases the drop: a second DROPFILES adds nothing until the next drop.
 void DropFiles(Interpreter& in, ListTarget& target) {
-    auto& dropped = in.DlgForm.DroppedFiles;
+    auto& dropped = in.DroppedFiles;
     if (dropped) {
         for (std::string& name : *dropped) {
             if (name.size() > kMaxDroppedName) name.resize(kMaxDroppedName);

@@ -1,23 +1,14 @@
 #include "lists/list_store.h"
 
-#include "functions/conversions.h"
+#include "base/conversions.h"
+#include "base/text.h"
 #include "interp/interpreter.h"
 
 namespace corvane {
-namespace {
 
-bool IsIdentifier(std::string_view text) {
-    const auto letter = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-    };
-    if (text.empty() || !letter(text.front())) return false;
-    for (const char c : text) {
-        if (!letter(c) && !(c >= '0' && c <= '9')) return false;
-    }
-    return true;
+ListStore& ListsOf(Interpreter& in) {
+    return in.ListFamily.Get();
 }
-
-}  // namespace
 
 void ListStore::Reset() {
     for (auto& slot : slots_)
@@ -27,12 +18,12 @@ void ListStore::Reset() {
 bool ResolveList(Interpreter& in, const std::string& text, ListTarget& target) {
     const std::int32_t number = text.empty() ? kInvalidNumber : ToInt(text);
     if (number >= 1 && number <= kScriptListCount) {
-        target = {number, in.Lists.Slot(number).get()};
+        target = {number, ListsOf(in).Slot(number).get()};
         in.RunError = 0;
         return true;
     }
-    if (in.DialogExists && in.Lists.controls != nullptr && IsIdentifier(text)) {
-        if (ListItems* control = in.Lists.controls->FindListControl(text)) {
+    if (in.DialogExists && in.Controls != nullptr && IsIdentifier(text)) {
+        if (ListItems* control = in.Controls->FindListControl(text)) {
             target = {0, control};
             in.RunError = 0;
             return true;

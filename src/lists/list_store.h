@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "lists/list_items.h"
+#include "interp/list_items.h"
 #include "lists/script_list.h"
 
 namespace corvane {
@@ -30,12 +30,12 @@ public:
     // Releases every list; the start and the end of a run.
     void Reset();
 
-    // Set by the dialog while it exists, so that its list controls can be named.
-    ListControls* controls = nullptr;
-
 private:
     std::array<std::unique_ptr<ScriptList>, kScriptListCount> slots_;
 };
+
+// The nine script lists of the run, made on first use.
+ListStore& ListsOf(Interpreter& in);
 
 // Resolves a list argument. On failure sets RunError 4 and gives no target; on success
 // RunError is 0, also when it held a code before.

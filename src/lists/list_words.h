@@ -1,6 +1,6 @@
 #pragma once
 // The operation words of LIST.
-#include "interp/word_table.h"
+#include "base/word_table.h"
 
 namespace corvane {
 

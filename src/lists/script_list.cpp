@@ -6,16 +6,6 @@
 
 namespace corvane {
 
-bool TextLessIgnoringCase::operator()(std::string_view a, std::string_view b) const {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const auto x = static_cast<unsigned char>(UpperCase(a[i]));
-        const auto y = static_cast<unsigned char>(UpperCase(b[i]));
-        if (x != y) return x < y;
-    }
-    return a.size() < b.size();
-}
-
 std::int32_t ScriptList::Count() {
     return static_cast<std::int32_t>(items_.Size() + pending_.size());
 }

@@ -3,15 +3,11 @@
 #include <set>
 #include <string>
 
+#include "base/text.h"
+#include "interp/list_items.h"
 #include "lists/item_sequence.h"
-#include "lists/list_items.h"
 
 namespace corvane {
-
-// The order of a sorted list: the bytes of the texts with the ASCII letters upper-cased.
-struct TextLessIgnoringCase {
-    bool operator()(std::string_view a, std::string_view b) const;
-};
 
 class ScriptList : public ListItems {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-// Time as the core needs it: a millisecond tick count and sleeping.
+// Time as the core needs it: a millisecond tick count, sleeping and the current year.
 #include <cstdint>
 
 namespace corvane {
@@ -11,6 +11,8 @@ public:
     virtual std::uint32_t Ticks() = 0;
     // Lets the given number of milliseconds pass.
     virtual void Sleep(int milliseconds) = 0;
+    // The year of today's date in the local calendar.
+    virtual int CurrentYear() = 0;
 };
 
 }  // namespace corvane

@@ -6,34 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/file_entries.h"
+#include "base/local_time.h"
+#include "base/pe_version.h"
+
 namespace corvane {
-
-// File attribute bits as scripts name them.
-namespace attribute {
-inline constexpr std::uint32_t kReadOnly = 1;
-inline constexpr std::uint32_t kHidden = 2;
-inline constexpr std::uint32_t kSystem = 4;
-inline constexpr std::uint32_t kVolumeLabel = 8;
-inline constexpr std::uint32_t kDirectory = 16;
-inline constexpr std::uint32_t kArchive = 32;
-// A symbolic link, a junction or another reparse point: it is listed as what it leads to,
-// but a search of a whole tree never goes through it.
-inline constexpr std::uint32_t kReparsePoint = 1024;
-}  // namespace attribute
-
-// Whether a directory search with this attribute filter finds an entry: hidden, system,
-// volume-label and directory entries only when the filter has those of their attributes.
-inline bool PassesSearchFilter(std::uint32_t attributes, std::uint32_t filter) {
-    constexpr std::uint32_t kFilterable =
-        attribute::kHidden | attribute::kSystem | attribute::kVolumeLabel | attribute::kDirectory;
-    return (attributes & ~filter & kFilterable) == 0;
-}
-
-// A local date and time, month and day counted from 1.
-struct LocalTime {
-    int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-    bool operator==(const LocalTime&) const = default;
-};
 
 // The size of a volume, in bytes.
 struct VolumeSpace {
@@ -49,23 +26,6 @@ enum class DriveKind {
     Network = 4,
     CdRom = 5,
     Ram = 6
-};
-
-// The texts of a program file's version resource, in its first translation.
-struct VersionStrings {
-    std::string companyName, originalFilename, fileVersion, productName, fileDescription,
-        productVersion, legalCopyright;
-};
-
-// One match of a directory search.
-struct FileEntry {
-    std::string name;  // without its directory
-    std::uint32_t attributes = 0;
-    std::uint64_t size = 0;
-    LocalTime lastWrite;
-    // What the entry is on its volume, the same however it is reached; for directories at
-    // least, where the platform can tell. Both 0 when unknown.
-    std::uint64_t volume = 0, index = 0;
 };
 
 class FileSystem {

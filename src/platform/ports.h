@@ -1,33 +1,39 @@
 #pragma once
-// The set of outside services one interpreter runs against. An executable wires one
-// implementation of each into this record and hands it to the interpreter.
-#include "platform/clipboard.h"
-#include "platform/clock.h"
-#include "platform/dde.h"
-#include "platform/desktop.h"
-#include "platform/dialog_ui.h"
-#include "platform/environment.h"
-#include "platform/file_system.h"
-#include "platform/files.h"
-#include "platform/libraries.h"
-#include "platform/processes.h"
-#include "platform/profile_files.h"
-#include "platform/registry.h"
-#include "platform/settings.h"
-#include "platform/system_information.h"
-#include "platform/sound.h"
-#include "platform/user_interface.h"
+// The set of outside services one interpreter runs against. A runtime's wiring (src/apps)
+// names one implementation of each, and the path rules of its system, in this record and
+// hands it to the interpreter.
+#include "base/path_rules.h"
 
 namespace corvane {
+
+// Each in platform/ under its own name (platform/user_interface.h, ...); a user of a port
+// includes the header of the one it calls.
+class UserInterface;
+class Sound;
+class Session;
+class Environment;
+class Files;
+class FileSystem;
+class IniFiles;
+class Clipboard;
+class ProgramLauncher;
+class Libraries;
+class DialogUi;
+class Clock;
+class Settings;
+class Desktop;
+class SystemInformation;
+class Registry;
+class DdeClient;
 
 struct Ports {
     UserInterface& ui;
     Sound& sound;
-    Processes& processes;
+    Session& session;
     Environment& environment;
     Files& files;
     FileSystem& fileSystem;
-    ProfileFiles& profiles;
+    IniFiles& iniFiles;
     Clipboard& clipboard;
     ProgramLauncher& launcher;
     Libraries& libraries;
@@ -38,6 +44,7 @@ struct Ports {
     SystemInformation& system;
     Registry& registry;
     DdeClient& dde;
+    const PathRules& paths;
 };
 
 }  // namespace corvane

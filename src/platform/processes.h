@@ -1,6 +1,5 @@
 #pragma once
-// Processes and the session around them: launching programs and waiting for them, the
-// priority of processes, the help engine and ending the session.
+// Processes: launching programs and waiting for them, and the priority of processes.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,15 +44,6 @@ public:
     // The priority of the runtime's own process. OPTION PRIORITY calls this with the class
     // that PriorityClassOf (system/launching.h) gives for its word.
     virtual void SetOwnPriority(PriorityClass priority) = 0;
-};
-
-class Processes {
-public:
-    virtual ~Processes() = default;
-    // Sends a help macro for a help file to the help engine; true when it reports success.
-    virtual bool RunHelpMacro(const std::string& helpFile, const std::string& macro) = 0;
-    // Asks the system to end the session (shut down, power off or restart).
-    virtual void ExitSession(unsigned flags, unsigned reason) = 0;
 };
 
 }  // namespace corvane

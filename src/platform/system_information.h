@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/file_system.h"
-#include "platform/locale_settings.h"
+#include "base/local_time.h"
+#include "base/locale_settings.h"
 
 namespace corvane {
 

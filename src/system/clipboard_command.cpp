@@ -1,30 +1,42 @@
 // CLIPBOARD CLEAR | APPEND, text | SET, text.
 #include "interp/interpreter.h"
+#include "platform/clipboard.h"
 #include "system/system_commands.h"
 #include "system/system_words.h"
 
 namespace corvane {
+namespace {
+
+void Clear(Interpreter& in) {
+    in.ports.clipboard.Clear();
+}
+
+void Append(Interpreter& in) {
+    const std::string text = in.NextArg();
+    Clipboard& clipboard = in.ports.clipboard;
+    const auto old = clipboard.Text();
+    clipboard.SetText(old && !old->empty() ? *old + "\r\n" + text : text);
+}
+
+void Set(Interpreter& in) {
+    in.ports.clipboard.SetText(in.NextArg());
+}
+
+constexpr auto kActions = kClipboardOperations.Bind<void (*)(Interpreter&)>({
+    {"CLEAR", Clear},
+    {"APPEND", Append},
+    {"SET", Set},
+});
+
+}  // namespace
 
 void CommandClipboard(Interpreter& in) {
     const std::string word = in.RequireArg();
-    const int position = in.MatchKeyword(word, kClipboardOperations.packed);
-    Clipboard& clipboard = in.ports.clipboard;
-    switch (position) {
-        case kClipboardOperations.PositionOf("CLEAR"):
-            clipboard.Clear();
-            break;
-        case kClipboardOperations.PositionOf("APPEND"): {
-            const std::string text = in.NextArg();
-            const auto old = clipboard.Text();
-            clipboard.SetText(old && !old->empty() ? *old + "\r\n" + text : text);
-            break;
-        }
-        case kClipboardOperations.PositionOf("SET"):
-            clipboard.SetText(in.NextArg());
-            break;
-        default:
-            if (in.RunError == 0) in.FailUnknownOperation("CLIPBOARD", word);
-            break;
+    const auto* operation = kActions.Find(in.MatchKeyword(word, kClipboardOperations.packed));
+    if (operation != nullptr) {
+        operation->value(in);
+    } else if (in.RunError == 0) {
+        in.FailUnknownOperation("CLIPBOARD", word);
     }
 }
 

@@ -6,43 +6,51 @@
 #include <string>
 
 #include "interp/interpreter.h"
+#include "platform/dde.h"
+#include "system/system_state.h"
 #include "system/system_words.h"
 
 namespace corvane {
 namespace {
 
-constexpr int kLink = kDdeOperations.PositionOf("LINK"), kPoke = kDdeOperations.PositionOf("POKE"),
-              kExecute = kDdeOperations.PositionOf("EXECUTE"),
-              kTerminate = kDdeOperations.PositionOf("TERMINATE");
-// Positions below these read a first and a second argument.
-constexpr int kFirstArgumentBelow = kTerminate, kSecondArgumentBelow = kExecute;
+// Positions below these read a first and a second argument: also those of words that
+// select nothing, which then fail.
+constexpr int kFirstArgumentBelow = kDdeOperations.PositionOf("TERMINATE");
+constexpr int kSecondArgumentBelow = kDdeOperations.PositionOf("EXECUTE");
 
-// Carries out the operation at its position in the packed string (its word as written);
-// the command's result.
-bool RunOperation(Interpreter& in, int position, std::string_view word, const std::string& first,
-                  const std::string& second) {
-    DdeClient& dde = in.ports.dde;
-    switch (position) {
-        case kLink:
-            dde.Record("LINK", {first, second});
-            in.DdeConnected = dde.Connect(first, second);
-            return in.DdeConnected;
-        case kPoke:
-            dde.Record("POKE", {first, second});
-            return in.DdeConnected && dde.Poke(first, second);
-        case kExecute:
-            dde.Record("EXECUTE", {first});
-            return in.DdeConnected && dde.Execute(first);
-        case kTerminate:
-            dde.Record("TERMINATE", {});
-            if (in.DdeConnected) dde.Disconnect();
-            in.DdeConnected = false;
-            return true;
-        default:
-            in.FailUnknownOperation("DDE", word);
-            return false;
-    }
+// An operation on the conversation, which connected tells is open; the command's result.
+using DdeOperation = bool (*)(DdeClient& dde, bool& connected, const std::string& first,
+                              const std::string& second);
+
+bool Link(DdeClient& dde, bool& connected, const std::string& first, const std::string& second) {
+    dde.Record("LINK", {first, second});
+    connected = dde.Connect(first, second);
+    return connected;
 }
+
+bool Poke(DdeClient& dde, bool& connected, const std::string& first, const std::string& second) {
+    dde.Record("POKE", {first, second});
+    return connected && dde.Poke(first, second);
+}
+
+bool Execute(DdeClient& dde, bool& connected, const std::string& first, const std::string&) {
+    dde.Record("EXECUTE", {first});
+    return connected && dde.Execute(first);
+}
+
+bool Terminate(DdeClient& dde, bool& connected, const std::string&, const std::string&) {
+    dde.Record("TERMINATE", {});
+    if (connected) dde.Disconnect();
+    connected = false;
+    return true;
+}
+
+constexpr auto kOperations = kDdeOperations.Bind<DdeOperation>({
+    {"LINK", Link},
+    {"POKE", Poke},
+    {"EXECUTE", Execute},
+    {"TERMINATE", Terminate},
+});
 
 }  // namespace
 
@@ -58,7 +66,9 @@ void CommandDde(Interpreter& in) {
     if (position < kFirstArgumentBelow) first = in.RequireArg();
     if (position < kSecondArgumentBelow) second = in.RequireArg();
     if (in.RunError != 0) return;
-    in.NumberValid = RunOperation(in, position, word, first, second);
+    const auto* operation = kOperations.Find(position);
+    if (operation == nullptr) return in.FailUnknownOperation("DDE", word);
+    in.NumberValid = operation->value(in.ports.dde, SystemOf(in).DdeConnected, first, second);
 }
 
 void FunctionDdeitem(Interpreter& in) {
@@ -66,10 +76,11 @@ void FunctionDdeitem(Interpreter& in) {
         in.Fail(RunErrorCode::NoDialog, "DDEITEM needs the dialog; there is none yet");
         return;
     }
-    in.NumberValid = in.DdeConnected;
+    const bool connected = SystemOf(in).DdeConnected;
+    in.NumberValid = connected;
     const std::string item = in.FuncArg();
     in.ports.dde.Record("REQUEST", {item});
-    if (!in.DdeConnected) return;
+    if (!connected) return;
     if (std::optional<std::string> data = in.ports.dde.Request(item)) {
         in.CallResult() = std::move(*data);
     }

@@ -1,8 +1,9 @@
 // FILE operation, file [, arguments] and DIRECTORY operation, path.
-#include "functions/conversions.h"
-#include "functions/date_reader.h"
+#include "base/conversions.h"
+#include "base/date_reader.h"
 #include "interp/interpreter.h"
-#include "platform/path_rules.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
 #include "system/system_commands.h"
 #include "system/system_words.h"
 
@@ -34,7 +35,7 @@ void SetDate(Interpreter& in, const std::string& file) {
     in.NumberValid = current.has_value();
     if (!current) return;
     LocalTime time = *current;
-    if (const auto date = ReadDate(dateText, in.Locale)) {
+    if (const auto date = ReadDate(dateText, in.Locale, in.ports.clock.CurrentYear())) {
         time.year = date->year;
         time.month = date->month;
         time.day = date->day;
@@ -93,7 +94,7 @@ bool CreateChain(Interpreter& in, const std::string& path) {
     if (in.ports.fileSystem.MakeDirectory(path)) return true;
     std::size_t cut = std::string::npos;
     for (std::size_t i = path.size(); i > 0; --i) {
-        if (IsPathSeparator(path[i - 1]) && path[i - 1] != ':') {
+        if (in.ports.paths.IsSeparator(path[i - 1]) && path[i - 1] != ':') {
             cut = i - 1;
             break;
         }
@@ -103,54 +104,53 @@ bool CreateChain(Interpreter& in, const std::string& path) {
     return in.ports.fileSystem.MakeDirectory(path);
 }
 
+bool ChangeDirectory(Interpreter& in, const std::string& path) {
+    return in.ports.fileSystem.ChangeDirectory(path);
+}
+
+bool DeleteDirectory(Interpreter& in, const std::string& path) {
+    return in.ports.fileSystem.RemoveEmptyDirectory(path);
+}
+
+using FileOperation = void (*)(Interpreter&, const std::string& file);
+using DirectoryOperation = bool (*)(Interpreter&, const std::string& path);
+
+constexpr auto kFileActions = kFileOperations.Bind<FileOperation>({
+    {"COPY", Copy},
+    {"RENAME", Rename},
+    {"DELETE", Delete},
+    {"SETDATE", SetDate},
+    {"SETATTR", SetAttributes},
+});
+
+constexpr auto kDirectoryActions = kDirectoryOperations.Bind<DirectoryOperation>({
+    {"CREATE", CreateChain},
+    {"CHANGE", ChangeDirectory},
+    {"DELETE", DeleteDirectory},
+});
+
 }  // namespace
 
 void CommandFile(Interpreter& in) {
     const std::string word = in.RequireArg();
-    const int position = in.MatchKeyword(word, kFileOperations.packed);
+    const auto* operation = kFileActions.Find(in.MatchKeyword(word, kFileOperations.packed));
     const std::string file = in.RequireArg();
     if (in.RunError != 0) return;
-    switch (position) {
-        case kFileOperations.PositionOf("COPY"):
-            Copy(in, file);
-            break;
-        case kFileOperations.PositionOf("RENAME"):
-            Rename(in, file);
-            break;
-        case kFileOperations.PositionOf("DELETE"):
-            Delete(in, file);
-            break;
-        case kFileOperations.PositionOf("SETDATE"):
-            SetDate(in, file);
-            break;
-        case kFileOperations.PositionOf("SETATTR"):
-            SetAttributes(in, file);
-            break;
-        default:
-            in.FailUnknownOperation("FILE", word);
-            break;
-    }
+    if (operation == nullptr) return in.FailUnknownOperation("FILE", word);
+    operation->value(in, file);
 }
 
 void CommandDirectory(Interpreter& in) {
     const std::string word = in.RequireArg();
-    const int position = in.MatchKeyword(word, kDirectoryOperations.packed);
+    const auto* operation =
+        kDirectoryActions.Find(in.MatchKeyword(word, kDirectoryOperations.packed));
     const std::string path = in.RequireArg();
     bool succeeded = true;
     if (in.RunError == 0) {
-        switch (position) {
-            case kDirectoryOperations.PositionOf("CREATE"):
-                succeeded = CreateChain(in, path);
-                break;
-            case kDirectoryOperations.PositionOf("CHANGE"):
-                succeeded = in.ports.fileSystem.ChangeDirectory(path);
-                break;
-            case kDirectoryOperations.PositionOf("DELETE"):
-                succeeded = in.ports.fileSystem.RemoveEmptyDirectory(path);
-                break;
-            default:
-                in.FailUnknownOperation("DIRECTORY", word);
-                break;
+        if (operation != nullptr) {
+            succeeded = operation->value(in, path);
+        } else {
+            in.FailUnknownOperation("DIRECTORY", word);
         }
     }
     in.NumberValid = succeeded;

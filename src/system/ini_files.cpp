@@ -2,15 +2,18 @@
 #include <string_view>
 
 #include "interp/interpreter.h"
+#include "platform/ini_files.h"
 #include "system/system_commands.h"
+#include "system/system_state.h"
 #include "system/system_words.h"
 
 namespace corvane {
 namespace {
 
 // While the shared default file is in use, each script keeps to its own group of sections.
-std::string SectionName(const Interpreter& in, const std::string& section) {
-    return in.DefaultIniInUse ? in.IniSectionPrefix + "\\" + section : section;
+std::string SectionName(Interpreter& in, const std::string& section) {
+    const SystemState& system = SystemOf(in);
+    return system.DefaultIniInUse ? system.IniSectionPrefix + "\\" + section : section;
 }
 
 // Names that would write lines of their own into the file: a line break anywhere, a "]"
@@ -31,39 +34,46 @@ std::string_view SingleLine(std::string_view value) {
     return value.substr(0, value.find_first_of("\r\n"));
 }
 
+void Open(Interpreter& in) {
+    const std::string name = in.RequireArg();
+    if (in.RunError != 0) return;
+    SystemState& system = SystemOf(in);
+    system.IniFileName = name;
+    system.DefaultIniInUse = false;
+}
+
+void Write(Interpreter& in) {
+    const std::string section = in.NextArgOr("Default");
+    const std::string key = in.RequireArg();
+    const std::string value = in.NextArg();
+    if (in.RunError != 0) return;
+    const std::string name = SectionName(in, section);
+    if (!IsSafeSection(name) || !IsSafeKey(key)) {
+        in.NumberValid = false;
+        return;
+    }
+    in.ports.iniFiles.WriteValue(SystemOf(in).IniFileName, name, key,
+                                 std::string(SingleLine(value)));
+}
+
+constexpr auto kOperations = kIniFileOperations.Bind<void (*)(Interpreter&)>({
+    {"OPEN", Open},
+    {"WRITE", Write},
+});
+
 }  // namespace
 
-void CommandIniFile(Interpreter& in) {
+void CommandInifile(Interpreter& in) {
     const std::string word = in.RequireArg();
-    const int position = in.MatchKeyword(word, kIniFileOperations.packed);
-    switch (position) {
-        case kIniFileOperations.PositionOf("OPEN"): {
-            const std::string name = in.RequireArg();
-            if (in.RunError != 0) return;
-            in.IniFileName = name;
-            in.DefaultIniInUse = false;
-            break;
-        }
-        case kIniFileOperations.PositionOf("WRITE"): {
-            const std::string section = in.NextArgOr("Default");
-            const std::string key = in.RequireArg();
-            const std::string value = in.NextArg();
-            if (in.RunError != 0) return;
-            const std::string name = SectionName(in, section);
-            if (!IsSafeSection(name) || !IsSafeKey(key)) {
-                in.NumberValid = false;
-                return;
-            }
-            in.ports.profiles.WriteValue(in.IniFileName, name, key, std::string(SingleLine(value)));
-            break;
-        }
-        default:
-            if (in.RunError == 0) in.FailUnknownOperation("INIFILE", word);
-            break;
+    const auto* operation = kOperations.Find(in.MatchKeyword(word, kIniFileOperations.packed));
+    if (operation != nullptr) {
+        operation->value(in);
+    } else if (in.RunError == 0) {
+        in.FailUnknownOperation("INIFILE", word);
     }
 }
 
-void FunctionIniRead(Interpreter& in) {
+void FunctionIniread(Interpreter& in) {
     const std::string section = in.FuncArgOr("Default");
     const std::string key = in.FuncArg();
     const std::string fallback = in.FuncArg();
@@ -71,8 +81,8 @@ void FunctionIniRead(Interpreter& in) {
         in.Fail(RunErrorCode::EmptyFunctionArgument, "the key is empty");
         return;
     }
-    in.CallResult() =
-        in.ports.profiles.ReadValue(in.IniFileName, SectionName(in, section), key, fallback);
+    in.CallResult() = in.ports.iniFiles.ReadValue(SystemOf(in).IniFileName,
+                                                  SectionName(in, section), key, fallback);
 }
 
 }  // namespace corvane

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "interp/interpreter.h"
+#include "platform/clock.h"
+#include "platform/user_interface.h"
 #include "system/window_control.h"
 
 namespace corvane {

@@ -1,6 +1,9 @@
 #include "system/launching.h"
 
+#include "base/conversions.h"
 #include "interp/interpreter.h"
+#include "platform/user_interface.h"
+#include "system/system_state.h"
 #include "system/system_words.h"
 
 namespace corvane {
@@ -21,7 +24,7 @@ WaitAndPriority ReadWaitAndPriority(Interpreter& in) {
 }
 
 void ReportLaunch(Interpreter& in, std::int32_t result) {
-    in.LastExitCode = result;
+    SystemOf(in).LastExitCode = result;
     in.NumberValid = result != -1;
 }
 
@@ -66,16 +69,13 @@ ProgramAndParameters SplitCommandLine(std::string_view commandLine) {
 }
 
 PriorityClass PriorityClassOf(std::string_view word) {
-    switch (FirstPositionIgnoringCase(kPriorityWords.packed, word)) {
-        case kPriorityWords.PositionOf("HIGH"):
-            return PriorityClass::High;
-        case kPriorityWords.PositionOf("REALTIME"):
-            return PriorityClass::RealTime;
-        case kPriorityWords.PositionOf("IDLE"):
-            return PriorityClass::Idle;
-        default:
-            return PriorityClass::Normal;
-    }
+    static constexpr auto kClasses = kPriorityWords.Bind<PriorityClass>({
+        {"HIGH", PriorityClass::High},
+        {"REALTIME", PriorityClass::RealTime},
+        {"IDLE", PriorityClass::Idle},
+    });
+    const auto* selected = kClasses.Select(word);
+    return selected != nullptr ? selected->value : PriorityClass::Normal;
 }
 
 std::int32_t LaunchProgram(Interpreter& in, const LaunchRequest& request, bool wait,
@@ -96,15 +96,15 @@ void CommandRun(Interpreter& in) {
     RunWithShowMode(in, kShowNormal);
 }
 
-void CommandRunHidden(Interpreter& in) {
+void CommandRunh(Interpreter& in) {
     RunWithShowMode(in, kShowHidden);
 }
 
-void CommandRunMaximized(Interpreter& in) {
+void CommandRunm(Interpreter& in) {
     RunWithShowMode(in, kShowMaximized);
 }
 
-void CommandRunMinimized(Interpreter& in) {
+void CommandRunz(Interpreter& in) {
     RunWithShowMode(in, kShowMinimized);
 }
 
@@ -118,6 +118,11 @@ void CommandShell(Interpreter& in) {
     request.showMode = kShowNormal;
     const WaitAndPriority options = ReadWaitAndPriority(in);
     ReportLaunch(in, LaunchProgram(in, request, options.wait, options.priority));
+}
+
+void FunctionRetcode(Interpreter& in) {
+    in.FuncArgView();  // the argument is not used
+    IntToText(SystemOf(in).LastExitCode, in.CallResult());
 }
 
 }  // namespace corvane

@@ -30,9 +30,11 @@ std::int32_t LaunchProgram(Interpreter& in, const LaunchRequest& request, bool w
                            PriorityClass priority);
 
 void CommandRun(Interpreter& in);
-void CommandRunHidden(Interpreter& in);
-void CommandRunMaximized(Interpreter& in);
-void CommandRunMinimized(Interpreter& in);
+void CommandRunh(Interpreter& in);
+void CommandRunm(Interpreter& in);
+void CommandRunz(Interpreter& in);
 void CommandShell(Interpreter& in);
+// RETCODE: the exit code of the program that RUN or SHELL waited for last.
+void FunctionRetcode(Interpreter& in);
 
 }  // namespace corvane

@@ -1,9 +1,9 @@
 // REGISTRY WRITE | DELETE and the function REGREAD.
 #include <algorithm>
 
-#include "functions/conversions.h"
+#include "base/conversions.h"
 #include "interp/interpreter.h"
-#include "system/registry_roots.h"
+#include "interp/registry_roots.h"
 #include "system/system_commands.h"
 #include "system/system_words.h"
 
@@ -87,6 +87,17 @@ std::string ValueText(const RegistryValue& value) {
     }
 }
 
+void DeleteKey(Interpreter& in, RegistryRoot root, const std::string& key) {
+    in.NumberValid = in.ports.registry.DeleteKey(root, key);
+}
+
+using RegistryOperation = void (*)(Interpreter&, RegistryRoot, const std::string& key);
+
+constexpr auto kActions = kRegistryOperations.Bind<RegistryOperation>({
+    {"WRITE", WriteValue},
+    {"DELETE", DeleteKey},
+});
+
 }  // namespace
 
 void CommandRegistry(Interpreter& in) {
@@ -102,20 +113,12 @@ void CommandRegistry(Interpreter& in) {
                 [&] { return Quoted(rootWord) + " is no registry root"; });
         return;
     }
-    switch (position) {
-        case kRegistryOperations.PositionOf("WRITE"):
-            WriteValue(in, *root, key);
-            break;
-        case kRegistryOperations.PositionOf("DELETE"):
-            in.NumberValid = in.ports.registry.DeleteKey(*root, key);
-            break;
-        default:
-            in.FailUnknownOperation("REGISTRY", word);
-            break;
-    }
+    const auto* operation = kActions.Find(position);
+    if (operation == nullptr) return in.FailUnknownOperation("REGISTRY", word);
+    operation->value(in, *root, key);
 }
 
-void FunctionRegRead(Interpreter& in) {
+void FunctionRegread(Interpreter& in) {
     std::string rootWord = in.FuncArg();
     std::string key = in.FuncArg();
     const std::string name = in.FuncArg();

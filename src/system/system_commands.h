@@ -8,11 +8,11 @@ class Interpreter;
 
 void CommandFile(Interpreter& in);
 void CommandDirectory(Interpreter& in);
-void CommandIniFile(Interpreter& in);
-void FunctionIniRead(Interpreter& in);
+void CommandInifile(Interpreter& in);
+void FunctionIniread(Interpreter& in);
 void CommandClipboard(Interpreter& in);
 void CommandOption(Interpreter& in);
 void CommandRegistry(Interpreter& in);
-void FunctionRegRead(Interpreter& in);
+void FunctionRegread(Interpreter& in);
 
 }  // namespace corvane

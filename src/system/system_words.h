@@ -1,7 +1,7 @@
 #pragma once
 // The words of the system commands: their operation words, the registry's root words and
 // the priority words of the launching commands and OPTION PRIORITY.
-#include "interp/word_table.h"
+#include "base/word_table.h"
 
 namespace corvane {
 
@@ -18,12 +18,6 @@ constexpr WordTable kIniFileOperations{
 
 constexpr WordTable kRegistryOperations{
     "REGISTRY", WordRole::Operation, "WRITEDELETE", {"WRITE", "DELETE"}};
-
-// Understood by REGISTRY, REGREAD and LIST REGKEYS and REGVALS.
-constexpr WordTable kRegistryRoots{"REGISTRY",
-                                   WordRole::Argument,
-                                   "ROOTCURUSERSLOCALSTATS",
-                                   {"ROOT", "CURUSER", "USERS", "LOCAL", "STATS"}};
 
 constexpr WordTable kWindowOperations{
     "WINDOW",

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "functions/conversions.h"
+#include "base/conversions.h"
 #include "interp/interpreter.h"
 #include "system/keystrokes.h"
 #include "system/system_words.h"
@@ -17,14 +17,6 @@ constexpr int kMoveToClickMilliseconds = 80, kButtonHeldMilliseconds = 40;
 constexpr int kAbsoluteScale = 65536;
 
 using WindowOperation = void (*)(Interpreter& in, const std::string& name, std::string_view word);
-
-struct OperationEntry {
-    consteval OperationEntry(std::string_view operation, WindowOperation handler)
-        : position(kWindowOperations.PositionOf(operation)), word(operation), run(handler) {}
-    int position;
-    std::string_view word;
-    WindowOperation run;
-};
 
 // The operations that only need the window: the request is recorded, the window found and
 // acted on; OK tells whether it was found.
@@ -146,7 +138,7 @@ void RightClick(Interpreter& in, const std::string& name, std::string_view) {
     Click(in, name, PointerButton::Right);
 }
 
-constexpr std::array<OperationEntry, 12> kOperationTable{{
+constexpr auto kOperations = kWindowOperations.Bind<WindowOperation>({
     {"ACTIVATE", OnFoundWindow<Activate>},
     {"MAXIMIZE", OnFoundWindow<ShowAs<WindowShow::Maximized>>},
     {"ICONIZE", OnFoundWindow<ShowAs<WindowShow::Minimized>>},
@@ -159,7 +151,7 @@ constexpr std::array<OperationEntry, 12> kOperationTable{{
     {"SETTEXT", SetText},
     {"RCLICK", RightClick},
     {"CLICK", LeftClick},
-}};
+});
 
 }  // namespace
 
@@ -167,14 +159,12 @@ void CommandWindow(Interpreter& in) {
     const std::string word = in.RequireArg();
     const std::string name = in.RequireArg();
     if (in.RunError != 0) return;
-    const int position = in.MatchKeyword(word, kWindowOperations.packed);
-    for (const OperationEntry& entry : kOperationTable) {
-        if (entry.position == position) {
-            entry.run(in, name, entry.word);
-            return;
-        }
+    const auto* operation = kOperations.Find(in.MatchKeyword(word, kWindowOperations.packed));
+    if (operation != nullptr) {
+        operation->value(in, name, operation->word);
+    } else if (in.RunError == 0) {
+        in.FailUnknownOperation("WINDOW", word);
     }
-    if (in.RunError == 0) in.FailUnknownOperation("WINDOW", word);
 }
 
 }  // namespace corvane

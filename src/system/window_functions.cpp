@@ -1,5 +1,5 @@
 // The window functions: WINEXISTS, WINACTIVE, WINTEXT, WINCLASS, WINPOS and WINATPOINT.
-#include "functions/conversions.h"
+#include "base/conversions.h"
 #include "interp/interpreter.h"
 #include "system/window_control.h"
 

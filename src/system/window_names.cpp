@@ -1,5 +1,5 @@
 // Finding the windows that scripts name.
-#include "functions/conversions.h"
+#include "base/conversions.h"
 #include "interp/interpreter.h"
 #include "system/window_control.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/posix/posix_profile_files.h"
+#include "platform/posix/posix_ini_files.h"
 #include "platform/posix/posix_registry.h"
 
 namespace {
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: crash_writer INI-FILE REGISTRY-DB COUNT\n");
         return 2;
     }
-    corvane::PosixProfileFiles profiles;
+    corvane::PosixIniFiles profiles;
     corvane::PosixRegistry registry(argv[2]);
     const int count = std::atoi(argv[3]);
     for (int i = 0; i < count; ++i) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/container.h"
+#include "base/container.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/posix/ini_text.h"
+#include "base/ini_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

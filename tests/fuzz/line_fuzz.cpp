@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "interp/command_table.h"
 #include "interp/interpreter.h"
+#include "keywords/command_table.h"
+#include "keywords/language.h"
 #include "support/recording_ports.h"
 
 namespace {
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string line(reinterpret_cast<const char*>(data), size);
     if (ReachesTheMachine(line)) return 0;
     corvane::testing::RecordingPorts ports;
-    corvane::Interpreter in(ports.ports);
+    corvane::Interpreter in(ports.ports, corvane::ScriptLanguage());
     in.ScriptLines.push_back(line);
     in.InitRunState("/programs/test one \"two words\"", corvane::RunMode::Compiled);
     in.StartScript();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "interp/text.h"
+#include "base/text.h"
 #include "platform/desktop.h"
 
 namespace corvane::testing {

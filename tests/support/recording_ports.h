@@ -7,15 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/environment.h"
 #include "platform/headless/console_clock.h"
 #include "platform/headless/headless_dialog.h"
 #include "platform/headless/memory_settings.h"
 #include "platform/headless/private_clipboard.h"
+#include "platform/libraries.h"
 #include "platform/ports.h"
 #include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_profile_files.h"
+#include "platform/posix/posix_ini_files.h"
 #include "platform/posix/posix_registry.h"
 #include "platform/posix/posix_system_information.h"
+#include "platform/processes.h"
+#include "platform/session.h"
+#include "platform/sound.h"
+#include "platform/user_interface.h"
 #include "support/fake_dde.h"
 #include "support/fake_desktop.h"
 
@@ -23,7 +29,7 @@ namespace corvane::testing {
 
 class RecordingPorts : public UserInterface,
                        public Sound,
-                       public Processes,
+                       public Session,
                        public Environment,
                        public Files {
 public:
@@ -66,7 +72,7 @@ public:
     }
 
     PosixFileSystem fileSystem;
-    PosixProfileFiles profiles;
+    PosixIniFiles iniFiles;
     PrivateClipboard clipboard;
     PosixSystemInformation system;
     PosixRegistry registry;
@@ -93,9 +99,28 @@ public:
     FakeDesktop desktop;
     FakeDde dde;
 
-    Ports ports{*this,    *this,     *this,    *this,     *this,  fileSystem,
-                profiles, clipboard, launcher, libraries, dialog, clock,
-                settings, desktop,   system,   registry,  dde};
+    // The ports, with a file system and a clock that a test may give instead.
+    Ports Wire(FileSystem& fileSystemPort, Clock& clockPort) {
+        return {.ui = *this,
+                .sound = *this,
+                .session = *this,
+                .environment = *this,
+                .files = *this,
+                .fileSystem = fileSystemPort,
+                .iniFiles = iniFiles,
+                .clipboard = clipboard,
+                .launcher = launcher,
+                .libraries = libraries,
+                .dialog = dialog,
+                .clock = clockPort,
+                .settings = settings,
+                .desktop = desktop,
+                .system = system,
+                .registry = registry,
+                .dde = dde,
+                .paths = kPosixPaths};
+    }
+    Ports ports = Wire(fileSystem, clock);
 };
 
 }  // namespace corvane::testing

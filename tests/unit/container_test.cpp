@@ -1,4 +1,4 @@
-#include "host/container.h"
+#include "base/container.h"
 
 #include <gtest/gtest.h>
 

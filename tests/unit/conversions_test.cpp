@@ -1,4 +1,4 @@
-#include "functions/conversions.h"
+#include "base/conversions.h"
 
 #include <gtest/gtest.h>
 

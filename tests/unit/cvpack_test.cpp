@@ -10,10 +10,10 @@
 
 #include <sys/stat.h>
 
+#include "base/command_line.h"
+#include "base/container.h"
 #include "build_program.h"
 #include "extract.h"
-#include "host/command_line.h"
-#include "host/container.h"
 #include "run_program.h"
 #include "runtime_location.h"
 #include "script_source.h"

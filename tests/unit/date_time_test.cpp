@@ -1,10 +1,13 @@
 // The packed file date, the date reader and the DATETIME format language, as tables.
 #include <gtest/gtest.h>
 
-#include "functions/date_format.h"
-#include "functions/date_reader.h"
-#include "functions/date_time.h"
-#include "functions/file_entries.h"
+#include "base/date_format.h"
+#include "base/date_reader.h"
+#include "base/date_time.h"
+#include "base/file_entries.h"
+#include "interp/interpreter.h"
+#include "keywords/language.h"
+#include "support/recording_ports.h"
 
 namespace corvane {
 namespace {
@@ -65,6 +68,30 @@ TEST(DateReader, ReadsDatesAndTimes) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadDateTime(c.text, *c.locale, 2024), c.expected) << c.text;
+}
+
+// A date without a year, or with two digits of it, is completed from the clock's calendar.
+TEST(DateReader, FileSetDateTakesTheYearFromTheClock) {
+    struct FixedYear : ConsoleClock {
+        FixedYear() : ConsoleClock(true) {}
+        int CurrentYear() override { return 2031; }
+    } clock;
+    struct RecordedTimes : PosixFileSystem {
+        std::optional<LocalTime> WritableFileTime(const std::string&) override {
+            return LocalTime{2000, 1, 1, 10, 0, 0};
+        }
+        bool SetFileTime(const std::string&, const LocalTime& time) override {
+            set.push_back(time);
+            return true;
+        }
+        std::vector<LocalTime> set;
+    } times;
+    testing::RecordingPorts recording;
+    Ports ports = recording.Wire(times, clock);
+    Interpreter in(ports, ScriptLanguage());
+    in.ScriptLines = {"FILE SETDATE, f, 3/4", "FILE SETDATE, f, 3/4/95"};
+    in.RunLines();
+    EXPECT_EQ(times.set, (std::vector<LocalTime>{{2031, 3, 4, 10, 0, 0}, {2095, 3, 4, 10, 0, 0}}));
 }
 
 TEST(DateFormat, WritesTheFormatLanguage) {

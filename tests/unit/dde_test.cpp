@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interp/interpreter.h"
+#include "keywords/language.h"
 #include "support/recording_ports.h"
 
 namespace corvane {
@@ -26,7 +27,7 @@ protected:
     std::string Variable(char name) { return *in.VariableSlot(name); }
 
     testing::RecordingPorts ports;
-    Interpreter in{ports.ports};
+    Interpreter in{ports.ports, ScriptLanguage()};
 };
 
 TEST_F(Dde, RequestsOfAnOpenConversationReachTheServer) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interp/interpreter.h"
+#include "keywords/language.h"
 #include "script_check.h"
 #include "support/recording_ports.h"
 
@@ -21,7 +22,7 @@ bool CheckFindsError(const std::string& line) {
 
 std::int32_t RuntimeError(const std::string& line) {
     testing::RecordingPorts ports;
-    Interpreter in(ports.ports);
+    Interpreter in(ports.ports, ScriptLanguage());
     in.ScriptLines = {line};
     in.RunLines();
     return in.RunError;

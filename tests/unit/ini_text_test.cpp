@@ -1,5 +1,5 @@
 // The INI engine of the Linux runtime: reading and writing texts in the profile format.
-#include "platform/posix/ini_text.h"
+#include "base/ini_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "functions/function_table.h"
-#include "interp/command_table.h"
-#include "interp/word_catalogue.h"
+#include "keywords/command_table.h"
+#include "keywords/function_table.h"
+#include "keywords/word_catalogue.h"
 
 namespace corvane {
 namespace {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "interp/interpreter.h"
+#include "keywords/language.h"
 #include "support/recording_ports.h"
 
 namespace corvane {
@@ -99,13 +100,8 @@ public:
 TEST(FileList, GoesThroughNoDirectoryTwice) {
     testing::RecordingPorts recording;
     TreeWithALoop tree;
-    Ports ports{recording,           recording,           recording,
-                recording,           recording,           tree,
-                recording.profiles,  recording.clipboard, recording.launcher,
-                recording.libraries, recording.dialog,    recording.clock,
-                recording.settings,  recording.desktop,   recording.system,
-                recording.registry,  recording.dde};
-    Interpreter in(ports);
+    Ports ports = recording.Wire(tree, recording.clock);
+    Interpreter in(ports, ScriptLanguage());
     in.ScriptLines = {"LIST 1, CREATE", "LIST 1, FILELIST, top, *",
                       "INFO @COUNT(1) [@NEXT(1)] [@NEXT(1)] [@NEXT(1)]"};
     in.StartScript();

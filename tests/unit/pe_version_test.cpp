@@ -1,5 +1,5 @@
 // The reader of version resources in Windows program files.
-#include "platform/posix/pe_version.h"
+#include "base/pe_version.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "functions/function_table.h"
-#include "interp/command_table.h"
-#include "interp/word_catalogue.h"
+#include "keywords/command_table.h"
+#include "keywords/function_table.h"
+#include "keywords/word_catalogue.h"
 
 namespace corvane {
 namespace {

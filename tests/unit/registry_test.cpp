@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "interp/interpreter.h"
+#include "keywords/language.h"
 #include "platform/posix/posix_registry.h"
 #include "support/recording_ports.h"
 
@@ -29,7 +30,7 @@ protected:
 
     // Runs script lines and gives the texts of the boxes they showed.
     std::vector<std::string> Run(std::vector<std::string> lines) {
-        Interpreter in(ports_.ports);
+        Interpreter in(ports_.ports, ScriptLanguage());
         in.ScriptLines = std::move(lines);
         in.StartScript();
         return ports_.boxes;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interp/interpreter.h"
+#include "keywords/language.h"
 #include "support/recording_ports.h"
 
 namespace corvane {
@@ -47,7 +48,7 @@ TEST(Scanner, SplitsQuotesAndExpands) {
         {"a %Z ,y", {"a ", "y"}},
     };
     testing::RecordingPorts ports;
-    Interpreter in(ports.ports);
+    Interpreter in(ports.ports, ScriptLanguage());
     in.ScriptPath = "/programs/test";
     *in.VariableSlot('A') = "v1";
     *in.VariableSlot('B') = "%A";
@@ -61,7 +62,7 @@ TEST(Scanner, SplitsQuotesAndExpands) {
 
 TEST(Scanner, ReadsNothingPastTheEnd) {
     testing::RecordingPorts ports;
-    Interpreter in(ports.ports);
+    Interpreter in(ports.ports, ScriptLanguage());
     EXPECT_EQ(ScanAll(in, "a", 3), (std::vector<std::string>{"a", "", ""}));
     in.RequireArg();
     EXPECT_EQ(in.RunError, 2);
@@ -69,7 +70,7 @@ TEST(Scanner, ReadsNothingPastTheEnd) {
 
 TEST(Scanner, MatchKeywordGivesFirstPosition) {
     testing::RecordingPorts ports;
-    Interpreter in(ports.ports);
+    Interpreter in(ports.ports, ScriptLanguage());
     EXPECT_EQ(in.MatchKeyword("dia", "DIALOGELSE"), 1);
     EXPECT_EQ(in.MatchKeyword("else", "DIALOGELSE"), 7);
     EXPECT_EQ(in.MatchKeyword("x", "DIALOGELSE"), 0);

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "functions/function_table.h"
 #include "interp/interpreter.h"
+#include "keywords/function_table.h"
+#include "keywords/language.h"
 #include "line_scan.h"
 #include "support/recording_ports.h"
 
@@ -233,7 +234,7 @@ TEST(LineScanner, ReadsALineAsTheRuntimeDoes) {
         "@SUBSTR(abc),@SUBSTR(abc,1,2,3),@FADD(1,2,3)",
     };
     testing::RecordingPorts ports;
-    Interpreter in(ports.ports);
+    Interpreter in(ports.ports, ScriptLanguage());
     *in.VariableSlot('A') = "1,2";
     *in.VariableSlot('B') = "\"q";
     *in.VariableSlot('C') = "@LEN(";
@@ -248,7 +249,7 @@ TEST(LineScanner, KnownTextIsWhatTheCommandGets) {
                                             "\"x \",y",    "a \"\" ,b",   "100%,%!",
                                             "\"open, end", "q\"a\"b\"c\""};
     testing::RecordingPorts ports;
-    Interpreter in(ports.ports);
+    Interpreter in(ports.ports, ScriptLanguage());
     for (const std::string& line : lines) {
         std::vector<std::string> texts;
         StaticTails(line, texts);
@@ -265,7 +266,7 @@ TEST(FunctionTable, ArgumentCountsAreWhatTheFunctionsRead) {
     std::filesystem::create_directories(directory);
     ::setenv("XDG_CONFIG_HOME", directory.c_str(), 1);
     testing::RecordingPorts ports;
-    Interpreter in(ports.ports);
+    Interpreter in(ports.ports, ScriptLanguage());
     // The functions of the dialog and of lists read their arguments when there are some.
     in.ScriptLines = {"DIALOG CREATE,T,-1,0,200,100,LIST(l)", "LIST 1,CREATE", "LIST 1,ADD,1"};
     in.RunLines();

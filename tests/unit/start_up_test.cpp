@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/container.h"
+#include "base/container.h"
 #include "host/start_up.h"
 #include "platform/regular_file.h"
 #include "support/recording_ports.h"

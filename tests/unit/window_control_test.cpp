@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interp/interpreter.h"
+#include "keywords/language.h"
 #include "support/recording_ports.h"
 #include "system/keystrokes.h"
 
@@ -49,7 +50,7 @@ protected:
     }
 
     testing::RecordingPorts ports;
-    Interpreter in{ports.ports};
+    Interpreter in{ports.ports, ScriptLanguage()};
 };
 
 TEST_F(WindowControl, OperationWordsByThePackedRule) {

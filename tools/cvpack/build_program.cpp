@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "host/container.h"
+#include "base/container.h"
 #include "input_files.h"
 #include "system_failure.h"
 #include "temporary_files.h"

@@ -6,7 +6,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "host/command_line.h"
+#include "base/command_line.h"
 #else
 #include <spawn.h>
 #include <sys/wait.h>

@@ -5,15 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "base/conversions.h"
+#include "base/text.h"
 #include "dialog/control_types.h"
 #include "dialog/dialog_form.h"
 #include "dialog/dialog_words.h"
 #include "dialog/item_params.h"
 #include "dialog/item_types.h"
 #include "dialog/styles.h"
-#include "functions/conversions.h"
 #include "interp/run_trace.h"
-#include "interp/text.h"
 #include "nearest_word.h"
 
 namespace corvane::cvpack {
@@ -48,7 +48,7 @@ const std::vector<std::string_view>& ItemTypeNames() {
 // itself so that they are found again exactly as the runtime finds them.
 class DialogDraft {
 public:
-    DialogDraft() : form_(pendingEvent_, trace_) {
+    DialogDraft() : form_({pendingEvent_, droppedFiles_, trace_}) {
         for (const std::string_view name : kFormComponentNames)
             AddName(name);
     }
@@ -68,6 +68,7 @@ public:
 
 private:
     std::string pendingEvent_;
+    std::optional<std::vector<std::string>> droppedFiles_;
     RunTrace trace_;  // off
     DialogForm form_;
     bool complete_ = true;
@@ -196,7 +197,7 @@ void ItemCheck::Name(std::string name, ParamKind kind) {
     const bool status = kind == ParamKind::StatusName;
     if (status) UpperCase(name);
     if (status && name.empty()) return;
-    if (!IsControlName(name)) {
+    if (!IsIdentifier(name)) {
         Report(Severity::Error,
                name.empty() ? "needs a control name"
                             : Quoted(name) +

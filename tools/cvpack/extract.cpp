@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "host/container.h"
-#include "source_encoding.h"
+#include "base/container.h"
 #include "platform/regular_file.h"
+#include "source_encoding.h"
 
 namespace corvane::cvpack {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "functions/function_table.h"
 #include "interp/interpreter.h"
+#include "keywords/function_table.h"
 #include "nearest_word.h"
 
 namespace corvane::cvpack {

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <vector>
 
-#include "interp/text.h"
+#include "base/text.h"
 
 namespace corvane::cvpack {
 namespace {

@@ -4,11 +4,11 @@
 #include <map>
 #include <string_view>
 
+#include "base/text.h"
 #include "dialog/dialog_commands.h"
 #include "dialog_check.h"
-#include "interp/command_table.h"
 #include "interp/script_lines.h"
-#include "interp/text.h"
+#include "keywords/command_table.h"
 #include "line_scan.h"
 #include "lists/list_commands.h"
 #include "nearest_word.h"

@@ -1,9 +1,10 @@
-#include "apps/zorer/linux_desktop.h"
-
+// zorer on Linux: real windows, boxes and notification icon on Qt, other programs' windows
+// over X11, the end of the session through the login manager, and the posix services.
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "apps/zorer/desktop_runtime.h"
 #include "host/start_up.h"
 #include "interp/interpreter.h"
 #include "platform/headless/console_clock.h"
@@ -11,14 +12,15 @@
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/posix_ini_files.h"
 #include "platform/posix/posix_launcher.h"
 #include "platform/posix/posix_libraries.h"
-#include "platform/posix/posix_profile_files.h"
 #include "platform/posix/posix_registry.h"
 #include "platform/posix/registry_settings.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_session.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_system_information.h"
 #include "platform/x11/unreachable_desktop.h"
@@ -54,7 +56,7 @@ struct DesktopServices {
     PosixEnvironment environment;
     PosixFiles files;
     PosixFileSystem fileSystem;
-    PosixProfileFiles profiles;
+    PosixIniFiles iniFiles;
     QtClipboard clipboard;
     PosixLauncher launcher;
     PosixLibraries libraries;
@@ -67,14 +69,14 @@ struct DesktopServices {
     std::unique_ptr<Desktop> desktop;
 };
 
-Ports WirePorts(DesktopServices& services, Processes& session) {
+Ports WirePorts(DesktopServices& services, Session& session) {
     return Ports{.ui = services.application,
                  .sound = services.sound,
-                 .processes = session,
+                 .session = session,
                  .environment = services.environment,
                  .files = services.files,
                  .fileSystem = services.fileSystem,
-                 .profiles = services.profiles,
+                 .iniFiles = services.iniFiles,
                  .clipboard = services.clipboard,
                  .launcher = services.launcher,
                  .libraries = services.libraries,
@@ -84,12 +86,17 @@ Ports WirePorts(DesktopServices& services, Processes& session) {
                  .desktop = *services.desktop,
                  .system = services.system,
                  .registry = services.registry,
-                 .dde = services.dde};
+                 .dde = services.dde,
+                 .paths = kPosixPaths};
 }
 
 }  // namespace
 
-int RunLinuxDesktop(int argc, char** argv, Processes& session) {
+std::unique_ptr<Session> DesktopSession() {
+    return std::make_unique<QtSession>();
+}
+
+int RunDesktopRuntime(int argc, char** argv, Session& session) {
     DesktopServices services(argc, argv);
     Ports ports = WirePorts(services, session);
     // A program file that ends in .EXE is a program as on Windows; so is one without an

@@ -1,9 +1,7 @@
-// The Linux desktop runtime zorer: real windows, boxes and notification icon on Qt, other
-// programs' windows over X11, and the end of the session through the login manager.
-#include "apps/zorer/linux_desktop.h"
-#include "platform/qt/qt_session.h"
+// zorer.exe, the desktop runtime.
+#include "apps/zorer/desktop_runtime.h"
 
 int main(int argc, char** argv) {
-    corvane::QtSession session;
-    return corvane::RunLinuxDesktop(argc, argv, session);
+    const std::unique_ptr<corvane::Session> session = corvane::DesktopSession();
+    return corvane::RunDesktopRuntime(argc, argv, *session);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The console runtime's clock: the real one, or a virtual one on which sleeping only moves
-// the ticks on, so that waits with a time limit return at once with the same results.
+// the ticks on, so that waits with a time limit return at once with the same results. Both
+// read the calendar of the machine.
 #include "platform/clock.h"
 
 namespace corvane {
@@ -10,6 +11,7 @@ public:
     explicit ConsoleClock(bool isVirtual) : virtual_(isVirtual) {}
     std::uint32_t Ticks() override;
     void Sleep(int milliseconds) override;
+    int CurrentYear() override;
 
 private:
     bool virtual_;

@@ -1,12 +1,12 @@
 #pragma once
 // The console runtime never plays sounds, opens help or ends the session: each such request
 // becomes one transcript line instead.
-#include "platform/processes.h"
+#include "platform/session.h"
 #include "platform/sound.h"
 
 namespace corvane {
 
-class ConsoleMachine : public Sound, public Processes {
+class ConsoleMachine : public Sound, public Session {
 public:
     void Beep(int type) override;
     void PlayWave(const std::string& path, bool synchronous) override;

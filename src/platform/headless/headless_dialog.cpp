@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include "interp/text.h"
-#include "lists/script_list.h"
+#include "base/text.h"
 
 namespace corvane {
 namespace {

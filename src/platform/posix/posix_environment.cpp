@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "host/command_line.h"
+#include "base/command_line.h"
 
 namespace corvane {
 namespace {

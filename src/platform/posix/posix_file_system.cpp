@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/pe_version.h"
 #include "platform/posix/atomic_file.h"
-#include "platform/posix/pe_version.h"
 #include "platform/posix/regular_file.h"
 #include "platform/posix/wildcard_match.h"
 

@@ -1,32 +1,18 @@
 #pragma once
-// One native object per control kind: each makes its widgets and answers the operations
-// its kind has; the others keep the harmless defaults here. The dialog picks the kind's
-// maker from a table and otherwise never asks which kind a control is.
+// One native object per control kind (platform/native_dialog.h): each makes its widgets and
+// answers the operations its kind has. The dialog picks the kind's maker from a table and
+// otherwise never asks which kind a control is.
 #include <QString>
 #include <memory>
 #include <string>
 
 #include "platform/dialog_ui.h"
+#include "platform/native_dialog.h"
 
 class QWidget;
 class QFont;
 
 namespace corvane {
-
-// The items of a list or combo box; indexes from 0, -1 for no selection.
-class WidgetItems {
-public:
-    virtual ~WidgetItems() = default;
-    virtual int Count() = 0;
-    virtual std::string ItemText(int index) = 0;
-    virtual void SetItemText(int index, const std::string& text) = 0;
-    virtual int Add(const std::string& text) = 0;
-    virtual void Insert(int index, const std::string& text) = 0;
-    virtual void Delete(int index) = 0;
-    virtual void Clear() = 0;
-    virtual int Selected() = 0;
-    virtual void Select(int index) = 0;
-};
 
 // What a control is made with: the dialog window it lies on, where it reports what the
 // user does, and its id there.
@@ -36,42 +22,17 @@ struct ControlContext {
     int id;
 };
 
-class QtControl {
+class QtControl : public NativeControl {
 public:
-    virtual ~QtControl() = default;
-
     // The widget that is shown, moved, enabled and focused; none for the notification icon.
     virtual QWidget* Widget() = 0;
 
-    virtual void SetText(const std::string& text) { (void)text; }
-    virtual std::string Text() { return {}; }
-    virtual void SetCheckState(int state) { (void)state; }
-    virtual int CheckState() { return 0; }
-    virtual void SelectOption(int index) { (void)index; }
-    virtual int SelectedOption() { return -1; }
-    virtual void SetProgress(int position) { (void)position; }
-    virtual bool LoadPicture(const std::string& path) {
-        (void)path;
-        return false;
-    }
-    virtual void SetIconTip(const std::string& tip) { (void)tip; }
-    virtual bool LoadTrayIcon(const std::string& path) {
-        (void)path;
-        return false;
-    }
-    virtual bool SetIconActive(bool active) {
-        (void)active;
-        return false;
-    }
-    virtual WidgetItems* Items() { return nullptr; }
-    // A status line keeps to the window's bottom edge.
-    virtual bool IsStatusLine() const { return false; }
     // The hourglass over the whole window, also over a control with a cursor of its own.
     virtual void ShowWaitCursor(bool wait) { (void)wait; }
 
-    virtual void SetVisible(bool visible);
-    virtual void SetEnabled(bool enabled);
-    virtual void Focus();
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void Focus() override;
 };
 
 using ControlMaker = std::unique_ptr<QtControl> (*)(const ControlContext&, const ControlSpec&);

@@ -121,7 +121,7 @@ int SortedPosition(int count, TextAt textAt, const QString& text) {
     return position;
 }
 
-class ListBox : public QtControl, public WidgetItems {
+class ListBox : public QtControl, public NativeItems {
 public:
     ListBox(const ControlContext& context, const ControlSpec& spec)
         : list_(new QListWidget(context.window)), sorted_(spec.sorted) {
@@ -132,7 +132,7 @@ public:
                          [context] { context.events->ControlClicked(context.id); });
     }
     QWidget* Widget() override { return list_; }
-    WidgetItems* Items() override { return this; }
+    NativeItems* Items() override { return this; }
     std::string Text() override { return Selected() >= 0 ? ItemText(Selected()) : std::string(); }
 
     int Count() override { return list_->count(); }
@@ -186,7 +186,7 @@ private:
 
 // COMBO: an edit with a list that drops down, or with LIST a drop-down list whose text is
 // one of its items.
-class ComboBox : public QtControl, public WidgetItems {
+class ComboBox : public QtControl, public NativeItems {
 public:
     ComboBox(const ControlContext& context, const ControlSpec& spec)
         : combo_(new QComboBox(context.window)), sorted_(spec.sorted) {
@@ -201,7 +201,7 @@ public:
         ReportLeaving(combo_, context);
     }
     QWidget* Widget() override { return combo_; }
-    WidgetItems* Items() override { return this; }
+    NativeItems* Items() override { return this; }
     void SetText(const std::string& text) override {
         const QSignalBlocker quiet(combo_);
         if (combo_->isEditable()) {

@@ -167,11 +167,6 @@ QtControl* QtDialog::Find(int id) {
     return found == controls_.end() ? nullptr : found->second.get();
 }
 
-WidgetItems* QtDialog::ItemsOf(int id) {
-    QtControl* control = Find(id);
-    return control != nullptr ? control->Items() : nullptr;
-}
-
 // Status lines keep to the bottom edge across the whole width, the first one lowest.
 void QtDialog::LayOutStatusLines() {
     if (window_ == nullptr) return;
@@ -181,109 +176,6 @@ void QtDialog::LayOutStatusLines() {
         bottom -= kStatusLineHeight;
         control->Widget()->setGeometry(0, bottom, window_->width(), kStatusLineHeight);
     }
-}
-
-void QtDialog::SetText(int id, const std::string& text) {
-    if (QtControl* control = Find(id)) control->SetText(text);
-}
-
-std::string QtDialog::Text(int id) {
-    QtControl* control = Find(id);
-    return control != nullptr ? control->Text() : std::string();
-}
-
-void QtDialog::SetCheckState(int id, int state) {
-    if (QtControl* control = Find(id)) control->SetCheckState(state);
-}
-
-int QtDialog::CheckState(int id) {
-    QtControl* control = Find(id);
-    return control != nullptr ? control->CheckState() : 0;
-}
-
-void QtDialog::SelectOption(int id, int index) {
-    if (QtControl* control = Find(id)) control->SelectOption(index);
-}
-
-int QtDialog::SelectedOption(int id) {
-    QtControl* control = Find(id);
-    return control != nullptr ? control->SelectedOption() : -1;
-}
-
-void QtDialog::SetProgress(int id, int position) {
-    if (QtControl* control = Find(id)) control->SetProgress(position);
-}
-
-bool QtDialog::LoadPicture(int id, const std::string& path) {
-    QtControl* control = Find(id);
-    return control != nullptr && control->LoadPicture(path);
-}
-
-void QtDialog::SetVisible(int id, bool visible) {
-    if (QtControl* control = Find(id)) control->SetVisible(visible);
-}
-
-void QtDialog::SetEnabled(int id, bool enabled) {
-    if (QtControl* control = Find(id)) control->SetEnabled(enabled);
-}
-
-void QtDialog::Focus(int id) {
-    if (QtControl* control = Find(id)) control->Focus();
-}
-
-void QtDialog::SetIconTip(int id, const std::string& tip) {
-    if (QtControl* control = Find(id)) control->SetIconTip(tip);
-}
-
-bool QtDialog::LoadTrayIcon(int id, const std::string& path) {
-    QtControl* control = Find(id);
-    return control != nullptr && control->LoadTrayIcon(path);
-}
-
-bool QtDialog::SetIconActive(int id, bool active) {
-    QtControl* control = Find(id);
-    return control != nullptr && control->SetIconActive(active);
-}
-
-int QtDialog::ItemCount(int id) {
-    WidgetItems* items = ItemsOf(id);
-    return items != nullptr ? items->Count() : 0;
-}
-
-std::string QtDialog::ItemText(int id, int index) {
-    WidgetItems* items = ItemsOf(id);
-    if (items == nullptr || index < 0 || index >= items->Count()) return {};
-    return items->ItemText(index);
-}
-
-void QtDialog::SetItemText(int id, int index, const std::string& text) {
-    if (WidgetItems* items = ItemsOf(id)) items->SetItemText(index, text);
-}
-
-int QtDialog::AddItem(int id, const std::string& text) {
-    WidgetItems* items = ItemsOf(id);
-    return items != nullptr ? items->Add(text) : -1;
-}
-
-void QtDialog::InsertItem(int id, int index, const std::string& text) {
-    if (WidgetItems* items = ItemsOf(id)) items->Insert(index, text);
-}
-
-void QtDialog::DeleteItem(int id, int index) {
-    if (WidgetItems* items = ItemsOf(id)) items->Delete(index);
-}
-
-void QtDialog::ClearItems(int id) {
-    if (WidgetItems* items = ItemsOf(id)) items->Clear();
-}
-
-int QtDialog::SelectedItem(int id) {
-    WidgetItems* items = ItemsOf(id);
-    return items != nullptr ? items->Selected() : -1;
-}
-
-void QtDialog::SelectItem(int id, int index) {
-    if (WidgetItems* items = ItemsOf(id)) items->Select(index);
 }
 
 std::optional<std::string> QtDialog::InputBox(const std::string& caption, const std::string& prompt,

@@ -13,7 +13,7 @@ namespace corvane {
 
 class QtApplication;
 
-class QtDialog : public DialogUi {
+class QtDialog : public NativeDialog {
 public:
     explicit QtDialog(QtApplication& application) : application_(application) {}
     ~QtDialog() override;
@@ -37,31 +37,6 @@ public:
     bool ShowPopupMenu(int menuId) override;
     void LetUserAct(bool endless) override;
 
-    void SetText(int id, const std::string& text) override;
-    std::string Text(int id) override;
-    void SetCheckState(int id, int state) override;
-    int CheckState(int id) override;
-    void SelectOption(int id, int index) override;
-    int SelectedOption(int id) override;
-    void SetProgress(int id, int position) override;
-    bool LoadPicture(int id, const std::string& path) override;
-    void SetVisible(int id, bool visible) override;
-    void SetEnabled(int id, bool enabled) override;
-    void Focus(int id) override;
-    void SetIconTip(int id, const std::string& tip) override;
-    bool LoadTrayIcon(int id, const std::string& path) override;
-    bool SetIconActive(int id, bool active) override;
-
-    int ItemCount(int id) override;
-    std::string ItemText(int id, int index) override;
-    void SetItemText(int id, int index, const std::string& text) override;
-    int AddItem(int id, const std::string& text) override;
-    void InsertItem(int id, int index, const std::string& text) override;
-    void DeleteItem(int id, int index) override;
-    void ClearItems(int id) override;
-    int SelectedItem(int id) override;
-    void SelectItem(int id, int index) override;
-
     std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& initial) override;
     std::optional<std::string> ChooseFile(const std::string& filter, const std::string& title,
@@ -70,7 +45,7 @@ public:
 
 private:
     QtControl* Find(int id);
-    WidgetItems* ItemsOf(int id);
+    NativeControl* Control(int id) override { return Find(id); }
     void LayOutStatusLines();
 
     QtApplication& application_;

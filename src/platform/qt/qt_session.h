@@ -3,11 +3,11 @@
 // and fails; EXITWIN asks the login manager (logind, over the system bus) to power the
 // machine off or restart it, interactively, so that the desktop may ask the user and
 // refuse.
-#include "platform/processes.h"
+#include "platform/session.h"
 
 namespace corvane {
 
-class QtSession : public Processes {
+class QtSession : public Session {
 public:
     bool RunHelpMacro(const std::string& helpFile, const std::string& macro) override;
     void ExitSession(unsigned flags, unsigned reason) override;

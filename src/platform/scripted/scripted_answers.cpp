@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "interp/text.h"
+#include "base/text.h"
 #include "platform/scripted/transcript.h"
 
 namespace corvane {

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "interp/text.h"
+#include "base/text.h"
 
 namespace corvane {
 namespace {

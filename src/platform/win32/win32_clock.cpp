@@ -12,4 +12,10 @@ void Win32Clock::Sleep(int milliseconds) {
     if (milliseconds > 0) ::Sleep(static_cast<DWORD>(milliseconds));
 }
 
+int Win32Clock::CurrentYear() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return now.wYear;
+}
+
 }  // namespace corvane

@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_ui.h"
-#include "platform/win32/win32_picture.h"
-#include "platform/win32/win32_picture_clicks.h"
-#include "platform/win32/win32_task_icon.h"
+#include "platform/native_dialog.h"
+#include "platform/win32/win32_control.h"
 
 struct HWND__;
 struct HMENU__;
 struct HFONT__;
-struct HBRUSH__;
 
 namespace corvane {
 
@@ -23,7 +20,7 @@ class Win32Application;
 // and press the default button.
 bool IsDialogWindow(HWND__* window);
 
-class Win32Dialog : public DialogUi {
+class Win32Dialog : public NativeDialog {
 public:
     // The input box is owned by the dialog window, or by the application window while no
     // dialog exists.
@@ -49,31 +46,6 @@ public:
     bool ShowPopupMenu(int menuId) override;
     void LetUserAct(bool endless) override;
 
-    void SetText(int id, const std::string& text) override;
-    std::string Text(int id) override;
-    void SetCheckState(int id, int state) override;
-    int CheckState(int id) override;
-    void SelectOption(int id, int index) override;
-    int SelectedOption(int id) override;
-    void SetProgress(int id, int position) override;
-    bool LoadPicture(int id, const std::string& path) override;
-    void SetVisible(int id, bool visible) override;
-    void SetEnabled(int id, bool enabled) override;
-    void Focus(int id) override;
-    void SetIconTip(int id, const std::string& tip) override;
-    bool LoadTrayIcon(int id, const std::string& path) override;
-    bool SetIconActive(int id, bool active) override;
-
-    int ItemCount(int id) override;
-    std::string ItemText(int id, int index) override;
-    void SetItemText(int id, int index, const std::string& text) override;
-    int AddItem(int id, const std::string& text) override;
-    void InsertItem(int id, int index, const std::string& text) override;
-    void DeleteItem(int id, int index) override;
-    void ClearItems(int id) override;
-    int SelectedItem(int id) override;
-    void SelectItem(int id, int index) override;
-
     std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& initial) override;
     std::optional<std::string> ChooseFile(const std::string& filter, const std::string& title,
@@ -86,46 +58,50 @@ public:
 protected:
     // What the window holds of each control; the parity mode reads the real controls
     // through it and acts on them.
-    struct Control {
-        ControlSpec spec;
-        HWND__* window = nullptr;
-        std::vector<HWND__*> options;  // the option buttons of a radio group
-        // The selected option of a radio group, or item of a list or combo box, as the
-        // window last showed it: a choice of the user's is new only when it differs.
-        int selected = -1;
-        std::unique_ptr<Win32Picture> picture;  // the picture a picture control shows
-        std::unique_ptr<Win32TaskIcon> icon;    // the notification icon
-        ClickablePicture clicks;
-        HBRUSH__* background = nullptr;  // the brush of a STYLE background colour
-    };
-
-    Control* Find(int id);
+    Win32Control* Find(int id);
+    NativeControl* Control(int id) override { return Find(id); }
     HWND__* WindowHandle() const { return window_; }
-    const std::map<int, Control>& Controls() const { return controls_; }
+    const std::map<int, std::unique_ptr<Win32Control>>& Controls() const { return controls_; }
     // The popup menu that a right click shows; null without one.
     HMENU__* ActiveMenu() const;
 
 private:
+    // A message of the window procedure, and where its handler puts the result.
+    struct Message {
+        unsigned long long wParam;
+        long long lParam;
+        long long& result;
+    };
+    using MessageHandler = bool (Win32Dialog::*)(Message& message);
+    struct MessageEntry {
+        unsigned message;
+        MessageHandler handle;
+    };
+    static const MessageEntry kMessageHandlers[];
+
+    bool OnClose(Message& message);
+    bool OnActivate(Message& message);
+    bool OnGetDefaultId(Message& message);
+    bool OnCommand(Message& message);
+    bool OnControlColour(Message& message);
+    bool OnDrawItem(Message& message);
+    bool OnSize(Message& message);
+    bool OnContextMenu(Message& message);
+    bool OnSetCursor(Message& message);
+    bool OnDropFiles(Message& message);
+
     void ForgetWaitPasses();
     bool Activated(bool active);
-    bool FocusMovedToAnother(HWND__* control) const;
-    HWND__* Make(const char* windowClass, const std::string& text, unsigned long style,
-                 const ControlSpec& spec, int childId);
-    void Command(int childId, int code);
-    void ReportSelection(int id, Control& control);
-    void RememberSelection(int id);
-    int SortedPlace(int id, const std::string& text);
+    // The control whose child window has that id.
+    Win32Control* FindChild(int childId);
+    HFONT__* FontFor(const ControlLook& look);
     int DefaultButtonId() const;
-    HBRUSH__* Colour(void* deviceContext, HWND__* child);
-    void SizeLabel(ControlSpec& place, HFONT__* font);
-    bool Draw(const void* item);
     void LayOutStatusPanels();
-    void RedrawBeneath(HWND__* child);
 
     Win32Application& application_;
     HWND__* window_ = nullptr;
     DialogEvents* events_ = nullptr;
-    std::map<int, Control> controls_;
+    std::map<int, std::unique_ptr<Win32Control>> controls_;
     std::map<int, HMENU__*> menus_;
     std::vector<HFONT__*> fonts_;
     int activeMenu_ = -1;

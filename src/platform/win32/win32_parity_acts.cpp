@@ -61,19 +61,19 @@ void Win32ParityDialog::UserFocus(int id) {
 }
 
 void Win32ParityDialog::UserPress(int id) {
-    Click(Find(id)->window);
+    Click(Find(id)->Window());
     Settle();
 }
 
 void Win32ParityDialog::UserType(int id, const std::string& text) {
-    HWND control = Find(id)->window;
+    HWND control = Find(id)->Window();
     HWND field = ClassOf(control) == "ComboBox" ? ChildOfClass(control, "Edit") : control;
     if (field != nullptr) TypeInto(field, text);
     Settle();
 }
 
 bool Win32ParityDialog::UserCheck(int id, int state) {
-    HWND box = Find(id)->window;
+    HWND box = Find(id)->Window();
     for (int clicks = 0; clicks < kMaxClicksToState; ++clicks) {
         if (SendMessageA(box, BM_GETCHECK, 0, 0) == state) break;
         Click(box);
@@ -83,16 +83,16 @@ bool Win32ParityDialog::UserCheck(int id, int state) {
 }
 
 void Win32ParityDialog::UserChoose(int id, int index) {
-    const Control& control = *Find(id);
-    switch (control.spec.kind) {
+    const Win32Control& control = *Find(id);
+    switch (control.Spec().kind) {
         case ControlKind::Radio:
-            Click(control.options[static_cast<std::size_t>(index)]);
+            Click(control.OptionWindows()[static_cast<std::size_t>(index)]);
             break;
         case ControlKind::List:
-            ChooseListItem(control.window, index);
+            ChooseListItem(control.Window(), index);
             break;
         default:
-            ChooseComboItem(control.window, index);
+            ChooseComboItem(control.Window(), index);
             break;
     }
     Settle();
@@ -113,7 +113,7 @@ void Win32ParityDialog::ChooseComboItem(HWND combo, int index) {
 }
 
 void Win32ParityDialog::UserClickPicture(int id, MouseButton button, int x, int y) {
-    ClickAt(Find(id)->window, button, Point(x, y));
+    ClickAt(Find(id)->Window(), button, Point(x, y));
     Settle();
 }
 
@@ -128,7 +128,7 @@ void Win32ParityDialog::UserChooseMenuItem(int index) {
 
 // The shell reports a release of the left button over the icon to the icon's window.
 void Win32ParityDialog::UserClickIcon(int id) {
-    SendMessageA(Find(id)->window, kTaskIconCallback, 0, WM_LBUTTONUP);
+    SendMessageA(Find(id)->Window(), kTaskIconCallback, 0, WM_LBUTTONUP);
     Settle();
 }
 

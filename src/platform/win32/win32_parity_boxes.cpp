@@ -5,7 +5,7 @@
 
 #include <commctrl.h>
 
-#include "interp/text.h"
+#include "base/text.h"
 #include "platform/scripted/scripted_answers.h"
 #include "platform/win32/win32_box_reading.h"
 #include "platform/win32/win32_box_watch.h"

@@ -6,6 +6,7 @@
 
 #include "platform/win32/win32_box_reading.h"
 #include "platform/win32/win32_parity_dialog.h"
+#include "platform/win32/win32_task_icon.h"
 
 namespace corvane {
 namespace {
@@ -96,10 +97,10 @@ std::vector<int> Win32ParityDialog::ViewControlIds() {
 }
 
 ControlView Win32ParityDialog::ViewControl(int id) {
-    const Control& control = *Find(id);
-    HWND window = control.window;
+    const Win32Control& control = *Find(id);
+    HWND window = control.Window();
     ControlView view;
-    ControlSpec& spec = view.spec = control.spec;
+    ControlSpec& spec = view.spec = control.Spec();
     RECT rect{};
     GetWindowRect(window, &rect);
     MapWindowPoints(nullptr, WindowHandle(), reinterpret_cast<POINT*>(&rect), 2);
@@ -134,12 +135,14 @@ ControlView Win32ParityDialog::ViewControl(int id) {
             break;
         }
         case ControlKind::TaskIcon:
-            view.value = control.icon->ToolTip();
-            view.iconActive = control.icon->Active();
+            if (const Win32TaskIcon* icon = control.Icon()) {
+                view.value = icon->ToolTip();
+                view.iconActive = icon->Active();
+            }
             break;
         case ControlKind::Radio:
-            for (std::size_t i = 0; i < control.options.size(); ++i) {
-                HWND option = control.options[i];
+            for (std::size_t i = 0; i < control.OptionWindows().size(); ++i) {
+                HWND option = control.OptionWindows()[i];
                 view.entries.push_back(TextOf(option));
                 if (SendMessageA(option, BM_GETCHECK, 0, 0) == BST_CHECKED)
                     view.selected = static_cast<int>(i);

@@ -1,0 +1,30 @@
+#include "keywords/word_catalogue.h"
+
+#include <array>
+
+#include "dialog/dialog_words.h"
+#include "functions/function_words.h"
+#include "interp/command_words.h"
+#include "interp/registry_roots.h"
+#include "lists/list_words.h"
+#include "system/system_words.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::array kLists{
+    kDialogOperations.List(),    kItemTypes.List(),         kWindowStyles.List(),
+    kPictureWords.List(),        kListOperations.List(),    kFileOperations.List(),
+    kDirectoryOperations.List(), kIniFileOperations.List(), kRegistryOperations.List(),
+    kRegistryRoots.List(),       kWindowOperations.List(),  kDdeOperations.List(),
+    kClipboardOperations.List(), kRunOptions.List(),        kPriorityWords.List(),
+    kExitWinOptions.List(),      kSystemInfoWords.List(),
+};
+
+}  // namespace
+
+std::span<const WordList> WordLists() {
+    return kLists;
+}
+
+}  // namespace corvane

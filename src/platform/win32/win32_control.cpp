@@ -1,0 +1,101 @@
+#include "platform/win32/win32_control.h"
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+
+namespace corvane {
+namespace {
+
+using ControlMaker = std::unique_ptr<Win32Control> (*)(const ControlContext&, const ControlSpec&);
+
+// In the order of ControlKind.
+constexpr std::array<ControlMaker, 11> kMakers{
+    MakePicture, MakeLabel,    MakeStatusLine,  MakeProgressBar, MakeButton,   MakeTaskIcon,
+    MakeEdit,    MakeCheckBox, MakeOptionGroup, MakeListBox,     MakeComboBox,
+};
+static_assert(static_cast<std::size_t>(ControlKind::Combo) + 1 == kMakers.size());
+
+// A STYLE colour: a colour reference, or a system colour with the high bit set.
+COLORREF ColourValue(std::uint32_t colour) {
+    return (colour & 0x80000000u) != 0 ? GetSysColor(static_cast<int>(colour & 0xFFu))
+                                       : static_cast<COLORREF>(colour);
+}
+
+std::string WindowText(HWND window) {
+    const int length = GetWindowTextLengthA(window);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    GetWindowTextA(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+}  // namespace
+
+std::unique_ptr<Win32Control> MakeControl(const ControlContext& context, const ControlSpec& spec) {
+    return kMakers[static_cast<std::size_t>(spec.kind)](context, spec);
+}
+
+Win32Control::Win32Control(const ControlContext& context, const ControlSpec& spec)
+    : context_(context), spec_(spec) {
+    if (spec.look.colours) background_ = CreateSolidBrush(ColourValue(spec.look.background));
+}
+
+Win32Control::~Win32Control() {
+    if (background_ != nullptr) DeleteObject(background_);
+}
+
+HWND Win32Control::MakeChild(const char* windowClass, const std::string& text, unsigned long style,
+                             const ControlSpec& place, int part) const {
+    const int childId = context_.id * kOptionSlots + part;
+    HWND child = CreateWindowExA(0, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
+                                 place.left, place.top, place.width, place.height, context_.dialog,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(childId)),
+                                 GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(context_.font), TRUE);
+    return child;
+}
+
+void Win32Control::SetText(const std::string& text) {
+    if (window_ != nullptr) SetWindowTextA(window_, text.c_str());
+}
+
+std::string Win32Control::Text() {
+    return window_ != nullptr ? WindowText(window_) : std::string();
+}
+
+void Win32Control::SetVisible(bool visible) {
+    if (window_ != nullptr) ::ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
+}
+
+void Win32Control::SetEnabled(bool enabled) {
+    if (window_ != nullptr) EnableWindow(window_, enabled);
+}
+
+void Win32Control::Focus() {
+    if (window_ != nullptr && IsWindowVisible(window_) && IsWindowEnabled(window_))
+        SetFocus(window_);
+}
+
+HBRUSH Win32Control::Colour(HDC context) {
+    const ControlLook& look = spec_.look;
+    if (look.colours) {
+        SetTextColor(context, ColourValue(look.foreground));
+        SetBkColor(context, ColourValue(look.background));
+    }
+    // A transparent label draws no background: what is beneath it shows.
+    if (spec_.transparent) {
+        SetBkMode(context, TRANSPARENT);
+        return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    }
+    return look.colours ? background_ : nullptr;
+}
+
+bool FocusMovedToAnother(HWND dialog, HWND control) {
+    HWND focus = GetFocus();
+    return focus != nullptr && IsChild(dialog, focus) && focus != control &&
+           !IsChild(control, focus);
+}
+
+}  // namespace corvane

@@ -1,0 +1,32 @@
+#include "platform/win32/win32_parity_mode.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace corvane {
+namespace {
+
+bool Usable(DWORD which) {
+    HANDLE handle = GetStdHandle(which);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+}  // namespace
+
+bool ScriptedUserRequested() {
+    const char* setting = std::getenv("ZORER_SCRIPTED_USER");
+    return setting != nullptr && std::string_view(setting) == "1";
+}
+
+void ConnectStandardStreams() {
+    if (Usable(STD_OUTPUT_HANDLE) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (!Usable(STD_INPUT_HANDLE)) std::freopen("CONIN$", "r", stdin);
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+}
+
+}  // namespace corvane
