@@ -2,14 +2,15 @@
 """Runs script cases against the console runtime and compares their transcripts.
 
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
-"---- stdout windows", "---- stdout gui", "---- stderr", "---- exit", "---- program",
-"---- invoke", "---- platform", "---- script", "---- alone", "---- stdin open",
+"---- stdout windows", "---- stdout gui", "---- stdout qt", "---- stderr", "---- exit", "---- program",
+"---- invoke", "---- platform", "---- script", "---- alone", "---- console only", "---- stdin open",
 "---- file NAME", "---- env"); docs/testing-scripts.md describes the format. Each case is
 packed with cvpack into a fresh temporary directory, run there, and its standard output,
 standard error and exit status are compared with the expectation.
 
-With --gui the runtime is zorer.exe in its parity mode under Wine (docs/parity-mode.md):
-every case with dialog actions or boxes runs against the real windows.
+With --gui the runtime is a desktop runtime in its parity mode (docs/parity-mode.md): zorer.exe
+under Wine, or zorer under Xvfb; every case with dialog actions or boxes runs against the
+real windows.
 """
 
 import argparse
@@ -28,6 +29,7 @@ import time
 from dataclasses import dataclass, field
 from pathlib import Path, PurePath
 
+import qt_sessions
 import wine_sessions
 
 TIMEOUT_SECONDS = 30
@@ -38,8 +40,9 @@ CASE_ENVIRONMENT = {**{name: value for name, value in os.environ.items()
                     "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
 ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone",
-                     "stdin open"}
-MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "stdout gui", "env"}
+                     "console only", "stdin open"}
+MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "stdout gui", "stdout qt",
+                       "env"}
 FILE_SECTION = "file "  # "---- file NAME": a file made in the case's directory
 # The last-write time of those files, local time, so that dates in transcripts never change.
 FILE_TIME = (2020, 1, 2, 13, 14, 16, 0, 0, -1)
@@ -68,8 +71,10 @@ class Case:
     invoke: str = "compiled"
     platform: str = ""  # the only platform the case runs on; empty for every platform
     windows_stdout: bytes = None  # the expected standard output on Windows, when it differs
-    gui_stdout: bytes = None  # the expected standard output of the real windows, when it differs
+    gui_stdout: bytes = None  # the expected standard output of zorer.exe's windows, when it differs
+    qt_stdout: bytes = None  # the expected standard output of zorer's windows, when it differs
     alone: bool = False  # runs when no other case runs (it uses something all programs share)
+    console_only: bool = False  # about the console runtime itself: the parity runs skip it
     stdin_open: str = ""  # "pipe" or "terminal": standard input stays open, on the real clock
     files: list = field(default_factory=list)  # (relative path, contents) made before the run
     env: dict = field(default_factory=dict)  # environment variables the run gets besides
@@ -150,6 +155,8 @@ def apply_section(case, name, body):
             read_script_file(case, value.strip())
         elif name == "alone":
             case.alone = True
+        elif name == "console only":
+            case.console_only = True
         elif name == "stdin open":
             if value.strip() not in ("", "pipe", "terminal"):
                 raise CaseError(f"stdin open takes 'pipe' or 'terminal', not '{value}'")
@@ -174,6 +181,8 @@ def apply_section(case, name, body):
             case.windows_stdout = b"".join(line + b"\n" for line in body)
         elif name == "stdout gui":
             case.gui_stdout = b"".join(line + b"\n" for line in body)
+        elif name == "stdout qt":
+            case.qt_stdout = b"".join(line + b"\n" for line in body)
         elif name == "env":
             for line in filter(None, body):
                 variable, equals, value = line.decode("latin-1").partition("=")
@@ -199,6 +208,12 @@ class NativeTarget:
     @staticmethod
     def runs(case):
         return True
+
+    def expected_stdout(self, case):
+        """The standard output the case expects of this runtime."""
+        if self.windows and case.windows_stdout is not None:
+            return case.windows_stdout
+        return case.stdout
 
     @staticmethod
     def own_diagnostic(text):
@@ -254,29 +269,52 @@ class WineTarget(NativeTarget):
         return ["wine", str(executable)] + args
 
 
-class GuiTarget(WineTarget):
-    """Runs zorer.exe (or a program packed from it) in its parity mode: the scripted user acts
-    on the real windows and answers the real boxes. Only cases with boxes or dialog actions
-    run; the others count as skipped."""
+class ParityMode:
+    """What the parity mode of both desktop runtimes shares: the scripted user acts on the
+    real windows and answers the real boxes. Only cases with boxes or dialog actions run; the
+    others count as skipped."""
 
     environment = {"ZORER_SCRIPTED_USER": "1"}
     gui = True
 
     @staticmethod
     def runs(case):
-        expected = case.stdout + (case.windows_stdout or b"") + (case.gui_stdout or b"")
+        if case.console_only:
+            return False
+        expected = (case.stdout + (case.windows_stdout or b"") + (case.gui_stdout or b"") +
+                    (case.qt_stdout or b""))
         return any(line.startswith(BOX_LINES) for line in split_lines(expected)) or \
             any(line.split(b" ")[0].lower() in ACTIONS for line in split_lines(case.stdin))
 
     @staticmethod
     def own_diagnostic(text):
-        """zorer.exe writes its diagnostics under its own name."""
+        """zorer and zorer.exe write their diagnostics under their own name."""
         return b"zorer: " + text[len(b"zorerc: "):] if text.startswith(b"zorerc: ") else text
+
+
+class GuiTarget(ParityMode, WineTarget):
+    """Runs zorer.exe (or a program packed from it) in its parity mode under Wine."""
+
+    def expected_stdout(self, case):
+        return case.gui_stdout if case.gui_stdout is not None else \
+            super().expected_stdout(case)
 
     def lanes(self, count):
         """Each lane is a Wine session of its own, so that windows side by side never take
         each other's focus or keys."""
         return wine_sessions.session_pool(count)
+
+
+class QtTarget(ParityMode, NativeTarget):
+    """Runs zorer (or a program packed from it) in its parity mode under Xvfb."""
+
+    def expected_stdout(self, case):
+        return case.qt_stdout if case.qt_stdout is not None else super().expected_stdout(case)
+
+    def lanes(self, count):
+        """Each lane is a desktop session of its own, so that windows side by side never take
+        each other's focus."""
+        return qt_sessions.session_pool(count)
 
 
 # ---------------------------------------------------------------------------------------
@@ -423,11 +461,7 @@ def compare(outcome, result, placeholders, target):
     """Checks one run; placeholders in stdout stand for the paths as the transcript escapes them."""
     case = outcome.case
     in_transcript = {key: escape_transcript(value) for key, value in placeholders.items()}
-    stdout = case.stdout
-    if target.windows and case.windows_stdout is not None:
-        stdout = case.windows_stdout
-    if target.gui and case.gui_stdout is not None:
-        stdout = case.gui_stdout
+    stdout = target.expected_stdout(case)
     expected = substitute(stdout.decode("latin-1"), in_transcript).encode("latin-1")
     if result.stdout != expected:
         outcome.problems.append("stdout differs (- expected, + actual):")
@@ -494,21 +528,31 @@ def load_case(path, name):
 def add_runner_options(parser):
     """The options of every runner of cases: the tools, the platform and the parallelism."""
     parser.add_argument("--cvpack", required=True, help="the packaging tool")
-    parser.add_argument("--runtime", required=True, help="the console runtime zorerc (with --gui: zorer.exe)")
+    parser.add_argument("--runtime", required=True,
+                        help="the console runtime zorerc (with --gui: zorer.exe or zorer)")
     parser.add_argument("--wine", action="store_true",
                         help="run the Windows runtime (and cvpack.exe) through Wine")
     parser.add_argument("--gui", action="store_true",
-                        help="run zorer.exe in its parity mode through Wine: the cases with "
-                             "boxes or dialog actions against the real windows")
+                        help="run a desktop runtime in its parity mode, zorer.exe through Wine "
+                             "or zorer under Xvfb: the cases with boxes or dialog actions "
+                             "against the real windows")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     parser.add_argument("--filter", help="run only cases whose path contains this text")
+
+
+def target_of(options):
+    """The platform the options name: with --gui, a Windows runtime (.exe) runs under Wine
+    and a Linux one natively."""
+    if options.gui:
+        return (GuiTarget if options.runtime.lower().endswith(".exe") else QtTarget)(
+            options.runtime)
+    return (WineTarget if options.wine else NativeTarget)(options.runtime)
 
 
 def run_and_report(loaded, options):
     """Runs the loaded cases (and reports the case files that could not be loaded); prints
     one block per failure and a summary line. Returns the exit status."""
-    target = (GuiTarget if options.gui else WineTarget if options.wine else NativeTarget)(
-        options.runtime)
+    target = target_of(options)
     cvpack = Path(options.cvpack).resolve()
     outcomes = [item for item in loaded if isinstance(item, Outcome)]
     cases = [item for item in loaded if isinstance(item, Case)]

@@ -7,14 +7,13 @@ own X display, its own copy of the Wine prefix (and so its own Wine server), and
 case at a time; a pool of them lets cases run in parallel as if each were alone.
 """
 
-import concurrent.futures
-import contextlib
 import os
-import queue
 import shutil
 import subprocess
 import tempfile
 from pathlib import Path
+
+from session_pool import session_pool as session_pool_of
 
 SCREEN = "1024x768x24"
 
@@ -66,21 +65,7 @@ class WineSession:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
-@contextlib.contextmanager
 def session_pool(count):
     """A queue of count sessions made from the prefix in WINEPREFIX, closed at the end."""
     prefix = Path(os.environ["WINEPREFIX"]).resolve()
-    with concurrent.futures.ThreadPoolExecutor(max_workers=count) as starting:
-        starts = [starting.submit(WineSession, prefix) for _ in range(count)]
-    sessions = [start.result() for start in starts if start.exception() is None]
-    try:
-        for start in starts:
-            start.result()  # a session that could not start ends the run here
-        pool = queue.Queue()
-        for session in sessions:
-            pool.put(session.environment)
-        yield pool
-    finally:
-        for session in sessions:
-            session.close()
-
+    return session_pool_of(lambda: WineSession(prefix), count)

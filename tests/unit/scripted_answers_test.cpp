@@ -32,6 +32,10 @@ TEST(ShownMessageBoxFlags, TellWhatTheBoxShowedNotWhatWasAsked) {
         // A box that shows other buttons, icon or default than asked is written as it showed.
         {{1}, 1, 0, 80, 0},
         {{6, 7}, 7, 32, 4, 4 | 32 | 256},
+        // A desktop that shows the buttons in an order of its own gives the same flags.
+        {{7, 6}, 6, 32, 4, 4 | 32},
+        {{4, 5, 3}, 3, 48, 2, 2 | 48},
+        {{2, 1}, 2, 0, 1, 1 | 256},
         // The bits a box cannot show are the ones asked for.
         {{1, 2}, 1, 0, 4096 + 1, 4096 + 1},
         // Buttons that make no set keep the button bits asked for.

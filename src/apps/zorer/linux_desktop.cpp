@@ -5,9 +5,11 @@
 #include <string>
 
 #include "apps/zorer/desktop_runtime.h"
+#include "apps/zorer/linux_parity.h"
 #include "host/start_up.h"
 #include "interp/interpreter.h"
 #include "platform/headless/console_clock.h"
+#include "platform/headless/unreachable_desktop.h"
 #include "platform/posix/posix_dde.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
@@ -23,7 +25,7 @@
 #include "platform/qt/qt_session.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_system_information.h"
-#include "platform/x11/unreachable_desktop.h"
+#include "platform/scripted/scripted_user.h"
 #include "platform/x11/x11_desktop.h"
 
 namespace corvane {
@@ -97,6 +99,7 @@ std::unique_ptr<Session> DesktopSession() {
 }
 
 int RunDesktopRuntime(int argc, char** argv, Session& session) {
+    if (ScriptedUserRequested()) return RunLinuxParity(argc, argv);
     DesktopServices services(argc, argv);
     Ports ports = WirePorts(services, session);
     // A program file that ends in .EXE is a program as on Windows; so is one without an

@@ -7,6 +7,7 @@
 #include "apps/zorer/desktop_runtime.h"
 #include "host/start_up.h"
 #include "interp/interpreter.h"
+#include "platform/scripted/scripted_user.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_dialog.h"
 #include "platform/win32/win32_parity_mode.h"

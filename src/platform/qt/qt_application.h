@@ -26,6 +26,8 @@ public:
 
     int ShowMessageBox(const std::string& caption, const std::string& text, int flags) override;
     void ProcessMessages() override { step_.PassIfDue(); }
+    // Dispatches every waiting event now, due or not.
+    void ProcessAllMessages() { step_.Pass(); }
     void SetApplicationTitle(const std::string& title) override;
     void SetApplicationIcon(const std::string& programPath) override;
     void RequestTerminate() override;

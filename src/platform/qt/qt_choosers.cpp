@@ -55,6 +55,7 @@ QStringList NameFilters(const std::string& filter) {
 std::optional<std::string> ShowInputBox(QWidget* owner, const std::string& caption,
                                         const std::string& prompt, const std::string& initial) {
     QDialog box(owner);
+    FrameAsBox(box, owner);
     box.setWindowTitle(FromScript(caption));
     auto* layout = new QVBoxLayout(&box);
     auto* label = new QLabel(BoxText(prompt), &box);
@@ -81,6 +82,7 @@ std::optional<std::string> ShowInputBox(QWidget* owner, const std::string& capti
 std::optional<std::string> ShowFileChooser(QWidget* owner, const std::string& filter,
                                            const std::string& title, const std::string& initial) {
     QFileDialog chooser(owner, FromScript(title));
+    FrameAsBox(chooser, owner);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::AnyFile);
     chooser.setOption(QFileDialog::HideNameFilterDetails);
@@ -93,6 +95,7 @@ std::optional<std::string> ShowFileChooser(QWidget* owner, const std::string& fi
 
 std::optional<std::string> ShowFolderChooser(QWidget* owner, const std::string& title) {
     QFileDialog chooser(owner, FromScript(title), QDir::currentPath());
+    FrameAsBox(chooser, owner);
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())

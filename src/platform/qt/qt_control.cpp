@@ -40,13 +40,14 @@ public:
     }
 
 private:
-    // The focus went to another control of the window, not to a box, a menu or another
-    // program: the new focus is already set while the old one hears of its loss.
+    // The focus went to another control of the window, not to the window itself, a box, a
+    // menu or another program: the new focus is already set while the old one hears of its
+    // loss.
     bool LeftForControl(const QFocusEvent& event) const {
         if (event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason)
             return false;
         const QWidget* focus = QApplication::focusWidget();
-        return focus != nullptr && focus->window() == context_.window;
+        return focus != nullptr && focus != context_.window && focus->window() == context_.window;
     }
 
     ControlContext context_;
@@ -58,12 +59,37 @@ std::unique_ptr<QtControl> MakeControl(const ControlContext& context, const Cont
     return kMakers[static_cast<std::size_t>(spec.kind)](context, spec);
 }
 
+namespace {
+
+// A control that is hidden or disabled loses the focus to no other control, as in a Windows
+// dialog: the window keeps it (also when it is activated again), and no exit event is
+// raised. Qt would hand it on to the next control.
+void LoseFocus(QWidget& widget) {
+    QWidget* window = widget.window();
+    const QWidget* focus = window->focusWidget();
+    if (focus != nullptr && (focus == &widget || widget.isAncestorOf(focus)))
+        window->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
 void QtControl::SetVisible(bool visible) {
-    if (QWidget* widget = Widget()) widget->setVisible(visible);
+    QWidget* widget = Widget();
+    if (widget == nullptr) return;
+    if (!visible) LoseFocus(*widget);
+    widget->setVisible(visible);
 }
 
 void QtControl::SetEnabled(bool enabled) {
-    if (QWidget* widget = Widget()) widget->setEnabled(enabled);
+    QWidget* widget = Widget();
+    if (widget == nullptr) return;
+    if (!enabled) LoseFocus(*widget);
+    widget->setEnabled(enabled);
+}
+
+bool QtControl::Shown() {
+    QWidget* widget = Widget();
+    return widget != nullptr && !widget->isHidden();
 }
 
 void QtControl::Focus() {

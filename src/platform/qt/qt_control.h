@@ -11,6 +11,7 @@
 
 class QWidget;
 class QFont;
+class QSystemTrayIcon;
 
 namespace corvane {
 
@@ -26,6 +27,8 @@ class QtControl : public NativeControl {
 public:
     // The widget that is shown, moved, enabled and focused; none for the notification icon.
     virtual QWidget* Widget() = 0;
+    // The notification icon of a TASKICON; none for the other kinds.
+    virtual QSystemTrayIcon* TrayIcon() { return nullptr; }
 
     // The hourglass over the whole window, also over a control with a cursor of its own.
     virtual void ShowWaitCursor(bool wait) { (void)wait; }
@@ -33,6 +36,8 @@ public:
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
     void Focus() override;
+    // Whether SHOW or HIDE last made the control visible.
+    virtual bool Shown();
 };
 
 using ControlMaker = std::unique_ptr<QtControl> (*)(const ControlContext&, const ControlSpec&);

@@ -9,14 +9,14 @@
 #include <QSignalBlocker>
 #include <vector>
 
+#include "base/text.h"
 #include "platform/qt/qt_control.h"
 #include "platform/qt/qt_text.h"
 
 namespace corvane {
 namespace {
 
-constexpr int kOptionLeft = 8;
-constexpr int kFrameCaptionHeight = 14;  // the first option starts below the caption
+constexpr int kOptionIndent = 4;  // from the frame's inside
 constexpr int kOptionHeight = 18;
 constexpr int kOpenedListRows = 8;
 
@@ -74,12 +74,17 @@ public:
         : group_(new QGroupBox(FromScript(spec.frameCaption), context.window)) {
         ApplyLook(group_, spec.look);
         Place(group_, spec);
+        // The options share the frame's inside below its caption evenly, one row each, as
+        // the options of a Windows radio group do; each is at most a line high.
+        const QRect inside = group_->contentsRect();
+        const int rows = std::max(static_cast<int>(spec.options.size()), 1);
+        const int pitch = std::max(inside.height() / rows, 1);
         for (std::size_t i = 0; i < spec.options.size(); ++i) {
             auto* option = new QRadioButton(FromScript(spec.options[i]), group_);
             option->setAutoExclusive(false);
-            option->setGeometry(kOptionLeft,
-                                kFrameCaptionHeight + kOptionHeight * static_cast<int>(i),
-                                std::max(spec.width - 2 * kOptionLeft, 0), kOptionHeight);
+            option->setGeometry(
+                inside.left() + kOptionIndent, inside.top() + pitch * static_cast<int>(i),
+                std::max(inside.width() - 2 * kOptionIndent, 0), std::min(pitch, kOptionHeight));
             const int index = static_cast<int>(i);
             QObject::connect(option, &QRadioButton::clicked, [this, context, index] {
                 const bool changed = index != selected_;
@@ -111,12 +116,14 @@ private:
     int selected_ = -1;
 };
 
-// Where a sorted box puts a new item: after the items that sort before it or equal it,
-// without regard to case, as the Windows boxes sort.
+// Where a sorted box puts a new item: after the items that sort before it or equal it, in
+// the order of sorted script lists (the bytes, the ASCII letters without regard to case),
+// as the Windows boxes sort.
 template <typename TextAt>
-int SortedPosition(int count, TextAt textAt, const QString& text) {
+int SortedPosition(int count, TextAt textAt, const std::string& text) {
+    const TextLessIgnoringCase less;
     int position = 0;
-    while (position < count && QString::compare(textAt(position), text, Qt::CaseInsensitive) <= 0)
+    while (position < count && !less(text, textAt(position)))
         ++position;
     return position;
 }
@@ -144,22 +151,25 @@ public:
         if (QListWidgetItem* item = list_->item(index)) item->setText(FromScript(text));
     }
     int Add(const std::string& text) override {
-        const QString item = FromScript(text);
-        const int position =
-            sorted_ ? SortedPosition(
-                          Count(), [this](int at) { return list_->item(at)->text(); }, item)
-                    : Count();
+        const int position = sorted_ ? SortedPosition(
+                                           Count(), [this](int at) { return ItemText(at); }, text)
+                                     : Count();
         const QSignalBlocker quiet(list_);
-        list_->insertItem(position, item);
+        list_->insertItem(position, FromScript(text));
         return position;
     }
     void Insert(int index, const std::string& text) override {
         const QSignalBlocker quiet(list_);
         list_->insertItem(index, FromScript(text));
     }
+    // The selected item taken away leaves no item selected, as in a Windows list box.
     void Delete(int index) override {
-        const QSignalBlocker quiet(list_);
-        delete list_->takeItem(index);
+        const bool selected = index == Selected();
+        {
+            const QSignalBlocker quiet(list_);
+            delete list_->takeItem(index);
+        }
+        if (selected) Select(-1);
     }
     void Clear() override {
         const QSignalBlocker quiet(list_);
@@ -192,6 +202,7 @@ public:
         : combo_(new QComboBox(context.window)), sorted_(spec.sorted) {
         combo_->setEditable(!spec.dropDownList);
         combo_->setInsertPolicy(QComboBox::NoInsert);
+        if (combo_->isEditable()) KeepTypedText();
         combo_->setMaxVisibleItems(kOpenedListRows);
         ApplyLook(combo_, spec.look);
         Place(combo_, spec);
@@ -207,7 +218,10 @@ public:
         if (combo_->isEditable()) {
             combo_->setEditText(FromScript(text));
         } else {
-            combo_->setCurrentIndex(combo_->findText(FromScript(text)));
+            // The item with the text in any case; none for an empty text.
+            const int item =
+                text.empty() ? -1 : combo_->findText(FromScript(text), Qt::MatchFixedString);
+            combo_->setCurrentIndex(item);
         }
     }
     std::string Text() override { return ToScript(combo_->currentText()); }
@@ -219,12 +233,10 @@ public:
         combo_->setItemText(index, FromScript(text));
     }
     int Add(const std::string& text) override {
-        const QString item = FromScript(text);
-        const int position =
-            sorted_ ? SortedPosition(
-                          Count(), [this](int at) { return combo_->itemText(at); }, item)
-                    : Count();
-        Keeping([&] { combo_->insertItem(position, item); });
+        const int position = sorted_ ? SortedPosition(
+                                           Count(), [this](int at) { return ItemText(at); }, text)
+                                     : Count();
+        Keeping([&] { combo_->insertItem(position, FromScript(text)); });
         return position;
     }
     void Insert(int index, const std::string& text) override {
@@ -243,6 +255,21 @@ public:
     }
 
 private:
+    // What the user types stays as typed, as in a Windows combo box: no item completes it,
+    // no item is chosen for it when the focus leaves, and the item that was selected is no
+    // longer.
+    void KeepTypedText() {
+        combo_->setCompleter(nullptr);
+        QObject::disconnect(combo_->lineEdit(), &QLineEdit::editingFinished, combo_, nullptr);
+        QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, [this] {
+            if (combo_->currentIndex() < 0) return;
+            QLineEdit& field = *combo_->lineEdit();
+            const int cursor = field.cursorPosition();
+            Keeping([&] { combo_->setCurrentIndex(-1); });
+            field.setCursorPosition(cursor);
+        });
+    }
+
     // Changes the items without reporting and without touching what the edit shows: a
     // Windows combo box keeps its text while its list changes.
     template <typename Change>
@@ -252,11 +279,8 @@ private:
         const bool editable = combo_->isEditable();
         const bool selectedNothing = combo_->currentIndex() < 0;
         change();
-        if (editable) {
-            combo_->setEditText(text);
-        } else if (selectedNothing) {
-            combo_->setCurrentIndex(-1);
-        }
+        if (selectedNothing) combo_->setCurrentIndex(-1);
+        if (editable) combo_->setEditText(text);
     }
 
     QComboBox* combo_;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
-#include <QStyle>
 
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_boxes.h"
@@ -14,6 +13,7 @@ namespace corvane {
 namespace {
 
 constexpr int kStatusLineHeight = 18;
+constexpr int kLayoutCaptionHeight = 20, kLayoutPixelsPerInch = 96;
 
 QScreen* Screen() {
     return QGuiApplication::primaryScreen();
@@ -40,9 +40,12 @@ QtDialog::~QtDialog() {
     DestroyWindow();
 }
 
+// The window manager draws the real caption, whose height the window does not know before it
+// shows. The window's height is taken as the dialog layouts are made for it: the height of
+// a Windows caption with its frame, 20 pixels at 96 pixels per inch.
 int QtDialog::CaptionHeight() {
-    application_.Ensure();
-    return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return (kLayoutCaptionHeight * PixelsPerInch() + kLayoutPixelsPerInch / 2) /
+           kLayoutPixelsPerInch;
 }
 
 int QtDialog::PixelsPerInch() {
@@ -160,6 +163,11 @@ bool QtDialog::ShowPopupMenu(int menuId) {
 
 void QtDialog::LetUserAct(bool) {
     if (window_ != nullptr) CountWaitPass(*window_, ++waitPasses_);
+}
+
+QMenu* QtDialog::ActiveMenu() const {
+    const auto menu = menus_.find(activeMenu_);
+    return menu == menus_.end() ? nullptr : menu->second.get();
 }
 
 QtControl* QtDialog::Find(int id) {

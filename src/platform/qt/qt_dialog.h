@@ -43,8 +43,15 @@ public:
                                           const std::string& initial) override;
     std::optional<std::string> ChooseFolder(const std::string& title) override;
 
-private:
+protected:
     QtControl* Find(int id);
+    // The window while it exists, else none.
+    DialogWindow* Window() const { return window_.get(); }
+    // The popup menu that a right click shows; none without one.
+    QMenu* ActiveMenu() const;
+    QtApplication& Application() const { return application_; }
+
+private:
     NativeControl* Control(int id) override { return Find(id); }
     void LayOutStatusLines();
 

@@ -1,7 +1,11 @@
 // The message box: the buttons, icon and default button of the Windows flags, over the
 // desktop's own message box.
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 #include <vector>
 
 #include "platform/message_box_buttons.h"
@@ -10,6 +14,25 @@
 
 namespace corvane {
 namespace {
+
+// The property of each button that holds its code, as a Windows box's button holds its id.
+constexpr char kButtonCode[] = "corvaneButtonCode";
+
+// The room a caption bar needs besides its text: the window's icon and three buttons, each
+// about as wide as the bar is high, and the margins between them.
+constexpr int kCaptionBarItems = 5;
+
+// A message box at least as wide as its caption needs, as a Windows box is: Qt's own box
+// leaves room for one caption button only, and a narrow box would show its caption cut.
+// The box takes the width of its row of buttons at least.
+void LeaveRoomForCaption(QMessageBox& box) {
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (buttons == nullptr) return;
+    const QFontMetrics caption(QApplication::font("QMdiSubWindowTitleBar"));
+    const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int needed = caption.horizontalAdvance(box.windowTitle()) + kCaptionBarItems * bar;
+    buttons->setMinimumWidth(std::max(buttons->minimumSizeHint().width(), needed));
+}
 
 QMessageBox::Icon IconOf(int flags) {
     switch (flags & 0xF0) {
@@ -53,16 +76,25 @@ QAbstractButton* AddButton(QMessageBox& box, int code) {
 
 }  // namespace
 
+void FrameAsBox(QWidget& box, const QWidget* owner) {
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (owner != nullptr && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        flags |= Qt::WindowStaysOnTopHint;
+    box.setWindowFlags(flags);
+}
+
 int ShowMessageBox(QWidget* owner, const std::string& caption, const std::string& text, int flags) {
     QMessageBox box(IconOf(flags), FromScript(caption), BoxText(text), QMessageBox::NoButton,
                     owner);
     box.setTextFormat(Qt::PlainText);
-    // A box shown while the dialog stays on top goes on top too, or it would open behind it.
-    if (owner != nullptr && (owner->windowFlags() & Qt::WindowStaysOnTopHint))
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    FrameAsBox(box, owner);
     std::vector<std::pair<QAbstractButton*, int>> buttons;
-    for (const int code : MessageBoxButtons(flags))
-        buttons.emplace_back(AddButton(box, code), code);
+    for (const int code : MessageBoxButtons(flags)) {
+        QAbstractButton* button = AddButton(box, code);
+        button->setProperty(kButtonCode, code);
+        buttons.emplace_back(button, code);
+    }
     const auto defaultIndex = static_cast<std::size_t>((flags >> 8) & 0xF);
     if (defaultIndex < buttons.size())
         box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultIndex].first));
@@ -70,11 +102,16 @@ int ShowMessageBox(QWidget* owner, const std::string& caption, const std::string
     for (const auto& [button, code] : buttons) {
         if (code == box_button::kCancel || buttons.size() == 1) box.setEscapeButton(button);
     }
+    LeaveRoomForCaption(box);
     box.exec();
     for (const auto& [button, code] : buttons) {
         if (box.clickedButton() == button) return code;
     }
     return buttons.size() == 1 ? buttons.front().second : box_button::kCancel;
+}
+
+int MessageBoxButtonCode(const QAbstractButton& button) {
+    return button.property(kButtonCode).toInt();
 }
 
 }  // namespace corvane

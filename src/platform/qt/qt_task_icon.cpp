@@ -37,8 +37,12 @@ public:
     TaskIcon(const TaskIcon&) = delete;
     TaskIcon& operator=(const TaskIcon&) = delete;
 
-    // The icon has no window: showing, hiding and focusing it change nothing.
+    // The icon has no window: showing and hiding it change nothing that shows, and it takes
+    // no focus.
     QWidget* Widget() override { return nullptr; }
+    QSystemTrayIcon* TrayIcon() override { return icon_; }
+    void SetVisible(bool visible) override { shown_ = visible; }
+    bool Shown() override { return shown_; }
 
     void SetIconTip(const std::string& tip) override {
         icon_->setToolTip(FromScript(tip).left(kToolTipLength));
@@ -68,6 +72,7 @@ public:
 
 private:
     QSystemTrayIcon* icon_;
+    bool shown_ = true;
 };
 
 }  // namespace

@@ -23,4 +23,12 @@ QString BoxText(std::string_view text) {
     return shown;
 }
 
+std::string ShownText(const QString& shown, std::string_view written) {
+    return shown == FromScript(written) ? std::string(written) : ToScript(shown);
+}
+
+std::string ShownBoxText(const QString& shown, std::string_view written) {
+    return shown == BoxText(written) ? std::string(written) : ToScript(shown);
+}
+
 }  // namespace corvane

@@ -13,4 +13,10 @@ std::string ToScript(const QString& text);
 // A box text: carriage returns, alone or before a line feed, start new lines.
 QString BoxText(std::string_view text);
 
+// The script text of what a widget shows for a script text written: that text when the
+// widget shows it as FromScript (or, for a box's text, BoxText) turns it, else the text
+// shown (UTF-8).
+std::string ShownText(const QString& shown, std::string_view written);
+std::string ShownBoxText(const QString& shown, std::string_view written);
+
 }  // namespace corvane

@@ -48,12 +48,19 @@ int DefaultMessageBoxButton(int flags) {
 int ShownMessageBoxFlags(std::span<const int> buttons, int defaultButton, int icon,
                          int askedFlags) {
     int set = askedFlags & kButtonBits;
+    std::vector<int> shown(buttons.begin(), buttons.end());
+    std::sort(shown.begin(), shown.end());
     for (int candidate = 0; candidate < kButtonSets; ++candidate) {
-        const std::span<const int> known = MessageBoxButtons(candidate);
-        if (std::equal(known.begin(), known.end(), buttons.begin(), buttons.end())) set = candidate;
+        std::vector<int> known(MessageBoxButtons(candidate).begin(),
+                               MessageBoxButtons(candidate).end());
+        std::sort(known.begin(), known.end());
+        if (known == shown) set = candidate;
     }
-    const auto found = std::find(buttons.begin(), buttons.end(), defaultButton);
-    const int defaultIndex = found == buttons.end() ? 0 : static_cast<int>(found - buttons.begin());
+    // The default button's place in the set's order, which the flags count in: desktops
+    // differ in the order they show the buttons in.
+    const std::span<const int> inOrder = MessageBoxButtons(set);
+    const auto found = std::find(inOrder.begin(), inOrder.end(), defaultButton);
+    const int defaultIndex = found == inOrder.end() ? 0 : static_cast<int>(found - inOrder.begin());
     return (askedFlags & ~(kButtonBits | kIconBits | kDefaultBits)) | set | icon |
            (defaultIndex << 8);
 }
@@ -88,6 +95,40 @@ void WriteMessageBoxLine(int flags, const std::string& caption, const std::strin
                          int button) {
     WriteTranscriptLine(stdout,
                         {"box", std::to_string(flags), caption, text, std::to_string(button)});
+}
+
+void WriteShownMessageBoxLine(const ShownMessageBox& shown, int askedFlags,
+                              const std::string& caption, const std::string& text, int button,
+                              UserInterface& reports) {
+    if (!shown.shown) {
+        reports.ReportDiagnostic("the message box did not show");
+        return WriteMessageBoxLine(askedFlags, caption, text, button);
+    }
+    WriteMessageBoxLine(
+        ShownMessageBoxFlags(shown.buttons, shown.defaultButton, shown.icon, askedFlags),
+        shown.caption, shown.text, button);
+}
+
+std::vector<std::string> FilterParts(const std::string& filter) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= filter.size();) {
+        const std::size_t bar = std::min(filter.find('|', start), filter.size());
+        parts.push_back(filter.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return parts;
+}
+
+std::string ShownFilter(const std::vector<std::string>& descriptions,
+                        const std::vector<std::string>& askedParts) {
+    std::string filter;
+    for (std::size_t i = 0; i < descriptions.size(); ++i) {
+        const std::size_t pattern = i * 2 + 1;
+        if (!filter.empty()) filter += '|';
+        filter += descriptions[i] + "|" +
+                  (pattern < askedParts.size() ? askedParts[pattern] : std::string());
+    }
+    return filter;
 }
 
 void WriteInputBoxLine(const std::string& caption, const std::string& prompt,

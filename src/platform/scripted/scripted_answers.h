@@ -17,9 +17,10 @@ namespace corvane {
 // The default button of a box of those flags: the first, second or third by the flags.
 int DefaultMessageBoxButton(int flags);
 
-// The message-box flags that describe a box showing these buttons (in order), that default
-// button and that icon (0, 16, 32, 48 or 64); the bits a box does not show (modality) are
-// taken from the flags asked for, and so are the button bits of buttons that make no set.
+// The message-box flags that describe a box showing these buttons (in any order), that
+// default button and that icon (0, 16, 32, 48 or 64); the bits a box does not show
+// (modality) are taken from the flags asked for, and so are the button bits of buttons that
+// make no set.
 int ShownMessageBoxFlags(std::span<const int> buttons, int defaultButton, int icon, int askedFlags);
 
 // The button the user presses: a box with one button takes it and reads nothing; otherwise
@@ -45,6 +46,29 @@ std::optional<std::string> ChosenPath(const BoxAnswer& answer);
 
 void WriteMessageBoxLine(int flags, const std::string& caption, const std::string& text,
                          int button);
+
+// A desktop runtime's real message box as it showed, read from its window.
+struct ShownMessageBox {
+    bool shown = false;  // the box showed and was read
+    std::string caption, text;
+    std::vector<int> buttons;  // the button codes in the order shown
+    int defaultButton = 0;
+    int icon = 0;
+};
+
+// The box line of a real box: as it showed; as asked when it did not show, which is
+// reported.
+void WriteShownMessageBoxLine(const ShownMessageBox& shown, int askedFlags,
+                              const std::string& caption, const std::string& text, int button,
+                              UserInterface& reports);
+// The parts of a chooser's filter ("description|pattern|..."): descriptions and patterns,
+// one after the other.
+std::vector<std::string> FilterParts(const std::string& filter);
+// The filter as a real chooser shows it: the descriptions of its file types, each with the
+// pattern the program gave it, which the chooser holds without showing it.
+std::string ShownFilter(const std::vector<std::string>& descriptions,
+                        const std::vector<std::string>& askedParts);
+
 void WriteInputBoxLine(const std::string& caption, const std::string& prompt,
                        const std::string& initial, const std::optional<std::string>& result);
 void WriteFileChooserLine(const std::string& filter, const std::string& title,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "base/text.h"
@@ -34,6 +35,11 @@ std::string Quoted(std::string_view name) {
 }
 
 }  // namespace
+
+bool ScriptedUserRequested() {
+    const char* setting = std::getenv("ZORER_SCRIPTED_USER");
+    return setting != nullptr && std::string_view(setting) == "1";
+}
 
 bool ScriptedUser::IsAction(std::string_view line) {
     const std::string_view verb = TakeWord(line);

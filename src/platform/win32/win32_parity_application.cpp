@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <vector>
 
 #include "platform/scripted/scripted_answers.h"
 #include "platform/win32/win32_box_reading.h"
@@ -12,17 +11,9 @@
 namespace corvane {
 namespace {
 
-// A message box as it showed.
-struct ShownBox {
-    bool shown = false;
-    std::string caption, text;
-    std::vector<int> buttons;  // the button codes in the order shown
-    int defaultButton = 0;
-    int icon = 0;
-};
-
-ShownBox ReadMessageBox(HWND box) {
-    ShownBox shown{true, TextOf(box), BoxMessage(box), {}, DefaultButtonOf(box), IconOf(box)};
+ShownMessageBox ReadMessageBox(HWND box) {
+    ShownMessageBox shown{true, TextOf(box),          BoxMessage(box),
+                          {},   DefaultButtonOf(box), IconOf(box)};
     for (HWND button : ButtonsOf(box))
         shown.buttons.push_back(GetDlgCtrlID(button));
     return shown;
@@ -32,7 +23,7 @@ ShownBox ReadMessageBox(HWND box) {
 
 int Win32ParityApplication::ShowMessageBox(const std::string& caption, const std::string& text,
                                            int flags) {
-    ShownBox shown;
+    ShownMessageBox shown;
     int code = 0;
     AnswerModalWindow(
         kBoxWindowClass,
@@ -42,13 +33,7 @@ int Win32ParityApplication::ShowMessageBox(const std::string& caption, const std
             if (!ClickButton(box, answer)) PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
         },
         [&] { code = Win32Application::ShowMessageBox(caption, text, flags); }, *this);
-    if (!shown.shown) {
-        ReportDiagnostic("the message box did not show");
-        WriteMessageBoxLine(flags, caption, text, code);
-        return code;
-    }
-    WriteMessageBoxLine(ShownMessageBoxFlags(shown.buttons, shown.defaultButton, shown.icon, flags),
-                        shown.caption, shown.text, code);
+    WriteShownMessageBoxLine(shown, flags, caption, text, code, *this);
     return code;
 }
 

@@ -41,28 +41,18 @@ HWND FileNameField(HWND box) {
     return field;
 }
 
-// The filter as the box shows it: its file types, each with the pattern the program gave,
-// which the box holds without showing it.
-std::string ShownFilter(HWND box, const std::string& asked) {
-    std::vector<std::string> patterns;
-    for (std::size_t start = 0; start <= asked.size();) {
-        const std::size_t bar = std::min(asked.find('|', start), asked.size());
-        patterns.push_back(asked.substr(start, bar - start));
-        start = bar + 1;
-    }
+// The descriptions of the file types that the box shows.
+std::vector<std::string> FileTypes(HWND box) {
     HWND types = GetDlgItem(box, kFileTypeList);
-    std::string filter;
+    std::vector<std::string> descriptions;
     const auto count = types != nullptr ? SendMessageA(types, CB_GETCOUNT, 0, 0) : 0;
     for (LRESULT i = 0; i < count; ++i) {
         char description[1024] = {};
         SendMessageA(types, CB_GETLBTEXT, static_cast<WPARAM>(i),
                      reinterpret_cast<LPARAM>(description));
-        const auto pattern = static_cast<std::size_t>(i) * 2 + 1;
-        if (!filter.empty()) filter += '|';
-        filter += std::string(description) + "|" +
-                  (pattern < patterns.size() ? patterns[pattern] : std::string());
+        descriptions.emplace_back(description);
     }
-    return filter;
+    return descriptions;
 }
 
 // The previous choice as the box shows it: the folder it opens in and the name in its field.
@@ -131,7 +121,7 @@ std::optional<std::string> Win32ParityDialog::ChooseFile(const std::string& filt
         kBoxWindowClass,
         [&](HWND box) {
             HWND field = FileNameField(box);
-            shownFilter = ShownFilter(box, filter);
+            shownFilter = ShownFilter(FileTypes(box), FilterParts(filter));
             shownTitle = TextOf(box);
             shownInitial = ShownFileName(box, field);
             const std::optional<std::string> path = ChosenPath(ReadBoxAnswer(input_));

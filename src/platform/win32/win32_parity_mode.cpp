@@ -3,8 +3,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <string_view>
 
 namespace corvane {
 namespace {
@@ -16,11 +14,6 @@ bool Usable(DWORD which) {
 }
 
 }  // namespace
-
-bool ScriptedUserRequested() {
-    const char* setting = std::getenv("ZORER_SCRIPTED_USER");
-    return setting != nullptr && std::string_view(setting) == "1";
-}
 
 void ConnectStandardStreams() {
     if (Usable(STD_OUTPUT_HANDLE) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;

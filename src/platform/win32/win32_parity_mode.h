@@ -6,9 +6,6 @@
 
 namespace corvane {
 
-// True when the environment asks for the parity mode.
-bool ScriptedUserRequested();
-
 // Connects the standard streams of the GUI program: those its starter handed it (a pipe, a
 // file, or under Wine the terminal it was started from), or else the console of the
 // program that started it, if that has one.

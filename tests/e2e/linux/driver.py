@@ -17,6 +17,8 @@ event before the next comes, as with a person at the keyboard. Actions:
   pick N ITEM         clicks item ITEM (from 0) of the N-th list, or opens the N-th
                       combo box of "combo N ITEM" and clicks its item
   mouse X Y           clicks at X,Y in the window's client area
+  menu X Y KEYS       right-clicks at X,Y in the window's client area and presses the keys
+                      in the popup menu that opens (Up Return chooses the last item)
   key KEYS            presses keys, such as Return, Escape, Tab or alt+F4
   close               asks the window to close (alt+F4, as the manager's close does)
   icon                prints "icon [TIP]" for each notification icon of the session
@@ -38,6 +40,8 @@ import pictures_x11  # noqa: E402
 POLL_SECONDS = 0.05
 GIVE_UP_SECONDS = 60
 PASSES_PER_ACTION = 3
+SCREEN_CORNER = (1023, 767)  # where the pointer waits while a screenshot is taken
+MENU_OPENS_SECONDS = 0.5
 
 
 def walk(node):
@@ -69,7 +73,7 @@ def click_at(x, y, button="b1c"):
 
 MODIFIERS = {"shift": 1, "ctrl": 4, "alt": 8}  # the X modifier masks
 KEYSYMS = {"Return": 0xFF0D, "Escape": 0xFF1B, "Tab": 0xFF09, "F4": 0xFFC1, "a": 0x61,
-           "Down": 0xFF54}
+           "Down": 0xFF54, "Up": 0xFF52}
 
 
 def press_keys(keys):
@@ -232,9 +236,7 @@ class Driver:
                 if last_passes is not None and passes < last_passes + PASSES_PER_ACTION:
                     continue
                 if len(self.actions) == 1 and self.shots:
-                    time.sleep(0.3)
-                    pictures_x11.save_window(self.session.env, dialog,
-                                             self.shots / "dialog.png")
+                    self._shoot(dialog, "dialog.png")
                 self._act(dialog, self.actions.pop(0))
                 last_passes = wait_passes(self.session.env, program.pid)[0]
             except gi.repository.GLib.Error:
@@ -255,9 +257,7 @@ class Driver:
         self.boxes_seen += 1
         self.lines.append(line)
         if self.shots:
-            time.sleep(0.4)  # its first paint
-            pictures_x11.save_window(self.session.env, box,
-                                     self.shots / f"box-{self.boxes_seen}.png")
+            self._shoot(box, f"box-{self.boxes_seen}.png")
         press = self.presses.pop(0) if self.presses else None
         answer_box(box, press)
         self.last_line, self.last_press = line, press
@@ -277,6 +277,12 @@ class Driver:
             except GLib.Error:
                 break
         self.last_answer = time.monotonic()
+
+    def _shoot(self, window, name):
+        """Saves the window with the pointer moved out of the way, once it has painted."""
+        Atspi.generate_mouse_event(*SCREEN_CORNER, "abs")
+        time.sleep(0.4)
+        pictures_x11.save_window(self.session.framebuffer, window, self.shots / name)
 
     def _act(self, dialog, action):
         verb, _, rest = action.partition(" ")
@@ -300,6 +306,13 @@ class Driver:
             x, y = (int(v) for v in rest.split())
             extents = dialog.get_extents(Atspi.CoordType.SCREEN)
             click_at(extents.x + x, extents.y + y)
+        elif verb == "menu":
+            x, y, *keys = rest.split()
+            extents = dialog.get_extents(Atspi.CoordType.SCREEN)
+            click_at(extents.x + int(x), extents.y + int(y), "b3c")
+            time.sleep(MENU_OPENS_SECONDS)  # the menu is no window the driver can read
+            for key in keys:
+                press_keys(key)
         elif verb == "key":
             press_keys(rest)
         elif verb == "close":

@@ -1,8 +1,13 @@
-"""Screenshots of windows on the test display: the screen read with xwd, cut to a window
-with its frame around it, written as PNG."""
+"""Screenshots of windows on the test display: the screen read from the display's
+framebuffer, cut to a window with its frame around it, written as PNG.
+
+The framebuffer is the file that Xvfb keeps of its screen (Xvfb -fbdir, an XWD image).
+A screen read with xwd -root is not used: xwd puts the root's image together window by
+window when the windows have colormaps of their own, as every window of a Qt program has,
+and leaves a window that lies wholly over another window of the same program black.
+"""
 
 import struct
-import subprocess
 import zlib
 
 import gi
@@ -24,10 +29,9 @@ def _png(width, height, rows):
             chunk(b"IEND", b""))
 
 
-def screen(env):
+def screen(framebuffer):
     """The screen as (width, height, bytes per pixel, rows of blue-green-red pixels)."""
-    dump = subprocess.run(["xwd", "-root", "-silent"], env=env, capture_output=True,
-                          check=True).stdout
+    dump = framebuffer.read_bytes()
     fields = struct.unpack(">25I", dump[:100])
     header_size, width, height, bits, row_bytes, colours = fields[0], fields[4], fields[5], \
         fields[11], fields[12], fields[19]
@@ -37,9 +41,9 @@ def screen(env):
                                  for y in range(height)]
 
 
-def save_window(env, window, target):
+def save_window(framebuffer, window, target):
     extents = window.get_extents(Atspi.CoordType.SCREEN)
-    width, height, size, rows = screen(env)
+    width, height, size, rows = screen(framebuffer)
     left = max(extents.x - FRAME[0], 0)
     top = max(extents.y - FRAME[1], 0)
     right = min(extents.x + extents.width + FRAME[2], width)

@@ -139,6 +139,14 @@ CASES = [
                  controls_box("FRUITCLICK", "Ada", "1", "Large", "Banana"),
                  controls_box("COLOURCLICK", "Ada", "1", "Large", "Banana", "Blue"),
                  controls_box("CLOSE", "Ada", "1", "Large", "Banana", "Blue"), "exit 0"]),
+    # The other example dialogs, each shown and closed (the launcher hides on a close and
+    # quits from its menu).
+    *[dict(name=f"example_{example_name}", script=example(f"dialogs/{example_name}.cvs"),
+           act=["close"], expect=["exit 0"])
+      for example_name in ("calculator", "contacts", "lister", "progress", "reminder",
+                           "settings")],
+    dict(name="example_launcher", script=example("dialogs/launcher.cvs"),
+         act=["menu 300 180 Up Return"], expect=["exit 0"]),
     dict(name="every_control_keys", script=example("dialogs/every_control.cvs"),
          act=["type 1 Bo", "mouse 305 15", "key Return", "key Escape"],
          expect=[controls_box("PICCLICK", "Bo"), controls_box("SHOWBUTTON", "Bo"),

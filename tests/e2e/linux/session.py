@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 import threading
 import time
+from pathlib import Path
 
 import gi
 
@@ -119,8 +120,10 @@ class Session:
         self.home = tempfile.TemporaryDirectory(prefix="corvane-session-")
         self.processes = []
         read, write = os.pipe()
+        # The screen is kept in a file as well, which the screenshots read (pictures_x11.py).
         self._start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp"], pass_fds=(write,))
+                     "-fbdir", self.home.name, "-nolisten", "tcp"], pass_fds=(write,))
+        self.framebuffer = Path(self.home.name) / "Xvfb_screen0"
         os.close(write)
         with os.fdopen(read) as display:
             number = display.readline().strip()

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop where other programs' windows cannot be reached (a Wayland session): every
-// window is missing, as a window that does not exist, and nothing is typed or clicked.
+// The desktop where other programs' windows cannot be reached (a Wayland session, the console
+// runtime): every window is missing, as a window that does not exist, and nothing is typed
+// or clicked.
 #include "platform/desktop.h"
 
 namespace corvane {
