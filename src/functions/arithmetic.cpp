@@ -101,25 +101,21 @@ void UnaryFloat(Interpreter& in, std::optional<double> (*operation)(double)) {
     if (ReadNumbers(in, x, nullptr)) SetNumber(in, operation(x));
 }
 
-// Counts a counter up where it stands: an argument of one to nine digits without a leading
-// zero gets its next value on its digits, in the line, and answers the call, without
-// reading and writing the number; counting loops spend their time on this. False for any
-// other text. A carry out of the first digit takes the place in front of the argument,
-// which belongs to the call.
-bool CountUpInPlace(Interpreter& in, ArgSpan digits) {
-    const std::string_view text = in.ArgText(digits);
-    if (!IsShortDigitText(text) || (text.front() == '0' && text.size() > 1)) return false;
-    int pos = digits.end - 1;
-    while (pos >= digits.start && in.At(pos) == '9')
-        in.SetCharAt(pos--, '0');
-    if (pos < digits.start) {
-        pos = digits.start - 1;
-        in.SetCharAt(pos, '1');
+// Counts a counter up on its digits: the next value of an argument of one to nine digits
+// without a leading zero is made from its text, without reading and writing the number;
+// counting loops spend their time on this. False for any other text.
+bool CountUp(std::string_view digits, std::string& result) {
+    if (!IsShortDigitText(digits) || (digits.front() == '0' && digits.size() > 1)) return false;
+    result.clear();
+    result.append(digits);  // no overlap to look for: the result is no argument
+    std::size_t pos = result.size();
+    while (pos > 0 && result[pos - 1] == '9')
+        result[--pos] = '0';
+    if (pos == 0) {
+        result.insert(result.begin(), '1');
     } else {
-        in.SetCharAt(pos, static_cast<char>(in.At(pos) + 1));
-        pos = digits.start;
+        ++result[pos - 1];
     }
-    in.AnswerWithCallText(pos, digits.end - pos);
     return true;
 }
 
@@ -135,7 +131,7 @@ void FunctionSum(Interpreter& in) {
     std::int32_t b = 0;
     if (!ReadIntegers(in, a, &b)) return;
     std::int64_t sum = std::int64_t{a} + b;
-    for (int number = 3; in.ScanPos <= in.LineLength() && in.At(in.ScanPos) != ')'; ++number) {
+    for (int number = 3; !in.ArgumentListClosed(); ++number) {
         std::int32_t next = 0;
         if (!ReadInteger(in, next, number)) return;
         sum = Wrap(sum) + std::int64_t{next};
@@ -164,16 +160,16 @@ void FunctionDiv(Interpreter& in) {
 }
 
 void FunctionSucc(Interpreter& in) {
-    const ArgSpan number = in.FuncArgSpan();
-    if (CountUpInPlace(in, number)) {
+    const std::string_view number = in.FuncArgView();
+    if (CountUp(number, in.CallResult())) {
         in.NumberValid = true;
         return;
     }
-    const std::int32_t value = in.IntFromText(in.ArgText(number));
+    const std::int32_t value = in.IntFromText(number);
     if (in.NumberValid) {
         SetInteger(in, std::int64_t{value} + 1);
     } else {
-        FailNotANumber(in, in.ArgText(number), "integer");
+        FailNotANumber(in, number, "integer");
     }
 }
 

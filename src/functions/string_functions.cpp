@@ -68,16 +68,15 @@ void FunctionTrim(Interpreter& in) {
 }
 
 void FunctionPos(Interpreter& in) {
-    const ArgSpan needle = in.FuncArgSpan();
-    const ArgSpan haystack = in.FuncArgSpan();
-    IntToText(FirstPositionIgnoringCase(in.ArgText(haystack), in.ArgText(needle)), in.CallResult());
+    const std::string_view needle = in.FuncArgView();
+    const std::string_view haystack = in.FuncArgView();
+    IntToText(FirstPositionIgnoringCase(haystack, needle), in.CallResult());
 }
 
 void FunctionSubstr(Interpreter& in) {
-    const ArgSpan textSpan = in.FuncArgSpan();
+    const std::string_view text = in.FuncArgView();
     const std::int64_t first = ToInt(in.FuncArgOr("1"));
     std::int64_t last = ToInt(in.FuncArgOr("0"));
-    const std::string_view text = in.ArgText(textSpan);
     const auto length = static_cast<std::int64_t>(text.size());
     if (last == 0) last = first;
     if (last < 0) last += length;
@@ -143,9 +142,9 @@ void FunctionZero(Interpreter& in) {
 }
 
 void FunctionEqual(Interpreter& in) {
-    const ArgSpan a = in.FuncArgSpan();
-    const ArgSpan b = in.FuncArgSpan();
-    SetYesNo(in, EqualsIgnoringCase(in.ArgText(a), in.ArgText(b)));
+    const std::string_view a = in.FuncArgView();
+    const std::string_view b = in.FuncArgView();
+    SetYesNo(in, EqualsIgnoringCase(a, b));
 }
 
 void FunctionGreater(Interpreter& in) {

@@ -174,6 +174,7 @@ int RunScript(Ports& ports, const StartupRules& rules) {
     if (loaded) {
         in.Trace.Start(ports.system.EnvironmentVariable("CORVANE_TRACE").value_or(""), ports.ui,
                        in.ScriptPath);
+        if (ports.system.EnvironmentVariable("CORVANE_SCAN_CHECK") == "1") in.CheckScans();
         in.StartScript();
     } else {
         in.AppException();

@@ -4,23 +4,11 @@
 
 #include "interp/commands.h"
 #include "interp/interpreter.h"
+#include "interp/scan_check.h"
 #include "interp/script_lines.h"
 
 namespace corvane {
 namespace {
-
-// Moves CurrentLine forward to the line that closes the block opened at it: the matching
-// END, or with elseCloses also the ELSE of the same depth. Error 9 when there is none.
-void SkipBlock(Interpreter& in, bool elseCloses) {
-    const std::optional<std::size_t> end =
-        FindBlockEnd(in.ScriptLines, static_cast<std::size_t>(in.CurrentLine), elseCloses);
-    if (end) {
-        in.CurrentLine = static_cast<std::int32_t>(*end);
-        return;
-    }
-    in.Fail(RunErrorCode::BlockNotClosed,
-            elseCloses ? "no ELSE or END closes this IF" : "no END closes this ELSE");
-}
 
 bool ConditionHolds(Interpreter& in) {
     return !TrimControls(in.NextArgView()).empty();
@@ -39,31 +27,68 @@ void Interpreter::BuildLabelIndex() {
         if (!IsLabelLine(line)) continue;
         std::string name = line.substr(1, kLabelSignificant);
         UpperCase(name);
-        labels_.emplace_back(std::move(name), static_cast<std::int32_t>(i));
+        labels_.try_emplace(std::move(name), static_cast<std::int32_t>(i));  // the first wins
     }
-    // A stable sort keeps the first of several labels of one name in front.
-    std::stable_sort(labels_.begin(), labels_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
     labelsBuilt_ = true;
 }
 
 int Interpreter::FindLabel(std::string_view name) {
     if (!labelsBuilt_) BuildLabelIndex();
-    std::string key(name.substr(0, kLabelSignificant));
-    UpperCase(key);
-    const auto found =
-        std::lower_bound(labels_.begin(), labels_.end(), key,
-                         [](const auto& entry, const std::string& k) { return entry.first < k; });
-    return (found != labels_.end() && found->first == key) ? found->second : -1;
+    UpperCaseInto(name.substr(0, kLabelSignificant), keywordScratch_);
+    const auto found = labels_.find(keywordScratch_);
+    return found != labels_.end() ? found->second : -1;
 }
 
+// The line whose template is being read, when the line loop runs it: the record where its
+// jump target is remembered.
+LineDispatch* Interpreter::JumpingLine() {
+    const bool current = onTemplate_ && scanLine_ - dispatch_.data() == CurrentLine;
+    return current ? scanLine_ : nullptr;
+}
+
+// A label that is written as a constant leads to the same line every time: that line is
+// remembered. Other labels are looked for at every jump.
 void Interpreter::JumpToLabel() {
+    LineDispatch* line = JumpingLine();
+    if (line != nullptr && line->target != LineDispatch::kNoTarget && check_ == nullptr) {
+        CurrentLine = line->target;
+        return;
+    }
+    const bool constant = line != nullptr && Template().ConstantArgument(cursor_);
     const std::string label = RequireArg();
     if (RunError != 0) return;
     const int target = FindLabel(label);
     if (target < 0) {
         Fail(RunErrorCode::LabelNotFound, [&] { return "no label " + Quoted(":" + label); });
         return;
+    }
+    if (constant) {
+        if (check_ != nullptr) check_->CompareTarget("the label's line", line->target, target);
+        line->target = target;
+    }
+    CurrentLine = target;
+}
+
+// Moves CurrentLine forward to the line that closes the block opened at it: the matching
+// END, or with elseCloses also the ELSE of the same depth; error 9 when there is none. The
+// line found is remembered: the lines between never change.
+void Interpreter::SkipBlock(bool elseCloses) {
+    const auto index = static_cast<std::size_t>(CurrentLine);
+    LineDispatch* line = index < dispatch_.size() ? &dispatch_[index] : nullptr;
+    if (line != nullptr && line->target != LineDispatch::kNoTarget && check_ == nullptr) {
+        CurrentLine = line->target;
+        return;
+    }
+    const std::optional<std::size_t> end = FindBlockEnd(ScriptLines, index, elseCloses);
+    if (!end) {
+        Fail(RunErrorCode::BlockNotClosed,
+             elseCloses ? "no ELSE or END closes this IF" : "no END closes this ELSE");
+        return;
+    }
+    const auto target = static_cast<std::int32_t>(*end);
+    if (line != nullptr) {
+        if (check_ != nullptr) check_->CompareTarget("the block's end", line->target, target);
+        line->target = target;
     }
     CurrentLine = target;
 }
@@ -97,11 +122,11 @@ void CommandExit(Interpreter& in) {
 }
 
 void CommandIf(Interpreter& in) {
-    if (!ConditionHolds(in) && !ConditionFailed(in)) SkipBlock(in, true);
+    if (!ConditionHolds(in) && !ConditionFailed(in)) in.SkipBlock(true);
 }
 
 void CommandElse(Interpreter& in) {
-    SkipBlock(in, false);
+    in.SkipBlock(false);
 }
 
 void CommandRepeat(Interpreter& in) {

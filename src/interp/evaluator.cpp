@@ -1,13 +1,16 @@
-// The function evaluator: finds the call's name and "(", selects the function, lets it read
-// its own arguments from the line and replaces the call text by its result.
+// The function evaluator of the text scan: finds the call's name and "(", selects the
+// function, lets it read its own arguments from the line and replaces the call text by its
+// result; and what the evaluation of calls on templates shares with it.
 #include <algorithm>
 
 #include "base/conversions.h"
 #include "interp/interpreter.h"
+#include "interp/scan_check.h"
 
 namespace corvane {
-// Position of the "(" that opens the call whose "@" is at atPos; 0 when the line holds no
-// usable one. The character right behind the "@" always belongs to the name.
+// Position of the "(" that opens the call whose "@" is at atPos, in the text scan; not
+// less than LineLength when the line holds no usable one. The character right behind the
+// "@" always belongs to the name.
 int Interpreter::FindCallParenthesis(int atPos) const {
     const int from = atPos + 2;
     if (from > LineLength()) return from;
@@ -25,52 +28,59 @@ int Interpreter::FindCallParenthesis(int atPos) const {
     return c == end ? LineLength() : static_cast<int>(c - text) + 1;
 }
 
-CallSite* Interpreter::KnownCallSite(int atPos) {
-    if (loaded_ == nullptr) return nullptr;
-    const int tail = LineLength() - atPos;
-    for (CallSite& site : loaded_->calls) {
-        if (site.tail == tail) return &site;
-    }
-    return nullptr;
-}
-
-void Interpreter::RememberCallSite(int atPos, int nameSize, const KeywordEntry* function) {
-    if (loaded_ == nullptr) return;
-    CallSite& site = loaded_->calls[loaded_->nextCall];
-    loaded_->nextCall = static_cast<unsigned char>((loaded_->nextCall + 1) % loaded_->calls.size());
-    site = {LineLength() - atPos, nameSize, function};
-}
-
 void Interpreter::EvaluateCall() {
     const int atPos = ScanPos;
-    const CallSite* site = KnownCallSite(atPos);
-    const int open = site != nullptr ? atPos + site->nameSize + 1 : FindCallParenthesis(atPos);
+    const int open = FindCallParenthesis(atPos);
     if (open >= LineLength()) {
-        // atPos is taken by value: a reference would keep it in memory on every call.
-        Fail(RunErrorCode::CallWithoutParenthesis, [this, atPos] {
-            const int from = atPos - 1;  // the "@" and the rest of the line
-            return "no \"(\" behind " +
-                   Quoted({LineText.data() + from, static_cast<std::size_t>(LineLength() - from)});
-        });
+        const int from = atPos - 1;  // the "@" and the rest of the line
+        FailWithoutParenthesis(
+            {LineText.data() + from, static_cast<std::size_t>(LineLength() - from)});
         ScanPos = open;
         return;
     }
-    if (callDepth_ == kMaxCallDepth) throw UnexpectedError("function calls nested too deeply");
-    ++callDepth_;
-    CallFrame& frame = callFrames_[static_cast<std::size_t>(callDepth_ - 1)];
-    frame.result.clear();
     const std::string_view name(LineText.data() + atPos,
                                 static_cast<std::size_t>(open - atPos - 1));
-    const KeywordEntry* function = nullptr;
-    if (site != nullptr) {
-        function = site->function;
-    } else {
-        function = FindKeyword(language_.functions, name, keywordScratch_);
-        RememberCallSite(atPos, static_cast<int>(name.size()), function);
-    }
-    frame.function = function;
+    const KeywordEntry* function = FindKeyword(language_.functions, name, keywordScratch_);
+    std::string& result = EnterCall(function);
     ScanPos = open;
-    answerCount_ = -1;
+    const std::size_t mark = arguments_.Mark();
+    RunFunction(function, name);
+    arguments_.Release(mark);
+    const auto callSize = static_cast<std::size_t>(std::min(ScanPos, LineLength()) - atPos + 1);
+    LineText.Replace(static_cast<std::size_t>(atPos - 1), callSize, result);
+    ScanPos = atPos + static_cast<int>(result.size()) - 1;
+    --callDepth_;
+}
+
+std::string_view Interpreter::TextFuncArg() {
+    // Steps over the "(" or "," that ended the previous read; a ")" is never stepped over,
+    // so every read after the list is closed gives the empty text.
+    if (ScanPos <= LineLength() && At(ScanPos) != ')') ++ScanPos;
+    const auto [start, end] = ScanArgument(true);
+    // Kept apart, since the reads after it may move the line's text.
+    std::string& argument = arguments_.Take();
+    argument.assign(TextBetween(start, end));
+    return argument;
+}
+
+std::string& Interpreter::EnterCall(const KeywordEntry* function) {
+    if (callDepth_ == kMaxCallDepth) throw UnexpectedError("function calls nested too deeply");
+    CallFrame& frame = callFrames_[static_cast<std::size_t>(callDepth_++)];
+    frame.result.clear();
+    frame.function = function;
+    return frame.result;
+}
+
+void Interpreter::RunFunction(const KeywordEntry* function, std::string_view name) {
+    if (check_ != nullptr) [[unlikely]] {
+        check_->Call(function, name);
+        return;
+    }
+    CallFunction(function, name);
+}
+
+// The name is read before the function reads its arguments, which may move the line.
+void Interpreter::CallFunction(const KeywordEntry* function, std::string_view name) {
     if (function != nullptr) {
         function->handler(*this);
     } else if (EqualsIgnoringCase(name, ExternalName)) {
@@ -78,19 +88,10 @@ void Interpreter::EvaluateCall() {
     } else {
         FailUnknownFunction(name);
     }
-    const auto callSize = static_cast<std::size_t>(std::min(ScanPos, LineLength()) - atPos + 1);
-    if (answerCount_ >= 0) {
-        LineText.ReplaceByPart(static_cast<std::size_t>(atPos - 1), callSize,
-                               static_cast<std::size_t>(answerPos_ - 1),
-                               static_cast<std::size_t>(answerCount_));
-        ScanPos = atPos + answerCount_ - 1;
-        answerCount_ = -1;
-    } else {
-        const std::string& result = CallResult();
-        LineText.Replace(static_cast<std::size_t>(atPos - 1), callSize, result);
-        ScanPos = atPos + static_cast<int>(result.size()) - 1;
-    }
-    --callDepth_;
+}
+
+std::string_view Interpreter::CheckedRead(ReadKind kind) {
+    return check_->Read(kind);
 }
 
 std::string Interpreter::FuncArg() {
@@ -104,7 +105,7 @@ std::string Interpreter::FuncArgOr(std::string_view fallback) {
 }
 
 std::int32_t Interpreter::FuncIntArg() {
-    return IntFromText(ArgText(FuncArgSpan()));
+    return IntFromText(FuncArgView());
 }
 
 std::int32_t Interpreter::IntFromText(std::string_view text) {

@@ -1,4 +1,6 @@
 #include "interp/interpreter.h"
+
+#include "interp/scan_check.h"
 #include "platform/files.h"
 #include "platform/user_interface.h"
 
@@ -9,6 +11,13 @@ Interpreter::Interpreter(Ports& portSet, const Language& language)
     // Made once, so that a function's CallResult stays where it is while calls nested in its
     // arguments are evaluated.
     callFrames_.resize(kMaxCallDepth);
+}
+
+Interpreter::~Interpreter() = default;
+
+void Interpreter::CheckScans() {
+    scanCheck_ = std::make_unique<ScanCheck>(*this);
+    check_ = scanCheck_.get();
 }
 
 int Interpreter::ScriptMessageBox(const std::string& caption, const std::string& text, int flags) {

@@ -7,19 +7,24 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/locale_settings.h"
 #include "base/text.h"
+#include "interp/argument_value.h"
 #include "interp/dialog_controls.h"
 #include "interp/external_library.h"
 #include "interp/family_state.h"
 #include "interp/keyword_table.h"
 #include "interp/line_buffer.h"
+#include "interp/line_template.h"
 #include "interp/run_errors.h"
 #include "interp/run_trace.h"
 #include "platform/ports.h"
@@ -47,33 +52,25 @@ struct UnexpectedError : std::runtime_error {
 struct DialogState;
 class ListStore;
 struct SystemState;
+class ScanCheck;
 
-// A function call met in a line: the text behind a call's "@" is always the line's own
-// (the scan edits only up to where it stands), so its distance from the line's end tells
-// the call apart each time the line runs, and its function needs no search.
-struct CallSite {
-    int tail = -1;  // characters behind the "@"
-    int nameSize = 0;
-    const KeywordEntry* function = nullptr;
-};
-
-// What the command word of one script line selects; worked out once, the first time the
-// line runs, since the script never changes while it runs.
+// What the command word of one script line selects, and what its runs found out about it;
+// worked out once, the first time the line runs, since the script never changes while it
+// runs.
 struct LineDispatch {
     enum class Kind : unsigned char { Unresolved, Nothing, Assignment, Command, Unknown };
+    static constexpr std::int32_t kNoTarget = -1;
     Kind kind = Kind::Unresolved;
-    int wordEnd = 1;  // ScanPos on the blank behind the word
+    int wordEnd = 1;     // ScanPos on the blank behind the word
+    int valueStart = 0;  // an assignment's ScanPos of its value; 0 when no "=" comes first
     const KeywordEntry* command = nullptr;
     std::string* variable = nullptr;  // what an assignment assigns to, if anything
     std::string word;                 // the upper-cased word of an unknown command
-    std::array<CallSite, 4> calls{};  // the calls met lately, replaced in turn
-    unsigned char nextCall = 0;
-};
-
-// An argument read from the line: positions start up to, not including, end.
-struct ArgSpan {
-    int start;
-    int end;
+    // The line compiled for the scanner, the first time it reads an argument.
+    std::unique_ptr<LineTemplate> scan;
+    // Where the line's GOTO or GOSUB of a constant label, or the skip of its IF or ELSE,
+    // leads: the line found the first time it was looked for.
+    std::int32_t target = kNoTarget;
 };
 
 // What the last Fail recorded about the run-time error, for the report on standard error.
@@ -105,6 +102,7 @@ void ForEachField(std::string text, char separator,
 class Interpreter {
 public:
     Interpreter(Ports& ports, const Language& language);
+    ~Interpreter();
 
     Ports& ports;
 
@@ -151,11 +149,15 @@ public:
     bool NumberValid = true;
     std::string ScriptTitle{kApplicationTitle};
     void RunLines();
+    // Checks every line's template against the text scan as the lines run (scan_check.h).
+    void CheckScans();
     // Lines, events, WAIT and GOSUB as they run, when CORVANE_TRACE asks for them.
     RunTrace Trace;
     void SetApplicationTitle(const std::string& title);
 
-    // The scan state.
+    // The scan state. A script line is read on its template (line_template.h); the text scan
+    // edits the working copy LineText instead, for a text that is no script line and for the
+    // check of the templates (scan_check.h).
     LineBuffer LineText;
     int ScanPos = 1;
     int LineLength() const { return static_cast<int>(LineText.size()); }
@@ -168,33 +170,28 @@ public:
     void ReplaceText(int pos, int count, std::string_view text) {
         LineText.Replace(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(count), text);
     }
-    void SetCharAt(int pos, char c) { LineText.Set(static_cast<std::size_t>(pos - 1), c); }
-    void LoadLine(std::int32_t index) {
-        const auto line = static_cast<std::size_t>(index);
-        LineText = ScriptLines[line];
-        ScanPos = 1;
-        loaded_ = line < dispatch_.size() ? &dispatch_[line] : nullptr;
-    }
-    // Puts a text that is no script line into the working line.
+    // The reads go on in the script line of that index, from its start.
+    void LoadLine(std::int32_t index) { StartReading(index, 1); }
+    // Puts a text that is no script line into the working line, for the text scan.
     void SetLineText(std::string_view text) {
         LineText = text;
         ScanPos = 1;
-        loaded_ = nullptr;
+        onTemplate_ = false;
     }
 
     // Argument scanning.
     std::string NextArg();
-    // The next argument as NextArg reads it, left in the line: valid until the line is
-    // edited again.
+    // The next argument as NextArg reads it: valid until the command reads the next one.
     std::string_view NextArgView() {
-        if (ScanPos > LineLength()) return {};
-        const std::string_view argument = ArgText(ScanArgument(false));
-        if (ScanPos <= LineLength() && At(ScanPos) == ',') ++ScanPos;
-        return argument;
+        if (check_ != nullptr) [[unlikely]]
+            return CheckedRead(ReadKind::Command);
+        return onTemplate_ ? TemplateNextArg() : TextNextArg();
     }
     std::string NextArgOr(std::string_view fallback);
     std::string RequireArg();
     int MatchKeyword(const std::string& word, std::string_view packed);
+    // True while the line holds text behind the last argument read.
+    bool ArgumentsLeft();
 
     // Variables.
     std::array<std::string, 35> Variables;
@@ -211,41 +208,28 @@ public:
     std::array<std::int32_t, kMaxNestedBlocks> RepeatStack{};
     int RepeatDepth = 0;
     void JumpToLabel();
+    void SkipBlock(bool elseCloses);
 
     // Function calls.
     void EvaluateCall();
     std::string FuncArg();
-    // The next argument as FuncArg reads it, left in the line: valid until the line is
-    // edited again, so for the last argument a function reads.
-    std::string_view FuncArgView() { return ArgText(FuncArgSpan()); }
-    // Reads the next argument like FuncArg and tells where it stands in the line; the text
-    // stays in place until the call is replaced, since later reads only edit behind it.
-    ArgSpan FuncArgSpan() {
-        // Steps over the "(" or "," that ended the previous read; a ")" is never stepped
-        // over, so every read after the list is closed gives the empty text.
-        if (ScanPos <= LineLength() && At(ScanPos) != ')') ++ScanPos;
-        return ScanArgument(true);
-    }
-    std::string_view ArgText(ArgSpan span) const {
-        const int first = std::max(span.start, 1);
-        const int end = std::min(span.end, LineLength() + 1);
-        if (end <= first) return {};
-        return {LineText.data() + (first - 1), static_cast<std::size_t>(end - first)};
+    // The next argument of the function being called, as FuncArg reads it: valid until the
+    // function returns.
+    std::string_view FuncArgView() {
+        if (check_ != nullptr) [[unlikely]]
+            return CheckedRead(ReadKind::Function);
+        return onTemplate_ ? TemplateFuncArg() : TextFuncArg();
     }
     std::string FuncArgOr(std::string_view fallback);
     std::int32_t FuncIntArg();
+    // True when the function's argument list is read to its ")" or the line's end: every
+    // further read gives the empty text.
+    bool ArgumentListClosed();
     // The integer a text holds, as FuncIntArg reads it (NumberValid tells whether it is one).
     std::int32_t IntFromText(std::string_view text);
     void AppendField(std::string_view value);
     std::string& CallResult() {
         return callFrames_[static_cast<std::size_t>(callDepth_ - 1)].result;
-    }
-    // Answers the current call with count characters from pos that stand inside the call's
-    // own text (an argument edited in place), instead of CallResult, which saves a copy.
-    // Given last, after every argument is read.
-    void AnswerWithCallText(int pos, int count) {
-        answerPos_ = pos;
-        answerCount_ = count;
     }
 
     // Run options.
@@ -278,21 +262,69 @@ public:
     FamilyState<SystemState> SystemFamily;
 
 private:
+    friend class ScanCheck;
+    // The reads that the check of the templates records: a command's argument, a function's,
+    // and an assignment's value appended in place.
+    enum class ReadKind : unsigned char { Command, Function, Append };
+
     template <bool traced>
     void RunLoop();
     template <bool traced>
     void RunOneLine();
-    void ResolveLine(LineDispatch& line);
+    void RunCommand(LineDispatch& line);
+    void ResolveLine(LineDispatch& line, std::string_view text);
+    void StartReading(std::int32_t index, int pos);
+    // The start of the reads of the line that the line loop runs, behind its command word
+    // or at its value: on its template, unless the check of the templates runs.
+    void StartRunningLine(LineDispatch& line, int pos) {
+        if (check_ != nullptr) [[unlikely]] {
+            StartReading(CurrentLine, pos);
+            return;
+        }
+        StartOnTemplate(line, pos);
+    }
+    void StartOnTemplate(LineDispatch& line, int pos);
+    // The text scan.
+    std::string_view TextNextArg();
+    std::string_view TextFuncArg();
     void SkipQuotedText();
     void ExpandVariable();
-    ArgSpan ScanArgument(bool parenthesisEnds);
+    // Scans an argument from ScanPos: its text runs from the first position up to, not
+    // including, the second.
+    std::pair<int, int> ScanArgument(bool parenthesisEnds);
     int ArgumentEnd(int stop, int lastTypedBlank) const;
+    std::string_view TextBetween(int start, int end) const;
     int FindCallParenthesis(int atPos) const;
-    CallSite* KnownCallSite(int atPos);
-    void RememberCallSite(int atPos, int nameSize, const KeywordEntry* function);
-    void RunAssignment(std::string* variable);
+    // The scan on templates (template_scan.cpp).
+    LineTemplate& Template() {
+        if (template_ == nullptr) [[unlikely]]
+            CompileScanLine();
+        return *template_;
+    }
+    void CompileScanLine();
+    std::string_view TemplateNextArg();
+    std::string_view TemplateFuncArg();
+    void SkipLeadingBlanks(const LineTemplate& line);
+    bool ReadOnePiece(const LineTemplate& line, bool parenthesisEnds, std::string_view& argument);
+    std::string_view ScanPieces(ArgumentValue& value, bool parenthesisEnds);
+    void AddLiteral(ArgumentValue& value, bool parenthesisEnds);
+    void EvaluateTemplateCall(const LineToken& token, ArgumentValue& into);
+    bool AppendsInPlace(const std::string* variable);
+    void AppendInPlace(std::string& variable);
+    // What both scans share.
+    const std::string& VariableOfSlot(std::uint8_t slot) const {
+        return slot == 0 ? ScriptPath : Variables[slot - 1u];
+    }
+    std::string& EnterCall(const KeywordEntry* function);
+    void RunFunction(const KeywordEntry* function, std::string_view name);
+    void CallFunction(const KeywordEntry* function, std::string_view name);
+    [[gnu::cold, gnu::noinline]] void FailWithoutParenthesis(std::string_view rest);
+    std::string_view CheckedRead(ReadKind kind);
+    void RunAssignment(LineDispatch& line);
+    void AssignArgument(std::string& variable);
     static void SetVariable(std::string& variable, std::string_view value);
     int FindLabel(std::string_view name);
+    LineDispatch* JumpingLine();
     void BuildLabelIndex();
     std::string RunningCommandName() const;
     std::string RunningFunctionName() const;
@@ -308,11 +340,19 @@ private:
     std::string keywordScratch_;            // working space of keyword selection
     std::vector<CallFrame> callFrames_;     // each nested evaluation
     std::vector<LineDispatch> dispatch_;    // one for each script line
-    LineDispatch* loaded_ = nullptr;        // of the script line in LineText, if it is one
     int callDepth_ = 0;
-    int answerPos_ = 0;
-    int answerCount_ = -1;  // -1: the call answers with CallResult
-    std::vector<std::pair<std::string, std::int32_t>> labels_;  // sorted upper-cased names
+    // The line being read: on its template, or in LineText.
+    bool onTemplate_ = false;
+    LineDispatch* scanLine_ = nullptr;  // the script line whose template is read
+    LineTemplate* template_ = nullptr;  // its template, once compiled
+    int scanFrom_ = 1;                  // where the reads start, until it is compiled
+    std::uint32_t cursor_ = 0;          // the piece where the next read starts
+    ArgumentStore arguments_;
+    std::string* commandArgument_ = nullptr;  // what holds the command's latest argument
+    bool textScan_ = false;                   // script lines too are read by the text scan
+    std::unique_ptr<ScanCheck> scanCheck_;
+    ScanCheck* check_ = nullptr;  // the check of the templates, when it runs
+    std::unordered_map<std::string, std::int32_t> labels_;  // upper-cased names
     bool labelsBuilt_ = false;
 };
 

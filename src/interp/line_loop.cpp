@@ -2,6 +2,7 @@
 #include <string>
 
 #include "interp/interpreter.h"
+#include "interp/scan_check.h"
 #include "interp/script_lines.h"
 #include "platform/user_interface.h"
 
@@ -11,8 +12,8 @@ void Interpreter::RunLines() {
     RunError = 0;
     StopFlag = false;
     if (ScriptLines.empty()) return;
-    loaded_ = nullptr;
-    dispatch_.assign(ScriptLines.size(), {});
+    dispatch_.clear();
+    dispatch_.resize(ScriptLines.size());
     // The loop is made twice, so that a run without a trace asks nothing about it.
     if (Trace.On()) {
         RunLoop<true>();
@@ -36,22 +37,31 @@ void Interpreter::RunLoop() {
 template <bool traced>
 void Interpreter::RunOneLine() {
     LineDispatch& line = dispatch_[static_cast<std::size_t>(CurrentLine)];
-    if (line.kind == LineDispatch::Kind::Unresolved) ResolveLine(line);
+    if (line.kind == LineDispatch::Kind::Unresolved)
+        ResolveLine(line, ScriptLines[static_cast<std::size_t>(CurrentLine)]);
     if (line.kind == LineDispatch::Kind::Nothing) return;
     if constexpr (traced) {
         Trace.Line(CurrentLine + 1, ScriptLines[static_cast<std::size_t>(CurrentLine)]);
     }
-    LoadLine(CurrentLine);
-    ScanPos = line.wordEnd;
+    if (check_ != nullptr) [[unlikely]] {
+        check_->Run(line);
+        return;
+    }
+    RunCommand(line);
+}
+
+void Interpreter::RunCommand(LineDispatch& line) {
     switch (line.kind) {
         case LineDispatch::Kind::Assignment:
-            RunAssignment(line.variable);
+            RunAssignment(line);
             break;
         case LineDispatch::Kind::Command:
+            StartRunningLine(line, line.wordEnd);
             line.command->handler(*this);
             break;
         case LineDispatch::Kind::Unknown:
             if (EqualsIgnoringCase(line.word, ExternalName)) {
+                StartRunningLine(line, line.wordEnd);
                 External.RunExternalCommand(*this);
             } else {
                 Fail(RunErrorCode::UnknownCommand, line.word, "unknown command");
@@ -62,20 +72,25 @@ void Interpreter::RunOneLine() {
     }
 }
 
-// Finds the command word of the current line: it starts behind the leading blanks and runs
-// up to the next blank. Empty lines, labels and lines that end where their word starts do
-// nothing.
-void Interpreter::ResolveLine(LineDispatch& line) {
+// Finds the command word of a line: it starts behind the leading blanks and runs up to the
+// next blank. Empty lines, labels and lines that end where their word starts do nothing.
+// An assignment's value starts behind the blanks and "=" that follow the word.
+void Interpreter::ResolveLine(LineDispatch& line, std::string_view text) {
     line.kind = LineDispatch::Kind::Nothing;
-    const std::string& text = ScriptLines[static_cast<std::size_t>(CurrentLine)];
     const LineWord found = FindLineWord(text);
     if (found.kind == LineWord::Kind::Nothing) return;
-    const std::string_view word =
-        std::string_view(text).substr(found.start, found.end - found.start);
+    const std::string_view word = text.substr(found.start, found.end - found.start);
     line.wordEnd = static_cast<int>(found.end) + 1;
     if (found.kind == LineWord::Kind::Assignment) {
         line.kind = LineDispatch::Kind::Assignment;
         line.variable = word.size() > 1 ? VariableSlot(word[1]) : nullptr;
+        std::size_t value = found.end + 1;  // behind the blank that ends the word
+        bool sawEquals = false;
+        while (value < text.size() && (text[value] == ' ' || text[value] == '=')) {
+            sawEquals = sawEquals || text[value] == '=';
+            ++value;
+        }
+        if (sawEquals) line.valueStart = static_cast<int>(value) + 1;
         return;
     }
     line.command = FindKeyword(language_.commands, word, keywordScratch_);

@@ -44,6 +44,10 @@ void Interpreter::FailUnknownOperation(std::string_view command, std::string_vie
          [&] { return Quoted(word) + " is no " + std::string(command) + " operation"; });
 }
 
+void Interpreter::FailWithoutParenthesis(std::string_view rest) {
+    Fail(RunErrorCode::CallWithoutParenthesis, "no \"(\" behind " + Quoted(rest));
+}
+
 void Interpreter::FailUnknownFunction(std::string_view name) {
     std::string called = "@" + std::string(name);
     UpperCase(called);

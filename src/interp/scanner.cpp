@@ -1,7 +1,8 @@
-// Argument scanning: one comma-separated argument at a time, with quotes removed and
-// variables and function calls expanded in place in the working copy of the line.
+// The text scan: one comma-separated argument at a time, with quotes removed and variables
+// and function calls expanded in place in the working copy of the line.
 #include "interp/interpreter.h"
 
+#include <algorithm>
 #include <array>
 
 namespace corvane {
@@ -51,31 +52,16 @@ constexpr std::array<Stop, 256> MakeStopTable(bool parenthesisEnds) {
 constexpr std::array<Stop, 256> kArgumentStops = MakeStopTable(false);
 constexpr std::array<Stop, 256> kFunctionArgumentStops = MakeStopTable(true);
 
-// For each character, 1 + the index of the variable it names ("1" to "9", then "A" to "Z" in
-// either case), or 0 when it names none.
-constexpr std::array<unsigned char, 256> MakeSlotTable() {
-    std::array<unsigned char, 256> table{};
-    for (int digit = 1; digit <= 9; ++digit)
-        table[static_cast<unsigned char>('0' + digit)] = static_cast<unsigned char>(digit);
-    for (int letter = 0; letter < 26; ++letter) {
-        const auto slot = static_cast<unsigned char>(10 + letter);
-        table[static_cast<unsigned char>('A' + letter)] = slot;
-        table[static_cast<unsigned char>('a' + letter)] = slot;
-    }
-    return table;
-}
-
-constexpr std::array<unsigned char, 256> kSlotTable = MakeSlotTable();
-
 }  // namespace
 
 std::string* Interpreter::VariableSlot(char name) {
-    const unsigned char slot = kSlotTable[static_cast<unsigned char>(name)];
-    return slot == 0 ? nullptr : &Variables[slot - 1u];
+    const std::uint8_t slot = ReferenceSlot(name);
+    return slot == 0 || slot == kNoSlot ? nullptr : &Variables[slot - 1u];
 }
 
 const std::string* Interpreter::VariableFor(char name) {
-    return name == '0' ? &ScriptPath : VariableSlot(name);
+    const std::uint8_t slot = ReferenceSlot(name);
+    return slot == kNoSlot ? nullptr : &VariableOfSlot(slot);
 }
 
 // Inline in the scan: it runs for every variable the script reads.
@@ -87,7 +73,7 @@ const std::string* Interpreter::VariableFor(char name) {
     ScanPos += static_cast<int>(value->size()) - 1;
 }
 
-ArgSpan Interpreter::ScanArgument(bool parenthesisEnds) {
+std::pair<int, int> Interpreter::ScanArgument(bool parenthesisEnds) {
     while (ScanPos < LineLength() && At(ScanPos) == kBlank)
         ++ScanPos;
     const int start = ScanPos;
@@ -122,6 +108,21 @@ ArgSpan Interpreter::ScanArgument(bool parenthesisEnds) {
         ++ScanPos;
     }
     return {start, ArgumentEnd(ScanPos, lastTypedBlank)};
+}
+
+std::string_view Interpreter::TextNextArg() {
+    if (ScanPos > LineLength()) return {};
+    const auto [start, end] = ScanArgument(false);
+    const std::string_view argument = TextBetween(start, end);
+    if (ScanPos <= LineLength() && At(ScanPos) == ',') ++ScanPos;
+    return argument;
+}
+
+std::string_view Interpreter::TextBetween(int start, int end) const {
+    const int first = std::max(start, 1);
+    const int last = std::min(end, LineLength() + 1);
+    if (last <= first) return {};
+    return {LineText.data() + (first - 1), static_cast<std::size_t>(last - first)};
 }
 
 std::string Interpreter::NextArg() {

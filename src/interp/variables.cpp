@@ -19,35 +19,50 @@ std::string_view TargetWord(std::string_view line) {
 
 // A line whose command word starts with "%": the word names the target (variable, or none
 // when the word names no variable), then blanks and at least one "=" lead to the value.
-void Interpreter::RunAssignment(std::string* variable) {
-    int pos = ScanPos + 1;  // ScanPos rests on the blank behind the word
-    bool sawEquals = false;
-    while (pos <= LineLength() && (At(pos) == ' ' || At(pos) == '=')) {
-        sawEquals = sawEquals || At(pos) == '=';
-        ++pos;
-    }
-    if (!sawEquals) {
+void Interpreter::RunAssignment(LineDispatch& line) {
+    if (line.valueStart == 0) {
         Fail(RunErrorCode::AssignmentWithoutEquals, [&] {
             return "no \"=\" behind " +
                    Quoted(TargetWord(ScriptLines[static_cast<std::size_t>(CurrentLine)]));
         });
         return;
     }
-    ScanPos = pos;
-    const std::string_view value = NextArgView();
-    if (variable == nullptr) {
+    StartRunningLine(line, line.valueStart);
+    if (line.variable == nullptr) {
+        NextArgView();
         Fail(RunErrorCode::BadAssignmentTarget, [&] {
             return Quoted(TargetWord(ScriptLines[static_cast<std::size_t>(CurrentLine)])) +
                    " is no variable";
         });
         return;
     }
-    SetVariable(*variable, value);
+    AssignArgument(*line.variable);
+}
+
+// Gives the variable the next argument: appended to the variable's own text when the
+// argument begins with it, or taken over when it was put together and is long, so that a
+// value is not copied again.
+void Interpreter::AssignArgument(std::string& variable) {
+    if (onTemplate_ && AppendsInPlace(&variable)) {
+        if (check_ != nullptr) [[unlikely]] {
+            CheckedRead(ReadKind::Append);
+        } else {
+            AppendInPlace(variable);
+        }
+        return;
+    }
+    const std::string_view value = NextArgView();
+    if (onTemplate_ && commandArgument_ != nullptr && value.data() == commandArgument_->data() &&
+        value.size() == commandArgument_->size() && WorthTakingOver(value)) {
+        variable.swap(*commandArgument_);
+        return;
+    }
+    SetVariable(variable, value);
 }
 
 void Interpreter::SetVariable(std::string& variable, std::string_view value) {
-    // The value never lies in the variable itself: it comes from the line or a copy.
-    // A counter mostly keeps its length: then nothing but the characters changes.
+    // The value is the variable's whole text at most, never a part of it; a counter mostly
+    // keeps its length: then nothing but the characters changes.
     if (variable.size() != value.size()) variable.resize(value.size());
     MoveBytes(variable.data(), value.data(), value.size());
 }

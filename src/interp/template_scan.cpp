@@ -1,0 +1,244 @@
+// The argument scan on a line's template: a cursor walks the pieces of the line as the text
+// scan walks its characters, and each argument is assembled from literal spans, variable
+// values and call results, copied once into the place where the command or function reads
+// it, or not at all when it is one piece.
+#include "interp/interpreter.h"
+#include "interp/scan_check.h"
+
+namespace corvane {
+namespace {
+
+using Kind = LineToken::Kind;
+
+std::uint32_t StartToken(const LineTemplate& line, const LineDispatch& dispatch, int pos) {
+    if (pos == dispatch.wordEnd) return line.wordToken;
+    if (pos == dispatch.valueStart) return line.valueToken;
+    return line.TokenAt(static_cast<std::uint32_t>(pos - 1));
+}
+
+}  // namespace
+
+void Interpreter::StartReading(std::int32_t index, int pos) {
+    if (check_ != nullptr) [[unlikely]]
+        check_->Started(index, pos);
+    const auto line = static_cast<std::size_t>(index);
+    if (textScan_ || line >= dispatch_.size()) {
+        LineText = line < ScriptLines.size() ? std::string_view(ScriptLines[line]) : "";
+        ScanPos = pos;
+        onTemplate_ = false;
+        return;
+    }
+    StartOnTemplate(dispatch_[line], pos);
+}
+
+void Interpreter::StartOnTemplate(LineDispatch& line, int pos) {
+    onTemplate_ = true;
+    scanLine_ = &line;
+    scanFrom_ = pos;
+    template_ = line.scan.get();
+    if (template_ != nullptr) cursor_ = StartToken(*template_, line, pos);
+}
+
+void Interpreter::CompileScanLine() {
+    LineDispatch& dispatch = *scanLine_;
+    const auto index = static_cast<std::size_t>(scanLine_ - dispatch_.data());
+    // The run may have ended while a handler waited, taking the script's lines with it.
+    const std::string_view text =
+        index < ScriptLines.size() ? std::string_view(ScriptLines[index]) : "";
+    if (dispatch.kind == LineDispatch::Kind::Unresolved) ResolveLine(dispatch, text);
+    const auto split = static_cast<std::uint32_t>(dispatch.valueStart - 1);
+    dispatch.scan = std::make_unique<LineTemplate>(CompileLine(text, split));
+    LineTemplate& line = *dispatch.scan;
+    line.wordToken = line.TokenAt(static_cast<std::uint32_t>(dispatch.wordEnd - 1));
+    line.valueToken = dispatch.valueStart > 0 ? line.TokenAt(split) : line.end;
+    const LineToken& value = line.tokens[line.valueToken];
+    if (dispatch.kind == LineDispatch::Kind::Assignment && value.kind == Kind::Variable &&
+        value.slot != 0 && !line.ReferencesAfter(line.valueToken + 1, value.slot))
+        line.appendSlot = value.slot;
+    template_ = &line;
+    cursor_ = StartToken(line, dispatch, scanFrom_);
+}
+
+std::string_view Interpreter::TemplateNextArg() {
+    const LineTemplate& line = Template();
+    if (cursor_ == line.end) return {};
+    arguments_.StartCommand();
+    SkipLeadingBlanks(line);
+    std::string_view argument;
+    if (ReadOnePiece(line, false, argument)) {
+        commandArgument_ = nullptr;
+    } else {
+        ArgumentValue value(arguments_, true);
+        argument = ScanPieces(value, false);
+        commandArgument_ = value.Owner();
+    }
+    if (line.tokens[cursor_].kind == Kind::Comma) ++cursor_;
+    return argument;
+}
+
+std::string_view Interpreter::TemplateFuncArg() {
+    const LineTemplate& line = *template_;
+    // Steps over the "(" or "," that ended the previous read; a ")" is never stepped over,
+    // so every read after the list is closed gives the empty text.
+    if (cursor_ != line.end && line.tokens[cursor_].kind != Kind::Close) ++cursor_;
+    SkipLeadingBlanks(line);
+    std::string_view argument;
+    if (ReadOnePiece(line, true, argument)) return argument;
+    ArgumentValue value(arguments_, false);
+    return ScanPieces(value, true);
+}
+
+// The argument's usual form, read without assembling it: one variable or one plain text
+// that the argument's end follows at once. False, reading nothing, for any other form.
+[[gnu::always_inline]] inline bool Interpreter::ReadOnePiece(const LineTemplate& line,
+                                                             bool parenthesisEnds,
+                                                             std::string_view& argument) {
+    const LineToken& piece = line.tokens[cursor_];
+    if (piece.kind != Kind::Variable && piece.kind != Kind::Text) return false;
+    const Kind next = line.tokens[cursor_ + 1].kind;
+    if (next != Kind::Comma && next != Kind::End && (next != Kind::Close || !parenthesisEnds))
+        return false;
+    argument = piece.kind == Kind::Variable ? std::string_view(VariableOfSlot(piece.slot))
+                                            : line.Chars(piece.start, piece.size);
+    ++cursor_;
+    return true;
+}
+
+// Blanks before an argument are skipped, but not the line's last character.
+void Interpreter::SkipLeadingBlanks(const LineTemplate& line) {
+    const auto last = static_cast<std::uint32_t>(line.text.size()) - 1;
+    while (line.tokens[cursor_].kind == Kind::Blank && line.tokens[cursor_].start < last)
+        ++cursor_;
+}
+
+std::string_view Interpreter::ScanPieces(ArgumentValue& value, bool parenthesisEnds) {
+    const LineTemplate& line = *template_;
+    for (;;) {
+        const LineToken& token = line.tokens[cursor_];
+        switch (token.kind) {
+            case Kind::End:
+            case Kind::Comma:
+                return value.Finish();
+            case Kind::Close:
+                if (parenthesisEnds) return value.Finish();
+                AddLiteral(value, parenthesisEnds);
+                break;
+            case Kind::Text:
+            case Kind::Blank:
+            case Kind::Open:
+                AddLiteral(value, parenthesisEnds);
+                break;
+            case Kind::Quote:
+                // The text scan ends an argument one place past the line's end behind a
+                // quote that is the line's last character: a blank typed before it stays.
+                if (token.start + 1 == line.text.size()) value.KeepBlanks();
+                value.Add(line.Chars(token.start + 1, token.size));
+                cursor_ = token.link;
+                break;
+            case Kind::Variable:
+                value.Add(VariableOfSlot(token.slot));
+                ++cursor_;
+                break;
+            case Kind::Call:
+                EvaluateTemplateCall(token, value);
+                break;
+        }
+    }
+}
+
+// Adds the plain text that starts at the cursor as one piece; the blanks at its end wait
+// for what follows.
+void Interpreter::AddLiteral(ArgumentValue& value, bool parenthesisEnds) {
+    const LineTemplate& line = *template_;
+    const std::uint32_t from = line.tokens[cursor_].start;
+    std::uint32_t end = from;
+    int blanks = 0;
+    for (;; ++cursor_) {
+        const LineToken& token = line.tokens[cursor_];
+        if (token.kind == Kind::Blank) {
+            ++blanks;
+            continue;
+        }
+        if (token.kind != Kind::Text && token.kind != Kind::Open &&
+            (token.kind != Kind::Close || parenthesisEnds))
+            break;
+        end = token.start + token.size;
+        blanks = 0;
+    }
+    value.Add(line.Chars(from, end - from));
+    value.AddBlanks(blanks);
+}
+
+void Interpreter::EvaluateTemplateCall(const LineToken& token, ArgumentValue& into) {
+    LineTemplate& line = *template_;
+    CallPiece& call = line.calls[token.link];
+    if (call.open == CallPiece::kNoParenthesis) {
+        // The call stays as it is written, and the argument runs to the line's end.
+        const std::string_view rest =
+            line.Chars(call.at, static_cast<std::uint32_t>(line.text.size()) - call.at);
+        FailWithoutParenthesis(rest);
+        into.Add(rest);
+        cursor_ = line.end;
+        return;
+    }
+    const std::uint32_t nameStart = call.at + 1;
+    const std::string_view name = line.Chars(nameStart, line.tokens[call.open].start - nameStart);
+    into.BeforeCall();
+    if (!call.resolved) {
+        call.function = FindKeyword(language_.functions, name, keywordScratch_);
+        call.resolved = true;
+    }
+    std::string& result = EnterCall(call.function);
+    cursor_ = call.open;
+    const std::size_t mark = arguments_.Mark();
+    RunFunction(call.function, name);
+    // The call's text ends where its last read stopped: the rest stays for the caller.
+    if (cursor_ != line.end) ++cursor_;
+    arguments_.Release(mark);
+    into.AddResult(result);
+    --callDepth_;
+}
+
+bool Interpreter::AppendsInPlace(const std::string* variable) {
+    const LineTemplate& line = Template();
+    return line.appendSlot != kNoSlot && &VariableOfSlot(line.appendSlot) == variable;
+}
+
+// The value of an assignment to the variable it begins with, appended to the variable:
+// only what follows the reference is scanned and copied.
+void Interpreter::AppendInPlace(std::string& variable) {
+    const LineTemplate& line = *template_;
+    cursor_ = line.valueToken + 1;
+    arguments_.StartCommand();
+    commandArgument_ = nullptr;
+    const std::size_t kept = variable.size();
+    ArgumentValue value(variable);
+    try {
+        ScanPieces(value, false);
+    } catch (...) {
+        variable.resize(kept);  // a run that ends here assigns nothing
+        throw;
+    }
+    if (line.tokens[cursor_].kind == Kind::Comma) ++cursor_;
+}
+
+bool Interpreter::ArgumentsLeft() {
+    const bool left = onTemplate_ ? cursor_ != Template().end : ScanPos <= LineLength();
+    if (check_ != nullptr) [[unlikely]]
+        check_->Answered(ScanCheck::Question::ArgumentsLeft, left);
+    return left;
+}
+
+bool Interpreter::ArgumentListClosed() {
+    bool closed = false;
+    if (onTemplate_) {
+        closed = cursor_ == template_->end || template_->tokens[cursor_].kind == Kind::Close;
+    } else {
+        closed = ScanPos > LineLength() || At(ScanPos) == ')';
+    }
+    if (check_ != nullptr) [[unlikely]]
+        check_->Answered(ScanCheck::Question::ListClosed, closed);
+    return closed;
+}
+
+}  // namespace corvane
