@@ -671,6 +671,27 @@ void PrintRect(HWND dialog, HWND control, const std::string& name) {
                 rect.right - rect.left, rect.bottom - rect.top);
 }
 
+COLORREF ScreenPixel(POINT point) {
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+// The colour at a point once the window's painting has settled: the same in three reads in a
+// row. The runtime paints in its own process, so a single read right after the repaint can
+// see a control erased but not yet drawn.
+COLORREF SettledPixel(POINT point) {
+    COLORREF colour = ScreenPixel(point);
+    for (int same = 1, reads = 0; same < 3 && reads < 100; ++reads) {
+        Sleep(kPollMilliseconds);
+        const COLORREF next = ScreenPixel(point);
+        same = next == colour ? same + 1 : 1;
+        colour = next;
+    }
+    return colour;
+}
+
 // The window is repainted first, so that the screen shows what it draws now.
 void PrintPixel(HWND dialog, HWND control, const std::string& name, const std::string& at) {
     const auto [x, y] = Verb(at);
@@ -678,9 +699,7 @@ void PrintPixel(HWND dialog, HWND control, const std::string& name, const std::s
     RedrawWindow(dialog, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     ClientToScreen(control, &point);
-    HDC screen = GetDC(nullptr);
-    const COLORREF colour = GetPixel(screen, point.x, point.y);
-    ReleaseDC(nullptr, screen);
+    const COLORREF colour = SettledPixel(point);
     std::printf("pixel %s %s ", name.c_str(), at.c_str());
     if (colour == GetSysColor(COLOR_BTNFACE)) {
         std::printf("face\n");
