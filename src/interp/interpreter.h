@@ -332,7 +332,8 @@ private:
     void CallFunction(const KeywordEntry* function, std::string_view name);
     [[gnu::cold, gnu::noinline]] void FailWithoutParenthesis(std::string_view rest);
     std::string_view CheckedRead(ReadKind kind);
-    void RunAssignment(LineDispatch& line);
+    // Out of line, so that RunCommand's dispatch of a command saves no registers.
+    [[gnu::noinline]] void RunAssignment(LineDispatch& line);
     void AssignArgument(std::string& variable);
     static void SetVariable(std::string& variable, std::string_view value);
     int FindLabel(std::string_view name);
