@@ -9,8 +9,8 @@
 #include "host/start_up.h"
 #include "interp/interpreter.h"
 #include "platform/headless/console_clock.h"
+#include "platform/headless/unanswered_dde.h"
 #include "platform/headless/unreachable_desktop.h"
-#include "platform/posix/posix_dde.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_files.h"
@@ -67,7 +67,7 @@ struct DesktopServices {
     QtDialog dialog;
     ConsoleClock clock{false};
     QtSystemInformation system;
-    PosixDde dde;
+    UnansweredDde dde;
     std::unique_ptr<Desktop> desktop;
 };
 

@@ -1,10 +1,11 @@
 #pragma once
-// Linux has no DDE: no server ever accepts a conversation, and nothing is recorded.
+// DDE where no server ever accepts a conversation (Linux, which has no DDE, and the console
+// runtime): every request fails.
 #include "platform/dde.h"
 
 namespace corvane {
 
-class PosixDde : public DdeClient {
+class UnansweredDde : public DdeClient {
 public:
     bool Connect(const std::string&, const std::string&) override { return false; }
     bool Poke(const std::string&, const std::string&) override { return false; }
