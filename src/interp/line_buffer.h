@@ -42,16 +42,6 @@ public:
         size_ = newSize;
     }
     void Erase(std::size_t at, std::size_t count) { Replace(at, count, {}); }
-    // Replaces count characters from index at by the size characters from index from,
-    // which lie among them.
-    void ReplaceByPart(std::size_t at, std::size_t count, std::size_t from, std::size_t size) {
-        count = std::min(count, size_ - at);
-        char* const start = data_ + at;
-        MoveBytes(start, data_ + from, size);
-        MoveBytes(start + size, start + count, size_ - at - count + 1);
-        size_ = size_ - count + size;
-    }
-    void Set(std::size_t index, char c) { data_[index] = c; }
 
 private:
     void Grow(std::size_t capacity);
