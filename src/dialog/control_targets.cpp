@@ -40,8 +40,10 @@ void ControlItems::Add(std::string text) {
     ui_->AddItem(id_, text);
 }
 
+// With no item selected the new item goes to the end, as a Windows list box puts an item
+// inserted at -1.
 void ControlItems::InsertAt(std::int32_t index, std::string text) {
-    ui_->InsertItem(id_, index, text);
+    ui_->InsertItem(id_, index < 0 ? Count() : index, text);
 }
 
 void ControlItems::Clear() {

@@ -1,8 +1,20 @@
 #include "lists/list_primitives.h"
 
+#include <algorithm>
+
 #include "interp/interpreter.h"
 
 namespace corvane {
+
+namespace {
+
+// Moves the pointer, leaving alone a pointer that is there already: a control whose item is
+// selected anew also takes the item's text into its field.
+void KeepPointerAt(ListItems& list, std::int32_t index) {
+    if (list.Pointer() != index) list.SetPointer(index);
+}
+
+}  // namespace
 
 bool PointerValid(ListItems& list) {
     const std::int32_t pointer = list.Pointer();
@@ -16,7 +28,10 @@ void DeleteAtPointer(Interpreter& in, ListItems& list) {
     }
     const std::int32_t pointer = list.Pointer();
     list.RemoveAt(pointer);
-    if (pointer >= list.Count() && pointer > 0) list.SetPointer(pointer - 1);
+    // The pointer now indicates the item after the removed one, or the new last item; a
+    // control may have ended its selection with the item, so it is set again.
+    const std::int32_t count = list.Count();
+    if (count > 0) KeepPointerAt(list, std::min(pointer, count - 1));
 }
 
 void PutAtPointer(ListItems& list, std::string text) {
@@ -27,8 +42,12 @@ void PutAtPointer(ListItems& list, std::string text) {
     }
 }
 
+// The pointer keeps its index and so indicates the new item; a control's selection would
+// otherwise follow the item that it had selected.
 void InsertAtPointer(ListItems& list, std::string text) {
-    list.InsertAt(list.Pointer(), std::move(text));
+    const std::int32_t pointer = list.Pointer();
+    list.InsertAt(pointer, std::move(text));
+    KeepPointerAt(list, pointer);
 }
 
 void ReplaceWithLines(ListItems& list, std::string_view text) {

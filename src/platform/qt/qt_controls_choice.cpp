@@ -242,8 +242,13 @@ public:
     void Insert(int index, const std::string& text) override {
         Keeping([&] { combo_->insertItem(index, FromScript(text)); });
     }
+    // The selected item taken away leaves no item selected, as in a Windows combo box.
     void Delete(int index) override {
-        Keeping([&] { combo_->removeItem(index); });
+        const bool selected = index == Selected();
+        Keeping([&] {
+            combo_->removeItem(index);
+            if (selected) combo_->setCurrentIndex(-1);
+        });
     }
     void Clear() override {
         Keeping([&] { combo_->clear(); });
