@@ -54,6 +54,12 @@ private:
         result += std::to_string(value);
     }
 
+    void FourDigits(int value) {
+        const std::string digits = std::to_string(value);
+        if (digits.size() < 4) result.append(4 - digits.size(), '0');
+        result += digits;
+    }
+
     // Writes one token that begins at position i; returns how many characters it used.
     std::size_t Token(std::string_view format, std::size_t i, char token, std::size_t count) {
         switch (token) {
@@ -61,7 +67,7 @@ private:
                 if (count <= 2) {
                     Number(time_.year % 100, true);
                 } else {
-                    result += std::to_string(time_.year);
+                    FourDigits(time_.year);
                 }
                 return count;
             case 'M':

@@ -1,8 +1,8 @@
 #include "base/date_reader.h"
 
-#include <array>
 #include <vector>
 
+#include "base/date_time.h"
 #include "base/text.h"
 
 namespace corvane {
@@ -44,12 +44,6 @@ struct Cursor {
         return true;
     }
 };
-
-int DaysInMonth(int year, int month) {
-    static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
 
 // The order of day, month and year in the short date format, as the letters d, m and y.
 std::string FieldOrder(std::string_view format) {

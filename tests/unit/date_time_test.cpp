@@ -36,6 +36,38 @@ TEST(PackedFileDate, PacksAndUnpacks) {
     EXPECT_FALSE(UnpackFileDate(-32767));                           // a text that was no number
 }
 
+// Each field of a packed value must name a date and a time: 5:06:00 on 28 February 2021,
+// with one field out of range.
+TEST(PackedFileDate, RejectsFieldsOutOfRange) {
+    const std::int32_t base = (41 << 25) | (2 << 21) | (28 << 16) | (5 << 11) | (6 << 5);
+    const std::int32_t day = base & ~(31 << 16), hour = base & ~(31 << 11);
+    const std::int32_t minute = base & ~(63 << 5);
+    struct Case {
+        const char* field;
+        std::int32_t packed;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"the value itself", base, true},
+        {"day 0", day, false},
+        {"day 29 in 2021", day | (29 << 16), false},
+        {"day 31", day | (31 << 16), false},
+        {"29 February 2024", (44 << 25) | (2 << 21) | (29 << 16), true},
+        {"30 April", (41 << 25) | (4 << 21) | (30 << 16), true},
+        {"31 April", (41 << 25) | (4 << 21) | (31 << 16), false},
+        {"hour 23", hour | (23 << 11), true},
+        {"hour 24", hour | (24 << 11), false},
+        {"hour 25", hour | (25 << 11), false},
+        {"minute 59", minute | (59 << 5), true},
+        {"minute 60", minute | (60 << 5), false},
+        {"second 58", base | 29, true},
+        {"second 60", base | 30, false},
+        {"second 62", base | 31, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnpackFileDate(c.packed).has_value(), c.valid) << c.field;
+}
+
 TEST(DateReader, ReadsDatesAndTimes) {
     const LocaleSettings us;
     LocaleSettings european;
@@ -107,6 +139,8 @@ TEST(DateFormat, WritesTheFormatLanguage) {
         {"d dd ddd dddd", friday, "1 01 Fri Friday"},
         {"m mm mmm mmmm", friday, "3 03 Mar March"},
         {"y yy yyy yyyy", friday, "24 24 2024 2024"},
+        {"yyyy|yy", LocalTime{100, 3, 4, 0, 0, 0}, "0100|00"},
+        {"yyyy|yyy|y", LocalTime{7, 3, 4, 0, 0, 0}, "0007|0007|07"},
         {"h hh n nn s ss", friday, "14 14 5 05 6 06"},
         {"hh:mm", friday, "14:05"},                            // m after h is the minute
         {"hh:nn mm", friday, "14:05 03"},                      // the nearest letter before is n
