@@ -1,6 +1,7 @@
 #include "interp/script_lines.h"
 
 #include <string>
+#include <vector>
 
 #include "base/text.h"
 #include "base/word_table.h"
@@ -75,6 +76,32 @@ std::optional<std::size_t> FindBlockEnd(std::span<const std::string> lines, std:
         if (depth < 1) return i;
     }
     return std::nullopt;
+}
+
+// The depth before a line is the number of IF lines above it less the number of END
+// lines. A block opened at line i is closed by the first later line that stands at the
+// depth of the line behind i, that depth being 1 inside the block: an END, or an ELSE
+// when the block is an IF's. Walking up from the last line, the nearest such line of
+// every depth is known when line i is reached.
+BlockEnds FindAllBlockEnds(std::span<const std::string> lines) {
+    const std::size_t count = lines.size();
+    std::vector<BlockLine> kinds(count);
+    std::vector<std::size_t> depth(count + 1, count);  // offset by count: never below 0
+    for (std::size_t i = 0; i < count; ++i) {
+        kinds[i] = ClassifyBlockLine(lines[i]);
+        depth[i + 1] = depth[i] + (kinds[i] == BlockLine::If) - (kinds[i] == BlockLine::End);
+    }
+    BlockEnds ends{std::vector<std::optional<std::size_t>>(count),
+                   std::vector<std::optional<std::size_t>>(count)};
+    std::vector<std::optional<std::size_t>> nextElseOrEnd(2 * count + 1);
+    std::vector<std::optional<std::size_t>> nextEnd(2 * count + 1);
+    for (std::size_t i = count; i-- > 0;) {
+        ends.ofIf[i] = nextElseOrEnd[depth[i + 1]];
+        ends.ofElse[i] = nextEnd[depth[i + 1]];
+        if (kinds[i] == BlockLine::End) nextEnd[depth[i]] = i;
+        if (kinds[i] == BlockLine::End || kinds[i] == BlockLine::Else) nextElseOrEnd[depth[i]] = i;
+    }
+    return ends;
 }
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane {
 
@@ -39,5 +40,13 @@ BlockLine ClassifyBlockLine(std::string_view line);
 // with elseCloses also the ELSE of the same depth; nothing when the script ends first.
 std::optional<std::size_t> FindBlockEnd(std::span<const std::string> lines, std::size_t from,
                                         bool elseCloses);
+
+// What FindBlockEnd finds from every line at once, in one pass over the script: for each
+// index, the closing line of an IF block (elseCloses) and of an ELSE block opened there.
+struct BlockEnds {
+    std::vector<std::optional<std::size_t>> ofIf;
+    std::vector<std::optional<std::size_t>> ofElse;
+};
+BlockEnds FindAllBlockEnds(std::span<const std::string> lines);
 
 }  // namespace corvane

@@ -92,6 +92,25 @@ def test_build(tool, work):
     expect(status == 0 and program.exists(), "a warning never stops build --strict")
 
 
+def test_deep_blocks(tool, work):
+    # 200,000 nested IF blocks, an ELSE in the innermost, and one END too few: only the
+    # outermost IF is left open. The work grows with the script's length, so both finish
+    # well inside the command's time limit.
+    depth = 200000
+    deep = write(work, "deep.cvs", b"IF %A\n" * depth + b"ELSE\nINFO deep\n" +
+                 b"END\n" * (depth - 1))
+    status, out, _ = tool.run("check", tool.path(deep))
+    expect((status, out.split(b": ", 1)[-1]) ==
+           (1, b"error: this IF has no END: when its condition is empty, the run stops with "
+               b"error 9\n") and out.startswith(tool.path(deep).encode() + b":1:1: "),
+           f"check of deeply nested blocks: {status} {out[:300]}")
+    program = work / "deep.exe"
+    status, _, err = tool.run("build", tool.path(deep), "-o", tool.path(program),
+                              "--runtime", tool.path(tool.runtime))
+    expect(status == 0 and program.exists() and err.count(b": error: ") == 1,
+           f"build of deeply nested blocks: {status} {err[:300]}")
+
+
 def test_code_pages(tool, work):
     source = "INFO Привет €\n"
     script = write(work, "cyrillic.cvs", source.encode("utf-8"))
@@ -173,8 +192,8 @@ def main():
     build = options.build.resolve()
     tool = Tool(build, options.wine)
     with tempfile.TemporaryDirectory(prefix="corvane-cvpack-") as temp:
-        for test in (test_check, test_build, test_code_pages, test_messages_end_in_a_line_feed,
-                     test_finds_the_runtime):
+        for test in (test_check, test_build, test_deep_blocks, test_code_pages,
+                     test_messages_end_in_a_line_feed, test_finds_the_runtime):
             directory = Path(temp) / test.__name__
             directory.mkdir()
             test(tool, directory)

@@ -265,11 +265,13 @@ void ScriptChecker::ReportUnknownCommand(std::size_t i, const LineWord& word) {
 // block lines on the way by their words; the run stops with error 9 when there is none.
 void ScriptChecker::CheckBlocks() {
     std::vector<bool> closes(lines_.size());
+    const BlockEnds ends = FindAllBlockEnds(lines_);
     for (const BlockLine kind : {BlockLine::If, BlockLine::Else}) {
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const LineFacts& facts = facts_[i];
             if (!facts.runs || facts.block != kind) continue;
-            const std::optional<std::size_t> end = FindBlockEnd(lines_, i, kind == BlockLine::If);
+            const std::optional<std::size_t> end =
+                kind == BlockLine::If ? ends.ofIf[i] : ends.ofElse[i];
             if (kind == BlockLine::Else && !closes[i]) {
                 Report(i, facts.wordStart, Severity::Warning,
                        "this ELSE belongs to no IF: reached, it skips to the next END");
