@@ -212,6 +212,36 @@ TEST_F(WindowControl, PositionRules) {
     EXPECT_EQ(*in.VariableSlot('A'), "");
 }
 
+// A point far outside the window clicks at the nearest screen edge: the sum with the window's
+// corner never overflows, and the mouse never goes off the screen.
+TEST_F(WindowControl, ClickPointsClampedToTheScreen) {
+    struct Case {
+        const char* point;
+        const char* mouse;
+    };
+    const Case cases[] = {
+        {"2147483647, 2147483647", "mouse 65472,65451"},
+        {"-2147483647, -2147483647", "mouse 0,0"},
+        {"2147483647, 6", "mouse 65472,4779"},
+        {"-150, 6", "mouse 0,4779"},
+    };
+    for (const Case& c : cases) {
+        for (const char* word : {"CLICK", "RCLICK"}) {
+            ports.desktop.log.clear();
+            Run({std::string("WINDOW ") + word + ", Target, " + c.point});
+            ASSERT_GE(ports.desktop.log.size(), 2U) << word << " " << c.point;
+            EXPECT_EQ(ports.desktop.log[1], c.mouse) << word << " " << c.point;
+        }
+    }
+}
+
+// Sizes that reach past the largest coordinate end there instead of wrapping round.
+TEST_F(WindowControl, PositionSizesSaturate) {
+    ports.desktop.windows[7].rect = {100, 50, 500, 350};
+    Run({"WINDOW POSITION, Target, 2147483647, 2147483647, 2147483647, 2147483647"});
+    EXPECT_EQ(Joined(ports.desktop.log), "place 7 2147483647,2147483647,2147483647,2147483647");
+}
+
 TEST_F(WindowControl, SendTypesIntoTheActivatedWindow) {
     in.KeyDelay = 0;
     Run({"WINDOW SEND, Target, a@SHIFT(b)C", "%A = @OK()"});
