@@ -250,6 +250,46 @@ TEST_F(WindowControl, SendTypesIntoTheActivatedWindow) {
     EXPECT_EQ(Joined(ports.desktop.keys), "+65; -65; +16; +66; -66; -16; +16; +67; -67; -16");
 }
 
+// Whatever the text presses, every key is up again when SEND returns: modifiers the text
+// never releases are released last, in the reverse order of their presses.
+TEST_F(WindowControl, SendLeavesNoKeyDown) {
+    in.KeyDelay = 0;
+    struct Case {
+        std::string text;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"\xFC\xFA\xFE"
+         "a",
+         "+17; +16; +18; +65; -65; -18; -16; -17"},
+        {"\xFA"
+         "a\xFB",
+         "+16; +65; -65; -16"},
+        {"\xFE\xFE"
+         "a",
+         "+18; +18; +65; -65; -18"},
+        {"\xFA\xFC\xFB", "+16; +17; -16; -17"},
+        {"\xFB", "-16"},
+        {"@", "+17; +18; +81; -81; -18; -17"},
+    };
+    for (const Case& c : cases) {
+        ports.desktop.keys.clear();
+        EXPECT_TRUE(SendKeys(in, "Target", c.text)) << c.text;
+        EXPECT_EQ(Joined(ports.desktop.keys), c.keys) << c.text;
+    }
+}
+
+// A send cut short by a failing key event still releases what it had pressed.
+TEST_F(WindowControl, SendCutShortReleasesItsKeys) {
+    in.KeyDelay = 0;
+    ports.desktop.failingKey = 2;  // the press of A
+    EXPECT_THROW(SendKeys(in, "Target",
+                          "\xFC\xFA"
+                          "ab"),
+                 testing::KeyEventFailed);
+    EXPECT_EQ(Joined(ports.desktop.keys), "+17; +16; -65; -16; -17");
+}
+
 TEST(Keystrokes, TextToKeyEvents) {
     testing::FakeDesktop layout;
     struct Case {
