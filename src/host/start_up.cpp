@@ -173,7 +173,7 @@ int RunScript(Ports& ports, const StartupRules& rules) {
     in.InitRunState(commandLine, mode);
     if (loaded) {
         in.Trace.Start(ports.system.EnvironmentVariable("CORVANE_TRACE").value_or(""), ports.ui,
-                       in.ScriptPath);
+                       ports.files, in.ScriptPath);
         if (ports.system.EnvironmentVariable("CORVANE_SCAN_CHECK") == "1") in.CheckScans();
         in.StartScript();
     } else {

@@ -1,9 +1,7 @@
 #include "interp/run_trace.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "interp/run_errors.h"
+#include "platform/files.h"
 #include "platform/user_interface.h"
 
 namespace corvane {
@@ -12,14 +10,16 @@ RunTrace::~RunTrace() {
     if (file_ != nullptr) std::fclose(file_);
 }
 
-void RunTrace::Start(std::string_view setting, UserInterface& ui, std::string_view programPath) {
+void RunTrace::Start(std::string_view setting, UserInterface& ui, Files& files,
+                     std::string_view programPath) {
     if (setting.empty() || setting == "0") return;
     if (setting != "1") {
         const std::string path(setting);
-        file_ = std::fopen(path.c_str(), "ab");
+        std::string problem;
+        file_ = files.OpenRegularForAppending(path, problem);
         if (file_ == nullptr) {
-            ui.ReportDiagnostic("cannot open the trace file " + Quoted(path) + ": " +
-                                std::strerror(errno) + "; the run is not traced");
+            ui.ReportDiagnostic("cannot open the trace file " + Quoted(path) + ": " + problem +
+                                "; the run is not traced");
             return;
         }
     }

@@ -8,6 +8,7 @@
 
 namespace corvane {
 
+class Files;
 class UserInterface;
 
 class RunTrace {
@@ -19,9 +20,11 @@ public:
 
     // Starts the trace that a CORVANE_TRACE setting asks for: none when it is empty or "0",
     // the runtime's standard error for "1"; any other text names a file that the trace is
-    // appended to, opened once here. A file that cannot be opened is reported through ui
-    // and leaves the trace off.
-    void Start(std::string_view setting, UserInterface& ui, std::string_view programPath);
+    // appended to, opened once here through files: a regular file only, created when missing. A
+    // file that cannot be opened, or anything that is not a regular file (a FIFO, a device, a
+    // directory), is reported through ui and leaves the trace off.
+    void Start(std::string_view setting, UserInterface& ui, Files& files,
+               std::string_view programPath);
     bool On() const { return ui_ != nullptr; }
 
     // Out of line and cold: a command that traces keeps no trace code on its path without one.

@@ -1,5 +1,6 @@
 #pragma once
 // Files as the core needs them.
+#include <cstdio>
 #include <istream>
 #include <memory>
 #include <string>
@@ -17,6 +18,10 @@ public:
     // The regular file a name refers to, open for reading; null when it cannot be opened or
     // is not a regular file (a FIFO, a device, a directory), found out without waiting.
     virtual std::unique_ptr<std::istream> OpenRegularFile(const std::string& name) = 0;
+    // The regular file a name refers to, open for appending and created when missing; null,
+    // with the reason in problem, when it cannot be opened or is anything else (a FIFO, a
+    // device, a directory, a file of the kernel's settings), found out without waiting.
+    virtual std::FILE* OpenRegularForAppending(const std::string& name, std::string& problem) = 0;
 };
 
 }  // namespace corvane

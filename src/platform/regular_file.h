@@ -2,6 +2,7 @@
 // Opening a file that is to be read without trusting what its name refers to: a FIFO, a
 // device, a socket or a directory is refused at once, so that nothing waits for a writer
 // that never comes or reads without end. Used by the ports and by the packaging tool.
+#include <cstdio>
 #include <istream>
 #include <memory>
 #include <string>
@@ -11,5 +12,12 @@ namespace corvane {
 // The regular file that name refers to (links followed), open for reading from its start;
 // null when it cannot be opened or is not a regular file.
 std::unique_ptr<std::istream> OpenRegularFile(const std::string& name);
+
+// The regular file that name refers to (links followed), open for appending and created
+// when missing; null, with the reason in problem, for anything else. A FIFO, a device, a
+// pipe, a socket or a directory is refused without being opened for writing or waited
+// for, and so is a file of the kernel's own file systems (/proc, /sys and the like): they
+// look like regular files, but what is written to them changes the system's settings.
+std::FILE* OpenRegularForAppending(const std::string& name, std::string& problem);
 
 }  // namespace corvane

@@ -1,5 +1,6 @@
 #include "system/keystrokes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -28,6 +29,42 @@ std::array<int, 3> ModifiersOf(int shiftState, int& count) {
     if ((shiftState & kAltBit) != 0) keys[static_cast<std::size_t>(count++)] = kVirtualKeyAlt;
     return keys;
 }
+
+// The keys one SEND holds down. However the send ends (after its last byte, with a text
+// that presses a modifier and never releases it, or cut short by an error on the way), the
+// keys still down are released in the reverse order of their presses: a key left held on
+// the desktop would modify every key the user types afterwards.
+class HeldKeys {
+public:
+    explicit HeldKeys(Desktop& desktop) : desktop_(desktop) {}
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+    ~HeldKeys() {
+        for (auto key = down_.rbegin(); key != down_.rend(); ++key) {
+            // A release that fails leaves the others to be released all the same.
+            try {
+                desktop_.SendKey(*key, true);
+            } catch (...) {
+            }
+        }
+    }
+
+    // A key counts as down from before its press is sent until its release has been sent.
+    void Send(const KeyEvent& event) {
+        const auto down = std::find(down_.begin(), down_.end(), event.virtualKey);
+        if (!event.release) {
+            if (down == down_.end()) down_.push_back(event.virtualKey);
+            desktop_.SendKey(event.virtualKey, false);
+            return;
+        }
+        desktop_.SendKey(event.virtualKey, true);
+        if (down != down_.end()) down_.erase(down);
+    }
+
+private:
+    Desktop& desktop_;
+    std::vector<int> down_;
+};
 
 }  // namespace
 
@@ -76,13 +113,14 @@ bool SendKeys(Interpreter& in, std::string_view windowName, std::string_view tex
     if (!ActivateWindow(desktop, FindScriptWindow(in, windowName))) return false;
     KeystrokeTranslator translator(
         [&desktop](unsigned char c) { return desktop.ScanCharacter(c); });
+    HeldKeys held(desktop);
     std::vector<KeyEvent> events;
     for (const char c : text) {
         PauseProcessingMessages(in, in.KeyDelay);
         events.clear();
         translator.Translate(static_cast<unsigned char>(c), events);
         for (const KeyEvent& event : events)
-            desktop.SendKey(event.virtualKey, event.release);
+            held.Send(event);
     }
     return true;
 }

@@ -39,7 +39,8 @@ private:
 void PauseProcessingMessages(Interpreter& in, int milliseconds);
 
 // Activates the named window and types the text into it, waiting KeyDelay milliseconds
-// before each byte; false when there is no such window.
+// before each byte; false when there is no such window. Every key it pressed is up again
+// when it returns or throws, whether or not the text released it.
 bool SendKeys(Interpreter& in, std::string_view windowName, std::string_view text);
 
 }  // namespace corvane

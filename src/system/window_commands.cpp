@@ -1,7 +1,9 @@
 // WINDOW operation, window [, arguments]: showing, placing, closing and retitling other
 // programs' windows, typing into them and clicking inside them.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "base/conversions.h"
@@ -46,6 +48,12 @@ void Close(Desktop& desktop, WindowId window) {
     desktop.Close(window);
 }
 
+// A sum of coordinates, held within the 32-bit range instead of wrapping round.
+std::int32_t SaturatedSum(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        a + b, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
 // A POSITION value: 0 when missing or empty, -1 when not a number.
 std::int32_t PlacementValue(const std::string& text) {
     if (text.empty()) return 0;
@@ -68,12 +76,14 @@ void Position(Interpreter& in, const std::string& name, std::string_view word) {
     if (!in.NumberValid) return;
     const auto [top, left, width, height] = values;
     ScreenRect rect = desktop.Rectangle(window);
-    const std::int32_t newWidth = width > 0 ? width : rect.right - rect.left;
-    const std::int32_t newHeight = height > 0 ? height : rect.bottom - rect.top;
+    const std::int32_t newWidth =
+        width > 0 ? width : SaturatedSum(rect.right, -std::int64_t{rect.left});
+    const std::int32_t newHeight =
+        height > 0 ? height : SaturatedSum(rect.bottom, -std::int64_t{rect.top});
     if (top >= 0) rect.top = top;
     if (left >= 0) rect.left = left;
-    rect.right = rect.left + newWidth;
-    rect.bottom = rect.top + newHeight;
+    rect.right = SaturatedSum(rect.left, newWidth);
+    rect.bottom = SaturatedSum(rect.top, newHeight);
     desktop.Place(window, rect);
 }
 
@@ -100,6 +110,13 @@ std::int32_t AbsoluteCoordinate(std::int32_t pixel, std::int32_t screenSize) {
     return static_cast<std::int32_t>((scaled + screenSize - 1) / screenSize);
 }
 
+// The screen pixel at an offset from a window's edge; a point off the screen is taken to
+// the nearest pixel of its edge, where the mouse would stop.
+std::int32_t ScreenPixel(std::int32_t edge, std::int32_t offset, std::int32_t screenSize) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{edge} + offset, 0, screenSize - 1));
+}
+
 // Moves the mouse to the point, counted from the window's outer top-left corner, and
 // presses and releases the button there.
 void ClickAt(Interpreter& in, WindowId window, ScreenPoint point, PointerButton button) {
@@ -107,8 +124,8 @@ void ClickAt(Interpreter& in, WindowId window, ScreenPoint point, PointerButton 
     const ScreenRect rect = desktop.Rectangle(window);
     const ScreenPoint screen = desktop.ScreenSize();
     if (screen.x <= 0 || screen.y <= 0) return;
-    desktop.MoveMouse({AbsoluteCoordinate(rect.left + point.x, screen.x),
-                       AbsoluteCoordinate(rect.top + point.y, screen.y)});
+    desktop.MoveMouse({AbsoluteCoordinate(ScreenPixel(rect.left, point.x, screen.x), screen.x),
+                       AbsoluteCoordinate(ScreenPixel(rect.top, point.y, screen.y), screen.y)});
     PauseProcessingMessages(in, kMoveToClickMilliseconds);
     desktop.SendMouseButton(button, false);
     PauseProcessingMessages(in, kButtonHeldMilliseconds);

@@ -4,7 +4,7 @@
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
 "---- stdout windows", "---- stdout gui", "---- stdout qt", "---- stderr", "---- exit", "---- program",
 "---- invoke", "---- platform", "---- script", "---- alone", "---- console only", "---- stdin open",
-"---- file NAME", "---- env"); docs/testing-scripts.md describes the format. Each case is
+"---- file NAME", "---- fifo NAME", "---- env"); docs/testing-scripts.md describes the format. Each case is
 packed with cvpack into a fresh temporary directory, run there, and its standard output,
 standard error and exit status are compared with the expectation.
 
@@ -44,6 +44,7 @@ ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", 
 MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "stdout gui", "stdout qt",
                        "env"}
 FILE_SECTION = "file "  # "---- file NAME": a file made in the case's directory
+FIFO_SECTION = "fifo "  # "---- fifo NAME": a FIFO made there, which nothing reads
 # The last-write time of those files, local time, so that dates in transcripts never change.
 FILE_TIME = (2020, 1, 2, 13, 14, 16, 0, 0, -1)
 # The lines of the transcript that a box or the dialog writes, and the scripted user's actions.
@@ -77,6 +78,7 @@ class Case:
     console_only: bool = False  # about the console runtime itself: the parity runs skip it
     stdin_open: str = ""  # "pipe" or "terminal": standard input stays open, on the real clock
     files: list = field(default_factory=list)  # (relative path, contents) made before the run
+    fifos: list = field(default_factory=list)  # relative paths of FIFOs made before the run
     env: dict = field(default_factory=dict)  # environment variables the run gets besides
 
 
@@ -172,6 +174,10 @@ def apply_section(case, name, body):
     elif name.startswith(FILE_SECTION):
         case.files.append((case_file_path(name[len(FILE_SECTION):].strip()),
                            b"".join(line + b"\n" for line in body)))
+    elif name.startswith(FIFO_SECTION):
+        if any(line.strip() for line in body):
+            raise CaseError(f"section '{name}' takes no lines")
+        case.fifos.append(case_file_path(name[len(FIFO_SECTION):].strip()))
     elif name in MULTI_LINE_SECTIONS:
         if name == "stdin":
             case.stdin = b"".join(line + b"\n" for line in body)
@@ -375,6 +381,8 @@ def run_case(case, cvpack, target, lane):
                 (work_dir / name).write_bytes(contents)
                 moment = time.mktime(FILE_TIME)
                 os.utime(work_dir / name, (moment, moment))
+            for name in case.fifos:
+                os.mkfifo(work_dir / name)
             if case.script or case.invoke == "compiled":
                 pack(cvpack, target, case.script, program_path, work_dir, environment)
             args = [substitute(arg, placeholders) for arg in shlex.split(case.args)]

@@ -19,12 +19,18 @@ struct FakeWindow {
     int showState = 1;
 };
 
+// What a failing key event throws.
+struct KeyEventFailed {};
+
 class FakeDesktop : public Desktop {
 public:
     std::map<WindowId, FakeWindow> windows;  // in the order of their ids
     WindowId foreground = kNoWindow;
     std::vector<std::string> log;
     std::vector<std::string> keys;  // "+16" for a press of virtual key 16, "-16" for its release
+    // The number of key events after which the next one fails (once), as when the display
+    // goes away; none when negative.
+    int failingKey = -1;
 
     WindowId FindByTitle(const std::string& title) override {
         for (const auto& [id, w] : windows) {
@@ -92,6 +98,10 @@ public:
         return std::nullopt;
     }
     void SendKey(int virtualKey, bool release) override {
+        if (static_cast<int>(keys.size()) == failingKey) {
+            failingKey = -1;
+            throw KeyEventFailed{};
+        }
         keys.push_back((release ? "-" : "+") + std::to_string(virtualKey));
     }
     void MoveMouse(ScreenPoint p) override {

@@ -19,6 +19,7 @@
 #include "platform/posix/posix_registry.h"
 #include "platform/posix/posix_system_information.h"
 #include "platform/processes.h"
+#include "platform/regular_file.h"
 #include "platform/session.h"
 #include "platform/sound.h"
 #include "platform/user_interface.h"
@@ -69,6 +70,9 @@ public:
     std::function<std::unique_ptr<std::istream>(const std::string&)> openFile;
     std::unique_ptr<std::istream> OpenRegularFile(const std::string& name) override {
         return openFile ? openFile(name) : nullptr;
+    }
+    std::FILE* OpenRegularForAppending(const std::string& name, std::string& problem) override {
+        return corvane::OpenRegularForAppending(name, problem);
     }
 
     PosixFileSystem fileSystem;

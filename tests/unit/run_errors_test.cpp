@@ -1,6 +1,7 @@
 // The run-time error numbers and their names, the reference page that lists them, the texts
 // of the error reports and the run's trace.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,7 +76,7 @@ TEST_F(TraceFile, EachRunAppendsToTheFile) {
     const std::string path = (directory_ / "trace.txt").string();
     for (const char* program : {"first", "second"}) {
         RunTrace trace;
-        trace.Start(path, ports, program);
+        trace.Start(path, ports, ports, program);
         ASSERT_TRUE(trace.On());
         trace.Line(1, "INFO\tx");
         trace.Gosub(4, 1);
@@ -88,9 +89,9 @@ TEST_F(TraceFile, EachRunAppendsToTheFile) {
 
 TEST_F(TraceFile, SettingsThatTraceNothingOrStandardError) {
     RunTrace off, zero, standardError;
-    off.Start("", ports, "p");
-    zero.Start("0", ports, "p");
-    standardError.Start("1", ports, "p");
+    off.Start("", ports, ports, "p");
+    zero.Start("0", ports, ports, "p");
+    standardError.Start("1", ports, ports, "p");
     EXPECT_FALSE(off.On());
     EXPECT_FALSE(zero.On());
     ASSERT_TRUE(standardError.On());
@@ -104,11 +105,27 @@ TEST_F(TraceFile, SettingsThatTraceNothingOrStandardError) {
 
 TEST_F(TraceFile, AFileThatCannotBeOpenedIsReportedAndTracesNothing) {
     RunTrace trace;
-    trace.Start(directory_.string(), ports, "p");  // a directory
+    trace.Start((directory_ / "missing" / "trace.txt").string(), ports, ports, "p");
     EXPECT_FALSE(trace.On());
     ASSERT_EQ(ports.diagnostics.size(), 1u);
     EXPECT_EQ(ports.diagnostics[0].rfind("cannot open the trace file \"", 0), 0u)
         << ports.diagnostics[0];
+}
+
+// What is not a regular file is refused at once: a FIFO without a reader is not waited
+// for, and a file of the kernel's settings is never written to.
+TEST_F(TraceFile, OnlyARegularFileTakesTheTrace) {
+    const std::string fifo = (directory_ / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {fifo, directory_.string(), std::string("/proc/self/status")}) {
+        ports.diagnostics.clear();
+        RunTrace trace;
+        trace.Start(name, ports, ports, "p");
+        EXPECT_FALSE(trace.On()) << name;
+        ASSERT_EQ(ports.diagnostics.size(), 1u) << name;
+        EXPECT_EQ(ports.diagnostics[0], "cannot open the trace file " + Quoted(name) +
+                                            ": not a regular file; the run is not traced");
+    }
 }
 
 }  // namespace

@@ -212,12 +212,82 @@ TEST_F(WindowControl, PositionRules) {
     EXPECT_EQ(*in.VariableSlot('A'), "");
 }
 
+// A point far outside the window clicks at the nearest screen edge: the sum with the window's
+// corner never overflows, and the mouse never goes off the screen.
+TEST_F(WindowControl, ClickPointsClampedToTheScreen) {
+    struct Case {
+        const char* point;
+        const char* mouse;
+    };
+    const Case cases[] = {
+        {"2147483647, 2147483647", "mouse 65472,65451"},
+        {"-2147483647, -2147483647", "mouse 0,0"},
+        {"2147483647, 6", "mouse 65472,4779"},
+        {"-150, 6", "mouse 0,4779"},
+    };
+    for (const Case& c : cases) {
+        for (const char* word : {"CLICK", "RCLICK"}) {
+            ports.desktop.log.clear();
+            Run({std::string("WINDOW ") + word + ", Target, " + c.point});
+            ASSERT_GE(ports.desktop.log.size(), 2U) << word << " " << c.point;
+            EXPECT_EQ(ports.desktop.log[1], c.mouse) << word << " " << c.point;
+        }
+    }
+}
+
+// Sizes that reach past the largest coordinate end there instead of wrapping round.
+TEST_F(WindowControl, PositionSizesSaturate) {
+    ports.desktop.windows[7].rect = {100, 50, 500, 350};
+    Run({"WINDOW POSITION, Target, 2147483647, 2147483647, 2147483647, 2147483647"});
+    EXPECT_EQ(Joined(ports.desktop.log), "place 7 2147483647,2147483647,2147483647,2147483647");
+}
+
 TEST_F(WindowControl, SendTypesIntoTheActivatedWindow) {
     in.KeyDelay = 0;
     Run({"WINDOW SEND, Target, a@SHIFT(b)C", "%A = @OK()"});
     EXPECT_EQ(*in.VariableSlot('A'), "1");
     EXPECT_EQ(Joined(ports.desktop.log), "foreground 7");
     EXPECT_EQ(Joined(ports.desktop.keys), "+65; -65; +16; +66; -66; -16; +16; +67; -67; -16");
+}
+
+// Whatever the text presses, every key is up again when SEND returns: modifiers the text
+// never releases are released last, in the reverse order of their presses.
+TEST_F(WindowControl, SendLeavesNoKeyDown) {
+    in.KeyDelay = 0;
+    struct Case {
+        std::string text;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"\xFC\xFA\xFE"
+         "a",
+         "+17; +16; +18; +65; -65; -18; -16; -17"},
+        {"\xFA"
+         "a\xFB",
+         "+16; +65; -65; -16"},
+        {"\xFE\xFE"
+         "a",
+         "+18; +18; +65; -65; -18"},
+        {"\xFA\xFC\xFB", "+16; +17; -16; -17"},
+        {"\xFB", "-16"},
+        {"@", "+17; +18; +81; -81; -18; -17"},
+    };
+    for (const Case& c : cases) {
+        ports.desktop.keys.clear();
+        EXPECT_TRUE(SendKeys(in, "Target", c.text)) << c.text;
+        EXPECT_EQ(Joined(ports.desktop.keys), c.keys) << c.text;
+    }
+}
+
+// A send cut short by a failing key event still releases what it had pressed.
+TEST_F(WindowControl, SendCutShortReleasesItsKeys) {
+    in.KeyDelay = 0;
+    ports.desktop.failingKey = 2;  // the press of A
+    EXPECT_THROW(SendKeys(in, "Target",
+                          "\xFC\xFA"
+                          "ab"),
+                 testing::KeyEventFailed);
+    EXPECT_EQ(Joined(ports.desktop.keys), "+17; +16; -65; -16; -17");
 }
 
 TEST(Keystrokes, TextToKeyEvents) {

@@ -21,4 +21,8 @@ std::unique_ptr<std::istream> PosixFiles::OpenRegularFile(const std::string& nam
     return corvane::OpenRegularFile(name);
 }
 
+std::FILE* PosixFiles::OpenRegularForAppending(const std::string& name, std::string& problem) {
+    return corvane::OpenRegularForAppending(name, problem);
+}
+
 }  // namespace corvane

@@ -5,20 +5,22 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QUrl>
 
-#include "platform/qt/qt_text.h"
+#include "platform/posix/file_uri.h"
 
 namespace corvane {
 namespace {
 
-// The local files among dropped addresses (text/uri-list); other addresses are left out.
+constexpr const char* kUriList = "text/uri-list";
+
+// The local files among dropped addresses, read from the list's own bytes (not through
+// QUrl, whose text would turn a name that is not UTF-8 into another); other addresses are
+// left out.
 std::vector<std::string> DroppedFiles(const QMimeData& data) {
-    std::vector<std::string> files;
-    for (const QUrl& url : data.urls()) {
-        if (url.isLocalFile()) files.push_back(ToScript(url.toLocalFile()));
-    }
-    return files;
+    if (!data.hasFormat(kUriList)) return {};
+    const QByteArray list = data.data(kUriList);
+    return LocalFilesOfUriList(
+        std::string_view(list.constData(), static_cast<std::size_t>(list.size())));
 }
 
 }  // namespace
@@ -50,8 +52,7 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void DialogWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls() && !DroppedFiles(*event->mimeData()).empty())
-        event->acceptProposedAction();
+    if (!DroppedFiles(*event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void DialogWindow::dropEvent(QDropEvent* event) {

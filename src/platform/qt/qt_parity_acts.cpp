@@ -13,9 +13,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QSystemTrayIcon>
-#include <QUrl>
 #include <cstdlib>
 
+#include "platform/posix/file_uri.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_parity_dialog.h"
 #include "platform/qt/qt_text.h"
@@ -156,10 +156,8 @@ void QtParityDialog::UserClose() {
 // window's face and dropped there.
 void QtParityDialog::UserDrop(const std::vector<std::string>& files) {
     QMimeData data;
-    QList<QUrl> urls;
-    for (const std::string& file : files)
-        urls.push_back(QUrl::fromLocalFile(FromScript(file)));
-    data.setUrls(urls);
+    const std::string list = UriListOfFiles(files);
+    data.setData("text/uri-list", QByteArray(list.data(), static_cast<qsizetype>(list.size())));
     QWidget& window = *Window();
     const QPoint at = FacePoint();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

@@ -25,4 +25,8 @@ std::unique_ptr<std::istream> Win32Files::OpenRegularFile(const std::string& nam
     return corvane::OpenRegularFile(name);
 }
 
+std::FILE* Win32Files::OpenRegularForAppending(const std::string& name, std::string& problem) {
+    return corvane::OpenRegularForAppending(name, problem);
+}
+
 }  // namespace corvane

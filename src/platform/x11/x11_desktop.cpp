@@ -87,22 +87,30 @@ public:
         return !errorSeen;
     }
 
-    // The 32-bit items of a window property (longs, as Xlib hands them out).
+    // All the 32-bit items of a window property (longs, as Xlib hands them out), read in
+    // parts: a manager's client list can be longer than any one part.
     std::vector<unsigned long> Numbers(Window window, const char* name, Atom type) {
+        constexpr long kPart = 1024;  // items a read asks for
         std::vector<unsigned long> numbers;
-        Atom actual = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const bool read = Trapped([&] {
-            XGetWindowProperty(display, window, Named(name), 0, 1024, False, type, &actual, &format,
-                               &count, &after, &data);
-        });
-        if (read && data != nullptr && format == 32) {
-            const auto* items = reinterpret_cast<const unsigned long*>(data);
-            numbers.assign(items, items + count);
+        const Atom property = Named(name);
+        for (unsigned long after = 1; after > 0;) {
+            Atom actual = None;
+            int format = 0;
+            unsigned long count = 0;
+            unsigned char* data = nullptr;
+            const long offset = static_cast<long>(numbers.size());
+            const bool read = Trapped([&] {
+                XGetWindowProperty(display, window, property, offset, kPart, False, type, &actual,
+                                   &format, &count, &after, &data);
+            });
+            const bool items = read && data != nullptr && format == 32 && count > 0;
+            if (items) {
+                const auto* first = reinterpret_cast<const unsigned long*>(data);
+                numbers.insert(numbers.end(), first, first + count);
+            }
+            if (data != nullptr) XFree(data);
+            if (!items) break;
         }
-        if (data != nullptr) XFree(data);
         return numbers;
     }
 

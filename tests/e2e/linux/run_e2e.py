@@ -75,6 +75,35 @@ TARGET_LOG = ["down a", "char 97", "up a", "down b", "char 98", "up b", "down Sh
               "down F5", "up F5", "down Control_L", "down a", "up a",
               "up Control_L", "left {left1} {top1}", "right {left2} {top2}", "close"]
 
+# Modifiers pressed and never released by the text itself, into another program's window.
+HELD_SCRIPT = [
+    "RUN {cvtarget} HeldWindow {dir}target.log",
+    "%W =",
+    "REPEAT",
+    "  WAIT 1",
+    "  %W = @WINEXISTS(HeldWindow)",
+    "UNTIL %W",
+    "OPTION SKDELAY,0",
+    "WINDOW SEND,%W,@CHR(252)@CHR(250)@CHR(254)a",
+    "INFO sent [@OK()]",
+    "WINDOW CLOSE,%W",
+]
+
+HELD_LOG = ["down Control_L", "down Shift_L", "down Alt_L", "down a", "up a", "up Alt_L",
+            "up Shift_L", "up Control_L", "close"]
+
+# More client windows than one read of the manager's list holds: the last is found too.
+MANY_WINDOWS = 1100
+MANY_SCRIPT = [
+    f"RUN {{cvwindows}} {MANY_WINDOWS} {{dir}}ready",
+    "REPEAT",
+    "  WAIT 1",
+    "UNTIL @FILE({dir}ready)",
+    f"%W = @WINEXISTS(Window {MANY_WINDOWS})",
+    "INFO first [@NULL(@WINEXISTS(Window 1))] last [@WINTEXT(%W)] class [@WINCLASS(%W)]",
+    "WINDOW CLOSE,%W",
+]
+
 CASES = [
     dict(name="info", script=["INFO Hello@CR()World"],
          expect=[box("Corvane", "Hello\\rWorld"), "exit 0"]),
@@ -184,6 +213,11 @@ CASES = [
                  box("Corvane", "place [200|50|300|250] state [1]"),
                  box("Corvane", "closed []"), "exit 0"],
          log=("target.log", TARGET_LOG)),
+    dict(name="desktop_held_modifiers", script=HELD_SCRIPT,
+         expect=[box("Corvane", "sent [1]"), "exit 0"], log=("target.log", HELD_LOG)),
+    dict(name="desktop_many_windows", script=MANY_SCRIPT,
+         expect=[box("Corvane", f"first [] last [Window {MANY_WINDOWS}] class [CvWindows]"),
+                 "exit 0"]),
 ]
 
 
@@ -195,7 +229,8 @@ def run_case(case, tools, session, shots):
         runtime.chmod(0o755)
         program = work / "program"
         places = {"{program}": str(program), "{dir}": f"{work}/",
-                  "{cvtarget}": str(tools / "src" / "cvtarget")}
+                  "{cvtarget}": str(tools / "src" / "cvtarget"),
+                  "{cvwindows}": str(tools / "src" / "cvwindows")}
 
         def placed(text):
             for key, value in places.items():
@@ -237,10 +272,19 @@ def run_case(case, tools, session, shots):
             problems.append(f"EXITWIN log {logged}, expected {case.get('exitwin', [])}")
         if "log" in case:
             problems += log_problems(work / case["log"][0], case["log"][1])
+        problems += held_keys(tools, session)
         if shots:
             for picture in sorted(shot_dir.glob("*.png")):
                 shutil.copyfile(picture, Path(shots) / f"{case['name']}-{picture.stem}.png")
         return problems
+
+
+def held_keys(tools, session):
+    """Every key is up on the display once a program has ended: one it left held down would
+    change every key the user types."""
+    held = subprocess.run([tools / "src" / "cvheldkeys"], env=session.env, capture_output=True,
+                          text=True).stdout.split()
+    return [f"keys held down after the run: {' '.join(held)}"] if held else []
 
 
 def log_problems(path, expected):
