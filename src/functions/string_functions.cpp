@@ -170,7 +170,18 @@ void FunctionZero(Interpreter& in) {
 void FunctionEqual(Interpreter& in) {
     const std::string_view a = in.FuncArgView();
     const std::string_view b = in.FuncArgView();
-    SetYesNo(in, EqualsIgnoringCase(a, b));
+    SetYesNo(in, TestEqual(a, b) == 1);
+}
+
+int TestEqual(std::string_view a, std::string_view b) {
+    return EqualsIgnoringCase(a, b) ? 1 : 0;
+}
+
+int TestGreater(std::string_view a, std::string_view b) {
+    std::int32_t m = 0;
+    std::int32_t n = 0;
+    if (!ReadShortInteger(a, m) || !ReadShortInteger(b, n)) return kTestNeedsCall;
+    return m > n ? 1 : 0;
 }
 
 void FunctionGreater(Interpreter& in) {
@@ -180,10 +191,9 @@ void FunctionGreater(Interpreter& in) {
         in.Fail(RunErrorCode::EmptyFunctionArgument, "argument 2 is empty");
         return;
     }
-    std::int32_t m = 0;
-    std::int32_t n = 0;
-    if (ReadShortInteger(a, m) && ReadShortInteger(b, n)) {
-        SetYesNo(in, m > n);
+    const int integers = TestGreater(a, b);
+    if (integers != kTestNeedsCall) {
+        SetYesNo(in, integers == 1);
         return;
     }
     double x = 0;
