@@ -101,21 +101,30 @@ void UnaryFloat(Interpreter& in, std::optional<double> (*operation)(double)) {
     if (ReadNumbers(in, x, nullptr)) SetNumber(in, operation(x));
 }
 
-// Counts a counter up on its digits: the next value of an argument of one to nine digits
-// without a leading zero is made from its text, without reading and writing the number;
-// counting loops spend their time on this. False for any other text.
+// A counter that counts up on its digits: one to nine digits without a leading zero.
+bool IsCounter(std::string_view digits) {
+    return IsShortDigitText(digits) && (digits.front() != '0' || digits.size() == 1);
+}
+
+// Adds one to a counter's digits, without reading and writing the number.
+void CountUpDigits(std::string& counter) {
+    std::size_t pos = counter.size();
+    while (pos > 0 && counter[pos - 1] == '9')
+        counter[--pos] = '0';
+    if (pos == 0) {
+        counter.insert(counter.begin(), '1');
+    } else {
+        ++counter[pos - 1];
+    }
+}
+
+// Counts a counter up into the result: counting loops spend their time on this. False for
+// any other text.
 bool CountUp(std::string_view digits, std::string& result) {
-    if (!IsShortDigitText(digits) || (digits.front() == '0' && digits.size() > 1)) return false;
+    if (!IsCounter(digits)) return false;
     result.clear();
     result.append(digits);  // no overlap to look for: the result is no argument
-    std::size_t pos = result.size();
-    while (pos > 0 && result[pos - 1] == '9')
-        result[--pos] = '0';
-    if (pos == 0) {
-        result.insert(result.begin(), '1');
-    } else {
-        ++result[pos - 1];
-    }
+    CountUpDigits(result);
     return true;
 }
 
@@ -171,6 +180,13 @@ void FunctionSucc(Interpreter& in) {
     } else {
         FailNotANumber(in, number, "integer");
     }
+}
+
+bool CountUpInPlace(Interpreter& in, std::string& variable) {
+    if (!IsCounter(variable)) return false;
+    CountUpDigits(variable);
+    in.NumberValid = true;
+    return true;
 }
 
 void FunctionPred(Interpreter& in) {

@@ -25,9 +25,26 @@ void SkipArgument(Interpreter& in) {
     in.FuncArgView();
 }
 
+// Reads a text of at most nine digits after an optional minus sign, the numbers a counting
+// loop compares: its value is exact, the same as the float comparison would read.
+bool ReadShortInteger(std::string_view text, std::int32_t& value) {
+    constexpr std::size_t kSafeDigits = 9;
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::size_t first = negative ? 1 : 0;
+    if (text.size() == first || text.size() - first > kSafeDigits) return false;
+    std::int32_t magnitude = 0;
+    for (std::size_t i = first; i < text.size(); ++i) {
+        const auto digit = static_cast<unsigned>(text[i] - '0');
+        if (digit > 9) return false;
+        magnitude = magnitude * 10 + static_cast<std::int32_t>(digit);
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // Reads a number that goes into a float comparison; a value too large to store ends the
 // run as an unexpected error.
-FloatText ReadComparable(const std::string& text, double& value) {
+FloatText ReadComparable(std::string_view text, double& value) {
     const FloatText kind = ToFloat(text, value);
     if (kind == FloatText::OutOfRange) throw UnexpectedError("number too large to store");
     return kind;
@@ -153,14 +170,30 @@ void FunctionZero(Interpreter& in) {
 void FunctionEqual(Interpreter& in) {
     const std::string_view a = in.FuncArgView();
     const std::string_view b = in.FuncArgView();
-    SetYesNo(in, EqualsIgnoringCase(a, b));
+    SetYesNo(in, TestEqual(a, b) == 1);
+}
+
+int TestEqual(std::string_view a, std::string_view b) {
+    return EqualsIgnoringCase(a, b) ? 1 : 0;
+}
+
+int TestGreater(std::string_view a, std::string_view b) {
+    std::int32_t m = 0;
+    std::int32_t n = 0;
+    if (!ReadShortInteger(a, m) || !ReadShortInteger(b, n)) return kTestNeedsCall;
+    return m > n ? 1 : 0;
 }
 
 void FunctionGreater(Interpreter& in) {
-    const std::string a = in.FuncArg();
-    const std::string b = in.FuncArg();
+    const std::string_view a = in.FuncArgView();
+    const std::string_view b = in.FuncArgView();
     if (b.empty()) {
         in.Fail(RunErrorCode::EmptyFunctionArgument, "argument 2 is empty");
+        return;
+    }
+    const int integers = TestGreater(a, b);
+    if (integers != kTestNeedsCall) {
+        SetYesNo(in, integers == 1);
         return;
     }
     double x = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // Functions on texts, tests, and the keystroke codes.
 
+#include <string_view>
+
 namespace corvane {
 
 class Interpreter;
@@ -21,6 +23,9 @@ void FunctionNot(Interpreter& in);
 void FunctionZero(Interpreter& in);
 void FunctionEqual(Interpreter& in);
 void FunctionGreater(Interpreter& in);
+// EQUAL and GREATER of two texts for a condition that is nothing else.
+int TestEqual(std::string_view a, std::string_view b);
+int TestGreater(std::string_view a, std::string_view b);
 void FunctionOk(Interpreter& in);
 
 void FunctionShift(Interpreter& in);

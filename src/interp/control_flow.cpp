@@ -11,7 +11,12 @@ namespace corvane {
 namespace {
 
 bool ConditionHolds(Interpreter& in) {
-    return !TrimControls(in.NextArgView()).empty();
+    const int test = in.TestOnTemplate();
+    if (test != kTestNeedsCall && !in.CheckingScans()) return test == 1;
+    const bool holds = !TrimControls(in.NextArgView()).empty();
+    if (test != kTestNeedsCall)
+        in.CompareShortcut("the test of the condition", holds == (test == 1));
+    return holds;
 }
 
 // A condition whose expansion failed moves nothing, so the error is reported at its own line.

@@ -322,6 +322,16 @@ private:
     std::string& RunTemplateCall(CallPiece& call);
     bool AppendsInPlace(const std::string* variable);
     bool TakesOverItself(const std::string* variable);
+    bool RunsInPlace(const LineTemplate& line, std::string& variable);
+
+public:
+    // The condition of the line being run when it is a test of two plain arguments that
+    // answers for the call: 1 or 0, or kTestNeedsCall to read it the usual way.
+    int TestOnTemplate();
+    bool CheckingScans() const { return check_ != nullptr; }
+    void CompareShortcut(std::string_view what, bool same);
+
+private:
     void AppendInPlace(std::string& variable);
     // What both scans share.
     const std::string& VariableOfSlot(std::uint8_t slot) const {
@@ -334,6 +344,8 @@ private:
     std::string_view CheckedRead(ReadKind kind);
     // Out of line, so that RunCommand's dispatch of a command saves no registers.
     [[gnu::noinline]] void RunAssignment(LineDispatch& line);
+    void AssignLineValue(LineDispatch& line);
+    [[gnu::cold]] void CheckInPlace(LineDispatch& line);
     void AssignArgument(std::string& variable);
     static void SetVariable(std::string& variable, std::string_view value);
     int FindLabel(std::string_view name);

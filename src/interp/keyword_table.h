@@ -18,6 +18,15 @@ class Interpreter;
 // upper case (CommandExitwin, FunctionSysinfo); one that serves several keywords is named
 // after what it does (CommandNothing, FunctionNot).
 using KeywordHandler = void (*)(Interpreter&);
+// A function's way of working on a variable in place, for a line that gives a variable the
+// function of itself alone (`%N = @SUCC(%N)`): true when it did what the call would have
+// done, false to leave the line to the call.
+using InPlaceHandler = bool (*)(Interpreter&, std::string& variable);
+// A test of two texts that reads nothing else and changes nothing, for a condition that is
+// the test of two plain arguments (`UNTIL @EQUAL(%N,100)`): 1 or 0 for its answer, or
+// kTestNeedsCall to leave it to the call.
+inline constexpr int kTestNeedsCall = -1;
+using TestHandler = int (*)(std::string_view first, std::string_view second);
 
 // A command or function that reads as many arguments as are written, or a number that
 // depends on what they say (an operation word, letters).
@@ -29,6 +38,8 @@ struct KeywordEntry {
     // How many arguments it reads at most; one written behind them is never read (a command
     // ignores it, a function leaves it in the line as text). For the checks of scripts.
     int arguments = kAnyArguments;
+    InPlaceHandler inPlace = nullptr;
+    TestHandler test = nullptr;
     // The 1-based start of the keyword in its packed string: where it first occurs there,
     // computed by its group when the program compiles.
     int position = 0;

@@ -66,6 +66,15 @@ struct LineTemplate {
     // is that variable alone and the rest of the line refers to it no more, so that the call
     // may take the variable's text over for its result: kNoSlot when not.
     std::uint8_t takeOverSlot = kNoSlot;
+    // The call of an assignment's value that is all of the value and whose one argument is
+    // the assigned variable alone (`%N = @SUCC(%N)`), so that the function may work on the
+    // variable in place: kNoCall when not.
+    static constexpr std::uint32_t kNoCall = UINT32_MAX;
+    std::uint32_t selfCall = kNoCall;
+    // The call that is a command's whole first argument when it has two arguments of one
+    // variable or one plain text each (`UNTIL @EQUAL(%N,100)`), so that a test may answer
+    // for the call: kNoCall when not.
+    std::uint32_t testCall = kNoCall;
 
     // The piece that begins at a character index of the line (its length: End).
     std::uint32_t TokenAt(std::uint32_t index) const;

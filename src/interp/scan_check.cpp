@@ -119,6 +119,15 @@ void ScanCheck::CompareTarget(std::string_view what, std::int32_t remembered, st
                   " was remembered, line " + std::to_string(found + 1) + " is found";
 }
 
+void Interpreter::CompareShortcut(std::string_view what, bool same) {
+    if (check_ != nullptr) check_->CompareShortcut(what, same);
+}
+
+void ScanCheck::CompareShortcut(std::string_view what, bool same) {
+    if (same || !difference_.empty()) return;
+    difference_ = std::string(what) + " differs from the line's usual run";
+}
+
 ScanCheck::Errors ScanCheck::CurrentErrors() const {
     return {in_.RunError, in_.failure_, in_.CurrentLine};
 }

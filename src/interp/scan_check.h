@@ -32,6 +32,8 @@ public:
     void Answered(Question question, bool answer);
     void Call(const KeywordEntry* function, std::string_view name);
     void CompareTarget(std::string_view what, std::int32_t remembered, std::int32_t found);
+    // A shortcut of the line's run must have left what the usual run left.
+    void CompareShortcut(std::string_view what, bool same);
 
 private:
     // What the reads depend on and change besides the line: the errors, and the line the

@@ -30,6 +30,40 @@ std::uint8_t TakeOverSlot(const LineTemplate& line) {
     return line.ReferencesAfter(open + 2, first.slot) ? kNoSlot : first.slot;
 }
 
+// The call of an assignment's value that is the whole value, with the variable of the slot as
+// its one argument, closed at once; LineTemplate::kNoCall when not.
+std::uint32_t SelfCall(const LineTemplate& line, std::uint8_t slot) {
+    const LineToken& value = line.tokens[line.valueToken];
+    if (value.kind != Kind::Call || slot == kNoSlot) return LineTemplate::kNoCall;
+    const std::uint32_t open = line.calls[value.link].open;
+    if (open == CallPiece::kNoParenthesis || open + 3 > line.end) return LineTemplate::kNoCall;
+    const LineToken& argument = line.tokens[open + 1];
+    const bool alone = argument.kind == Kind::Variable && argument.slot == slot &&
+                       line.tokens[open + 2].kind == Kind::Close &&
+                       line.tokens[open + 3].kind == Kind::End;
+    return alone ? value.link : LineTemplate::kNoCall;
+}
+
+// The call that is the whole argument starting at the piece from, behind blanks, with two
+// arguments of one piece each: LineTemplate::kNoCall when not.
+std::uint32_t TestCall(const LineTemplate& line, std::uint32_t from) {
+    const auto last = static_cast<std::uint32_t>(line.text.size()) - 1;
+    while (line.tokens[from].kind == Kind::Blank && line.tokens[from].start < last)
+        ++from;
+    const LineToken& call = line.tokens[from];
+    if (call.kind != Kind::Call) return LineTemplate::kNoCall;
+    const std::uint32_t open = line.calls[call.link].open;
+    if (open == CallPiece::kNoParenthesis || open + 5 > line.end) return LineTemplate::kNoCall;
+    const auto plain = [&line](std::uint32_t index) {
+        const Kind kind = line.tokens[index].kind;
+        return kind == Kind::Variable || kind == Kind::Text;
+    };
+    const bool shaped = plain(open + 1) && line.tokens[open + 2].kind == Kind::Comma &&
+                        plain(open + 3) && line.tokens[open + 4].kind == Kind::Close &&
+                        line.tokens[open + 5].kind == Kind::End;
+    return shaped ? call.link : LineTemplate::kNoCall;
+}
+
 }  // namespace
 
 void Interpreter::StartReading(std::int32_t index, int pos) {
@@ -69,7 +103,15 @@ void Interpreter::CompileScanLine() {
     if (dispatch.kind == LineDispatch::Kind::Assignment && value.kind == Kind::Variable &&
         value.slot != 0 && !line.ReferencesAfter(line.valueToken + 1, value.slot))
         line.appendSlot = value.slot;
-    if (dispatch.kind == LineDispatch::Kind::Assignment) line.takeOverSlot = TakeOverSlot(line);
+    if (dispatch.kind == LineDispatch::Kind::Assignment) {
+        line.takeOverSlot = TakeOverSlot(line);
+        const std::string* target = dispatch.variable;
+        const auto slot =
+            target == nullptr ? kNoSlot : static_cast<std::uint8_t>(target - Variables.data() + 1);
+        line.selfCall = SelfCall(line, slot);
+    } else if (dispatch.kind == LineDispatch::Kind::Command) {
+        line.testCall = TestCall(line, line.wordToken);
+    }
     template_ = &line;
     cursor_ = StartToken(line, dispatch, scanFrom_);
 }
@@ -241,6 +283,21 @@ std::string& Interpreter::RunTemplateCall(CallPiece& call) {
     arguments_.Release(mark);
     --callDepth_;
     return result;
+}
+
+int Interpreter::TestOnTemplate() {
+    const LineTemplate* line = scanLine_ == nullptr ? nullptr : scanLine_->scan.get();
+    if (line == nullptr || line->testCall == LineTemplate::kNoCall || !onTemplate_)
+        return kTestNeedsCall;
+    const CallPiece& call = line->calls[line->testCall];
+    if (!call.resolved || call.function == nullptr || call.function->test == nullptr)
+        return kTestNeedsCall;
+    const auto text = [this, line](const LineToken& piece) {
+        return piece.kind == Kind::Variable ? std::string_view(VariableOfSlot(piece.slot))
+                                            : line->Chars(piece.start, piece.size);
+    };
+    return call.function->test(text(line->tokens[call.open + 1]),
+                               text(line->tokens[call.open + 3]));
 }
 
 bool Interpreter::TakesOverItself(const std::string* variable) {

@@ -27,6 +27,17 @@ void Interpreter::RunAssignment(LineDispatch& line) {
         });
         return;
     }
+    if (line.scan != nullptr && line.scan->selfCall != LineTemplate::kNoCall) {
+        if (check_ != nullptr) [[unlikely]] {
+            CheckInPlace(line);
+            return;
+        }
+        if (RunsInPlace(*line.scan, *line.variable)) return;
+    }
+    AssignLineValue(line);
+}
+
+void Interpreter::AssignLineValue(LineDispatch& line) {
     StartRunningLine(line, line.valueStart);
     if (line.variable == nullptr) {
         NextArgView();
@@ -37,6 +48,28 @@ void Interpreter::RunAssignment(LineDispatch& line) {
         return;
     }
     AssignArgument(*line.variable);
+}
+
+// A line `%N = @F(%N)` whose function works on the variable in place, once the call has run
+// the usual way and found its function.
+bool Interpreter::RunsInPlace(const LineTemplate& line, std::string& variable) {
+    const CallPiece& call = line.calls[line.selfCall];
+    return call.resolved && call.function != nullptr && call.function->inPlace != nullptr &&
+           call.function->inPlace(*this, variable);
+}
+
+// Under the check of the templates, the work in place runs on a copy of the variable, then
+// the line runs the usual way and must leave the variable and OK as the work in place did.
+void Interpreter::CheckInPlace(LineDispatch& line) {
+    std::string variable = *line.variable;
+    const bool numberValid = NumberValid;
+    const bool inPlace = RunsInPlace(*line.scan, variable);
+    const bool validInPlace = NumberValid;
+    NumberValid = numberValid;
+    AssignLineValue(line);
+    if (inPlace)
+        CompareShortcut("the work in place",
+                        variable == *line.variable && validInPlace == NumberValid);
 }
 
 // Gives the variable the next argument: appended to the variable's own text when the

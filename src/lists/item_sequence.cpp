@@ -4,111 +4,188 @@
 
 namespace corvane {
 
+std::string& ItemSequence::Back() {
+    if (!tail_.empty()) return tail_.back();
+    Id node = root_;
+    while (nodes_[node].right != kNone)
+        node = nodes_[node].right;
+    return nodes_[node].texts.back();
+}
+
 void ItemSequence::PushBack(std::string text) {
     ForgetFinger();
-    if (chunks_.empty() || chunks_.back().size() >= kChunkLimit) {
-        ends_.push_back(static_cast<std::uint32_t>(Size()));
-        chunks_.emplace_back().reserve(kChunkLimit);
-    }
-    chunks_.back().push_back(std::move(text));
-    ++ends_.back();
+    if (tail_.size() >= kChunkLimit) MoveTailIntoTree();
+    tail_.push_back(std::move(text));
 }
 
 void ItemSequence::Insert(std::size_t index, std::string text) {
-    if (index == Size()) {
-        PushBack(std::move(text));
+    ForgetFinger();
+    if (index >= TreeSize() && tail_.size() >= kChunkLimit) MoveTailIntoTree();
+    const std::size_t treeSize = TreeSize();
+    if (index >= treeSize) {
+        tail_.insert(tail_.begin() + static_cast<std::ptrdiff_t>(index - treeSize),
+                     std::move(text));
         return;
     }
-    Place place = Locate(index);
-    if (chunks_[place.chunk].size() >= kChunkLimit) {
-        Split(place.chunk);
-        place = Locate(index);
-    }
-    ForgetFinger();
-    std::vector<std::string>& chunk = chunks_[place.chunk];
-    chunk.insert(chunk.begin() + static_cast<std::ptrdiff_t>(place.offset), std::move(text));
-    MoveEnds(place.chunk, 1);
+    const Place full = Descend(index, 0);
+    if (nodes_[full.node].texts.size() >= kChunkLimit) SplitChunk(full);
+    const Place place = Descend(index, 1);
+    std::vector<std::string>& texts = nodes_[place.node].texts;
+    texts.insert(texts.begin() + static_cast<std::ptrdiff_t>(index - place.start), std::move(text));
 }
 
 void ItemSequence::Erase(std::size_t index) {
-    const Place place = Locate(index);
     ForgetFinger();
-    std::vector<std::string>& chunk = chunks_[place.chunk];
-    chunk.erase(chunk.begin() + static_cast<std::ptrdiff_t>(place.offset));
-    MoveEnds(place.chunk, -1);
-    if (chunk.empty()) {
-        RemoveChunk(place.chunk);
-    } else {
-        JoinSmall(place.chunk);
+    const std::size_t treeSize = TreeSize();
+    if (index >= treeSize) {
+        tail_.erase(tail_.begin() + static_cast<std::ptrdiff_t>(index - treeSize));
+        return;
     }
+    const Place last = Descend(index, 0);
+    if (nodes_[last.node].texts.size() == 1) {
+        RemoveChunk(last);
+        return;
+    }
+    const Place place = Descend(index, -1);
+    std::vector<std::string>& texts = nodes_[place.node].texts;
+    texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(index - place.start));
 }
 
 void ItemSequence::Clear() {
-    chunks_.clear();
-    ends_.clear();
-    lastChunk_ = 0;
+    nodes_.clear();
+    freeNodes_.clear();
+    root_ = kNone;
+    tail_.clear();
     ForgetFinger();
 }
 
-ItemSequence::Place ItemSequence::Locate(std::size_t index) {
-    const auto holds = [this, index](std::size_t chunk) {
-        return chunk < chunks_.size() && index >= ChunkStart(chunk) && index < ends_[chunk];
-    };
-    if (!holds(lastChunk_)) {
-        if (holds(lastChunk_ + 1)) {
-            ++lastChunk_;
+std::string& ItemSequence::AtSlow(std::size_t index) {
+    const std::size_t treeSize = TreeSize();
+    if (index >= treeSize) {
+        fingerStart_ = treeSize;
+        fingerSize_ = tail_.size();
+        fingerTexts_ = tail_.data();
+        return tail_[index - treeSize];
+    }
+    const Place place = Descend(index, 0);
+    Remember(place);
+    return nodes_[place.node].texts[index - place.start];
+}
+
+ItemSequence::Place ItemSequence::Descend(std::size_t index, std::int64_t delta) {
+    std::size_t before = 0;
+    Id node = root_;
+    for (;;) {
+        Node& current = nodes_[node];
+        current.count = static_cast<std::uint32_t>(current.count + delta);
+        const std::size_t start = before + Count(current.left);
+        if (index < start) {
+            node = current.left;
+        } else if (index < start + current.texts.size()) {
+            return {node, start};
         } else {
-            const auto end = std::upper_bound(ends_.begin(), ends_.end(), index);
-            lastChunk_ = static_cast<std::size_t>(end - ends_.begin());
+            before = start + current.texts.size();
+            node = current.right;
         }
     }
-    fingerStart_ = ChunkStart(lastChunk_);
-    fingerSize_ = chunks_[lastChunk_].size();
-    fingerTexts_ = chunks_[lastChunk_].data();
-    return {lastChunk_, index - fingerStart_};
 }
 
-void ItemSequence::MoveEnds(std::size_t chunk, std::ptrdiff_t delta) {
-    const auto step = static_cast<std::uint32_t>(delta);  // wraps: adding it subtracts
-    for (std::size_t k = chunk; k < ends_.size(); ++k)
-        ends_[k] += step;
+void ItemSequence::Remember(const Place& place) {
+    std::vector<std::string>& texts = nodes_[place.node].texts;
+    fingerStart_ = place.start;
+    fingerSize_ = texts.size();
+    fingerTexts_ = texts.data();
 }
 
-void ItemSequence::Split(std::size_t chunk) {
-    std::vector<std::string>& full = chunks_[chunk];
-    const std::size_t half = full.size() / 2;
-    const auto middle = full.begin() + static_cast<std::ptrdiff_t>(half);
+ItemSequence::Id ItemSequence::NewNode(std::vector<std::string> texts) {
+    Id id;
+    if (freeNodes_.empty()) {
+        id = static_cast<Id>(nodes_.size());
+        nodes_.emplace_back();
+    } else {
+        id = freeNodes_.back();
+        freeNodes_.pop_back();
+        nodes_[id] = Node{};
+    }
+    seed_ ^= seed_ << 13;  // xorshift: priorities need only be spread, not secret
+    seed_ ^= seed_ >> 17;
+    seed_ ^= seed_ << 5;
+    Node& node = nodes_[id];
+    node.count = static_cast<std::uint32_t>(texts.size());
+    node.texts = std::move(texts);
+    node.priority = seed_;
+    return id;
+}
+
+void ItemSequence::Recount(Id node) {
+    Node& current = nodes_[node];
+    current.count = static_cast<std::uint32_t>(Count(current.left) + current.texts.size() +
+                                               Count(current.right));
+}
+
+ItemSequence::Halves ItemSequence::Split(Id node, std::size_t size) {
+    if (node == kNone) return {kNone, kNone};
+    const std::size_t through = Count(nodes_[node].left) + nodes_[node].texts.size();
+    if (size >= through) {
+        const Halves right = Split(nodes_[node].right, size - through);
+        nodes_[node].right = right.before;
+        Recount(node);
+        return {node, right.after};
+    }
+    const Halves left = Split(nodes_[node].left, size);
+    nodes_[node].left = left.after;
+    Recount(node);
+    return {left.before, node};
+}
+
+ItemSequence::Id ItemSequence::Join(Id before, Id after) {
+    if (before == kNone) return after;
+    if (after == kNone) return before;
+    if (nodes_[before].priority >= nodes_[after].priority) {
+        const Id right = Join(nodes_[before].right, after);
+        nodes_[before].right = right;
+        Recount(before);
+        return before;
+    }
+    const Id left = Join(before, nodes_[after].left);
+    nodes_[after].left = left;
+    Recount(after);
+    return after;
+}
+
+ItemSequence::Id ItemSequence::TakeOut(const Place& place, Halves& rest) {
+    const Halves first = Split(root_, place.start);
+    const Halves second = Split(first.after, nodes_[place.node].texts.size());
+    rest = {first.before, second.after};
+    return second.before;
+}
+
+void ItemSequence::SplitChunk(const Place& place) {
+    Halves rest;
+    const Id chunk = TakeOut(place, rest);
+    std::vector<std::string>& full = nodes_[chunk].texts;
+    const auto middle = full.begin() + static_cast<std::ptrdiff_t>(full.size() / 2);
     std::vector<std::string> back(std::make_move_iterator(middle),
                                   std::make_move_iterator(full.end()));
     full.erase(middle, full.end());
-    ends_.insert(ends_.begin() + static_cast<std::ptrdiff_t>(chunk),
-                 static_cast<std::uint32_t>(ChunkStart(chunk) + half));
-    chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, std::move(back));
+    Recount(chunk);
+    const Id second = NewNode(std::move(back));
+    root_ = Join(Join(rest.before, chunk), Join(second, rest.after));
 }
 
-// Joins the chunk with its next or previous neighbour when the two hold at most half a
-// chunk together, so that removals do not leave many small chunks.
-void ItemSequence::JoinSmall(std::size_t chunk) {
-    const auto small = [this](std::size_t first) {
-        return first + 1 < chunks_.size() &&
-               chunks_[first].size() + chunks_[first + 1].size() <= kChunkLimit / 2;
-    };
-    std::size_t first = chunk;
-    if (!small(first)) {
-        if (chunk == 0 || !small(chunk - 1)) return;
-        first = chunk - 1;
-    }
-    std::vector<std::string>& into = chunks_[first];
-    std::vector<std::string>& from = chunks_[first + 1];
-    into.insert(into.end(), std::make_move_iterator(from.begin()),
-                std::make_move_iterator(from.end()));
-    ends_[first] = ends_[first + 1];
-    RemoveChunk(first + 1);
+void ItemSequence::RemoveChunk(const Place& place) {
+    Halves rest;
+    const Id chunk = TakeOut(place, rest);
+    nodes_[chunk].texts = {};
+    freeNodes_.push_back(chunk);
+    root_ = Join(rest.before, rest.after);
 }
 
-void ItemSequence::RemoveChunk(std::size_t chunk) {
-    chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk));
-    ends_.erase(ends_.begin() + static_cast<std::ptrdiff_t>(chunk));
+void ItemSequence::MoveTailIntoTree() {
+    const Id chunk = NewNode(std::move(tail_));
+    tail_ = {};
+    tail_.reserve(kChunkLimit);
+    root_ = Join(root_, chunk);
 }
 
 }  // namespace corvane

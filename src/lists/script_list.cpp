@@ -55,6 +55,10 @@ void ScriptList::Clear() {
 
 void ScriptList::MergePending() {
     if (pending_.empty()) return;
+    if (pending_.size() * kInsertInPlaceRatio <= items_.Size()) {
+        InsertPendingInPlace();
+        return;
+    }
     ItemSequence merged;
     auto next = pending_.begin();
     const TextLessIgnoringCase less;
@@ -68,6 +72,16 @@ void ScriptList::MergePending() {
         merged.PushBack(std::move(pending_.extract(next++).value()));
     items_ = std::move(merged);
     pending_.clear();
+}
+
+void ScriptList::InsertPendingInPlace() {
+    const TextLessIgnoringCase less;
+    while (!pending_.empty()) {
+        std::string text = std::move(pending_.extract(pending_.begin()).value());
+        const std::size_t place =
+            items_.FirstNotBelow([&](const std::string& item) { return less(item, text); });
+        items_.Insert(place, std::move(text));
+    }
 }
 
 }  // namespace corvane

@@ -27,9 +27,14 @@ public:
 
 private:
     // Sorted additions collect in pending_ (which drops duplicates itself) and are merged
-    // into items_ when an item is read by index, so that filling a sorted list costs
-    // n log n, not the n squared of inserting each item in place.
+    // into items_ when an item is read by index: a few of them into their places, many by
+    // one pass over the list, so that filling a sorted list costs n log n whether or not
+    // reads come between the additions.
     void MergePending();
+    void InsertPendingInPlace();
+    // Fewer pending items than the list's items by this factor go into their places one by
+    // one; each costs a descent and the move of part of one chunk.
+    static constexpr std::size_t kInsertInPlaceRatio = 64;
 
     bool sorted_;
     std::int32_t pointer_ = 0;

@@ -1,6 +1,6 @@
 // The chunked item sequence of the script lists against a plain vector doing the same
-// random operations: long runs at the front, the back and anywhere, so that chunks split,
-// shrink, join and vanish.
+// random operations: long runs at the front, the back and anywhere, so that chunks split and
+// vanish and the tail moves into the tree.
 #include "lists/item_sequence.h"
 
 #include <gtest/gtest.h>

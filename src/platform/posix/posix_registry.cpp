@@ -15,47 +15,6 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS vals (key INTEGER NOT NULL, name TEXT NOT NULL COLLATE NOCASE, "
     "type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY (key, name));";
 
-// One prepared statement, finalized when it goes out of scope.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        if (db != nullptr) sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool Ready() const { return statement_ != nullptr; }
-    Statement& Bind(int index, std::int64_t value) {
-        sqlite3_bind_int64(statement_, index, value);
-        return *this;
-    }
-    Statement& Bind(int index, std::string_view text) {
-        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
-                          SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& BindBlob(int index, std::string_view bytes) {
-        sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()),
-                          SQLITE_TRANSIENT);
-        return *this;
-    }
-    // Steps once: true while a row is there.
-    bool Row() { return Ready() && sqlite3_step(statement_) == SQLITE_ROW; }
-    bool Done() { return Ready() && sqlite3_step(statement_) == SQLITE_DONE; }
-    std::int64_t Integer(int column) { return sqlite3_column_int64(statement_, column); }
-    std::string Bytes(int column) {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
-        return data == nullptr
-                   ? std::string()
-                   : std::string(
-                         data, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
-    }
-
-private:
-    sqlite3_stmt* statement_ = nullptr;
-};
-
 // The parts of a key path between its backslashes; empty parts are skipped.
 std::vector<std::string_view> KeyParts(std::string_view key) {
     std::vector<std::string_view> parts;
@@ -72,11 +31,11 @@ std::vector<std::string_view> KeyParts(std::string_view key) {
 // A transaction that rolls back unless committed.
 class Transaction {
 public:
-    explicit Transaction(sqlite3* db) : db_(db) {
-        open_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    Transaction(StatementCache& statements, sqlite3* db) : statements_(statements), db_(db) {
+        open_ = Run("BEGIN IMMEDIATE");
     }
     ~Transaction() {
-        if (open_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (open_) Run("ROLLBACK");
     }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -84,10 +43,13 @@ public:
     bool Commit() {
         if (!open_) return false;
         open_ = false;
-        return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        return Run("COMMIT");
     }
 
 private:
+    bool Run(const char* sql) { return Statement(statements_, db_, sql).Done(); }
+
+    StatementCache& statements_;
     sqlite3* db_;
     bool open_ = false;
 };
@@ -97,6 +59,7 @@ private:
 PosixRegistry::PosixRegistry(std::string path) : path_(std::move(path)) {}
 
 PosixRegistry::~PosixRegistry() {
+    statements_.Clear();
     sqlite3_close(db_);
 }
 
@@ -128,7 +91,8 @@ std::optional<std::int64_t> PosixRegistry::FindKey(RegistryRoot root, const std:
     if (!Open(false)) return std::nullopt;
     std::int64_t id = 0;
     for (const std::string_view part : KeyParts(key)) {
-        Statement find(db_, "SELECT id FROM keys WHERE root = ? AND parent = ? AND name = ?");
+        Statement find(statements_, db_,
+                       "SELECT id FROM keys WHERE root = ? AND parent = ? AND name = ?");
         find.Bind(1, static_cast<std::int64_t>(root)).Bind(2, id).Bind(3, part);
         if (!find.Row()) return std::nullopt;
         id = find.Integer(0);
@@ -139,10 +103,12 @@ std::optional<std::int64_t> PosixRegistry::FindKey(RegistryRoot root, const std:
 std::optional<std::int64_t> PosixRegistry::MakeKey(RegistryRoot root, const std::string& key) {
     std::int64_t id = 0;
     for (const std::string_view part : KeyParts(key)) {
-        Statement insert(db_, "INSERT OR IGNORE INTO keys (root, parent, name) VALUES (?, ?, ?)");
+        Statement insert(statements_, db_,
+                         "INSERT OR IGNORE INTO keys (root, parent, name) VALUES (?, ?, ?)");
         insert.Bind(1, static_cast<std::int64_t>(root)).Bind(2, id).Bind(3, part);
         if (!insert.Done()) return std::nullopt;
-        Statement find(db_, "SELECT id FROM keys WHERE root = ? AND parent = ? AND name = ?");
+        Statement find(statements_, db_,
+                       "SELECT id FROM keys WHERE root = ? AND parent = ? AND name = ?");
         find.Bind(1, static_cast<std::int64_t>(root)).Bind(2, id).Bind(3, part);
         if (!find.Row()) return std::nullopt;
         id = find.Integer(0);
@@ -157,14 +123,14 @@ bool PosixRegistry::KeyExists(RegistryRoot root, const std::string& key) {
 // As on Windows NT, a key that still has subkeys is not deleted.
 bool PosixRegistry::DeleteKey(RegistryRoot root, const std::string& key) {
     if (!Open(false)) return false;
-    Transaction transaction(db_);
+    Transaction transaction(statements_, db_);
     const auto id = FindKey(root, key);
     if (!transaction.Open() || !id || *id == 0) return false;
-    Statement children(db_, "SELECT 1 FROM keys WHERE parent = ? LIMIT 1");
+    Statement children(statements_, db_, "SELECT 1 FROM keys WHERE parent = ? LIMIT 1");
     children.Bind(1, *id);
     if (children.Row()) return false;
-    Statement values(db_, "DELETE FROM vals WHERE key = ?");
-    Statement self(db_, "DELETE FROM keys WHERE id = ?");
+    Statement values(statements_, db_, "DELETE FROM vals WHERE key = ?");
+    Statement self(statements_, db_, "DELETE FROM keys WHERE id = ?");
     values.Bind(1, *id);
     self.Bind(1, *id);
     return values.Done() && self.Done() && transaction.Commit();
@@ -174,7 +140,7 @@ std::optional<std::uint32_t> PosixRegistry::ValueType(RegistryRoot root, const s
                                                       const std::string& name) {
     const auto id = FindKey(root, key);
     if (!id) return std::nullopt;
-    Statement find(db_, "SELECT type FROM vals WHERE key = ? AND name = ?");
+    Statement find(statements_, db_, "SELECT type FROM vals WHERE key = ? AND name = ?");
     find.Bind(1, *id).Bind(2, name);
     if (!find.Row()) return std::nullopt;
     return static_cast<std::uint32_t>(find.Integer(0));
@@ -185,7 +151,7 @@ std::optional<RegistryValue> PosixRegistry::ReadValue(RegistryRoot root, const s
                                                       std::size_t bufferSize) {
     const auto id = FindKey(root, key);
     if (!id) return std::nullopt;
-    Statement find(db_, "SELECT type, data FROM vals WHERE key = ? AND name = ?");
+    Statement find(statements_, db_, "SELECT type, data FROM vals WHERE key = ? AND name = ?");
     find.Bind(1, *id).Bind(2, name);
     if (!find.Row()) return std::nullopt;
     RegistryValue value{static_cast<std::uint32_t>(find.Integer(0)), find.Bytes(1)};
@@ -196,12 +162,12 @@ std::optional<RegistryValue> PosixRegistry::ReadValue(RegistryRoot root, const s
 bool PosixRegistry::WriteValue(RegistryRoot root, const std::string& key, const std::string& name,
                                const RegistryValue& value) {
     if (!Open(true)) return false;
-    Transaction transaction(db_);
+    Transaction transaction(statements_, db_);
     if (!transaction.Open()) return false;
     const auto id = MakeKey(root, key);
     if (!id) return false;
     Statement write(
-        db_,
+        statements_, db_,
         "INSERT INTO vals (key, name, type, data) VALUES (?, ?, ?, ?) "
         "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, data = excluded.data");
     write.Bind(1, *id).Bind(2, name).Bind(3, static_cast<std::int64_t>(value.type));
@@ -214,7 +180,8 @@ std::vector<std::string> PosixRegistry::SubkeyNames(RegistryRoot root, const std
     std::vector<std::string> names;
     const auto id = FindKey(root, key);
     if (!id) return names;
-    Statement list(db_, "SELECT name FROM keys WHERE root = ? AND parent = ? ORDER BY name");
+    Statement list(statements_, db_,
+                   "SELECT name FROM keys WHERE root = ? AND parent = ? ORDER BY name");
     list.Bind(1, static_cast<std::int64_t>(root)).Bind(2, *id);
     while (list.Row()) {
         std::string name = list.Bytes(0);
@@ -229,7 +196,7 @@ std::vector<std::string> PosixRegistry::ValueNames(RegistryRoot root, const std:
     std::vector<std::string> names;
     const auto id = FindKey(root, key);
     if (!id) return names;
-    Statement list(db_, "SELECT name FROM vals WHERE key = ? ORDER BY rowid");
+    Statement list(statements_, db_, "SELECT name FROM vals WHERE key = ? ORDER BY rowid");
     list.Bind(1, *id);
     while (list.Row()) {
         std::string name = list.Bytes(0);

@@ -1,9 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/posix/sqlite_statements.h"
 #include "platform/registry.h"
-
-struct sqlite3;
 
 namespace corvane {
 
@@ -42,6 +41,7 @@ private:
 
     std::string path_;  // empty: registry.db in the configuration directory
     sqlite3* db_ = nullptr;
+    StatementCache statements_;  // finalized before db_ is closed
 };
 
 }  // namespace corvane
