@@ -23,6 +23,15 @@ bool AppendInPage(const CodePageTable& page, char32_t character, std::string& ou
 // The character a letter and a combining mark compose to when the page can write it, or 0.
 char32_t ComposeInPage(const CodePageTable& page, char32_t base, char32_t mark);
 
+// The character a byte of the page stands for. A byte the page leaves undefined stands for
+// the control character of its own number, as the Windows conversions take it.
+char32_t CharacterOfByte(const CodePageTable& page, unsigned char byte);
+
+// Appends the bytes the page writes the character as, as the Windows conversions do: a
+// control character of 0x80 to 0x9F whose byte the page leaves undefined is that byte, and a
+// character the page cannot write is "?", one for each UTF-16 unit (two beyond U+FFFF).
+void AppendInPageOrQuestionMark(const CodePageTable& page, char32_t character, std::string& out);
+
 // Appends the text, in the page, as UTF-8; a byte the page leaves undefined becomes U+FFFD.
 void AppendPageTextAsUtf8(const CodePageTable& page, std::string_view text, std::string& out);
 
