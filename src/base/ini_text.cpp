@@ -122,11 +122,13 @@ Entry* FindEntry(Section& section, std::string_view key) {
 
 std::optional<std::string> FindIniValue(std::string_view file, std::string_view section,
                                         std::string_view key) {
-    std::vector<Section> sections = ParseSections(DecodeIniFile(file).text);
-    Section* found = FindSection(sections, section);
-    const Entry* entry = found != nullptr ? FindEntry(*found, key) : nullptr;
+    const DecodedIniFile decoded = DecodeIniFile(file);
+    std::vector<Section> sections = ParseSections(decoded.text);
+    Section* found = FindSection(sections, ToIniText(decoded.encoding, section));
+    const Entry* entry =
+        found != nullptr ? FindEntry(*found, ToIniText(decoded.encoding, key)) : nullptr;
     if (entry == nullptr || !entry->value) return std::nullopt;
-    return std::string(Unquoted(*entry->value));
+    return FromIniText(decoded.encoding, Unquoted(*entry->value));
 }
 
 std::string ReadIniValue(const std::optional<std::string>& file, std::string_view section,
@@ -145,18 +147,19 @@ std::string ReadIniValue(const std::optional<std::string>& file, std::string_vie
 std::string SetIniValue(std::string_view file, std::string_view section, std::string_view key,
                         std::string_view value) {
     const DecodedIniFile decoded = DecodeIniFile(file);
+    const auto inFile = [&](std::string_view text) { return ToIniText(decoded.encoding, text); };
     std::vector<Section> sections = ParseSections(decoded.text);
-    const std::string newValue = UpToNul(TrimStart(value));
-    Section* target = FindSection(sections, section);
+    const std::string newValue = UpToNul(TrimStart(inFile(value)));
+    Section* target = FindSection(sections, inFile(section));
     if (target == nullptr) {
-        sections.push_back({UpToNul(TrimStart(section)), true, {}});
+        sections.push_back({UpToNul(TrimStart(inFile(section))), true, {}});
         target = &sections.back();
     }
-    if (Entry* entry = FindEntry(*target, key)) {
+    if (Entry* entry = FindEntry(*target, inFile(key))) {
         if (entry->value == newValue) return std::string(file);
         entry->value = newValue;
     } else {
-        target->entries.push_back({UpToNul(TrimStart(key)), newValue});
+        target->entries.push_back({UpToNul(TrimStart(inFile(key))), newValue});
     }
     return EncodeIniFile(decoded.encoding, WriteSections(sections));
 }

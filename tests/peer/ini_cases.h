@@ -232,6 +232,22 @@ inline constexpr IniCase kIniCases[] = {
      "[A]\r\nk=v\r\nn=1\r\n[B]\r\n"sv},
     {"bytes the page leaves undefined stay", "[A]\r\nk=\xE9\x81\x8D\r\n"sv, IniAction::Write, "A"sv,
      "n"sv, "\x81\xE9"sv, "[A]\r\nk=\xE9\x81\x8D\r\nn=\x81\xE9\r\n"sv},
+    {"characters the page lacks stay in UTF-8",
+     "\xEF\xBB\xBF[A]\r\nk=\xE4\xB8\xAD \xF0\x9F\x98\x80\r\n"sv, IniAction::Write, "A"sv, "n"sv,
+     "1"sv, "\xEF\xBB\xBF[A]\r\nk=\xE4\xB8\xAD \xF0\x9F\x98\x80\r\nn=1\r\n"sv},
+    {"characters the page lacks stay in UTF-16",
+     "\xFF\xFE[\x00"
+     "A\x00]\x00\r\x00\n\x00k\x00=\x00-N=\xD8\x00\xDE\r\x00\n\x00"sv,
+     IniAction::Write, "A"sv, "n"sv, "1"sv,
+     "\xFF\xFE[\x00"
+     "A\x00]\x00\r\x00\n\x00k\x00=\x00-N=\xD8\x00\xDE\r\x00\n\x00n\x00=\x00"
+     "1\x00\r\x00\n\x00"sv},
+    {"broken UTF-8 is written as a replacement character", "\xEF\xBB\xBF[A]\r\nk=\xE9x\r\n"sv,
+     IniAction::Write, "A"sv, "n"sv, "1"sv, "\xEF\xBB\xBF[A]\r\nk=\xEF\xBF\xBDx\r\nn=1\r\n"sv},
+    {"a section the page lacks is no question mark", "\xEF\xBB\xBF[\xE4\xB8\xAD]\r\nk=1\r\n"sv,
+     IniAction::Read, "?"sv, "k"sv, "d"sv, "d"sv},
+    {"a key the page lacks is no question mark", "\xEF\xBB\xBF[A]\r\n\xE4\xB8\xAD=1\r\n"sv,
+     IniAction::Write, "A"sv, "?"sv, "2"sv, "\xEF\xBB\xBF[A]\r\n\xE4\xB8\xAD=1\r\n?=2\r\n"sv},
 };
 
 }  // namespace corvane::ini_peer
