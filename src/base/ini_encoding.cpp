@@ -10,6 +10,12 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kLineEnd = "\r\n";
+
+bool StartsWithMark(std::string_view text) {
+    return text.starts_with(kUtf8Mark) || text.starts_with(kUtf16LittleEndianMark) ||
+           text.starts_with(kUtf16BigEndianMark);
+}
 
 const CodePageTable& ProgramPage() {
     return *FindCodePage(kDefaultCodePage);
@@ -93,6 +99,10 @@ DecodedIniFile DecodeIniFile(std::string_view bytes) {
 std::string EncodeIniFile(IniEncoding encoding, std::string_view text) {
     switch (encoding) {
         case IniEncoding::CodePage:
+            // Lines written without the blanks and blank lines before them could begin with
+            // the bytes of a mark and make the file read as UTF-8 or UTF-16: a blank line,
+            // which reads as nothing, keeps them from the start.
+            if (StartsWithMark(text)) return std::string(kLineEnd) + std::string(text);
             return std::string(text);
         case IniEncoding::Utf8:
             return std::string(kUtf8Mark) + std::string(text);

@@ -53,6 +53,9 @@ TEST(IniText, WritesValues) {
         {"[A]\r\nx=1\r\n", "B", "k", "", "[A]\r\nx=1\r\n[B]\r\nk=\r\n"},
         {"; note", "B", "k", "v", "; note\r\n[B]\r\nk=v\r\n"},
         {"[A]\r\n; keep\r\nk=1\r\n", "A", "k", "2", "[A]\r\n; keep\r\nk=2\r\n"},
+        // lines that would begin with a byte order mark once their blanks are gone
+        {"  \xFF\xFEx=1\r\n", "A", "k", "v", "\r\n\xFF\xFEx=1\r\n[A]\r\nk=v\r\n"},
+        {"\r\n\xEF\xBB\xBF[B]\r\n", "A", "k", "v", "\r\n\xEF\xBB\xBF[B]\r\n[A]\r\nk=v\r\n"},
     };
     for (const WriteCase& c : cases)
         EXPECT_EQ(SetIniValue(c.before, c.section, c.key, c.value), c.after) << c.before;
