@@ -4,6 +4,7 @@
 // that never comes or reads without end. Used by the ports and by the packaging tool.
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace corvane {
@@ -11,5 +12,18 @@ namespace corvane {
 // The regular file that name refers to (links followed), open for reading from its start;
 // null when it cannot be opened or is not a regular file.
 std::unique_ptr<std::istream> OpenRegularFile(const std::string& name);
+
+// The bytes of the regular file that name refers to; none when it cannot be opened, is not
+// a regular file or cannot be read to its end.
+inline std::optional<std::string> ReadRegularFile(const std::string& name) {
+    const std::unique_ptr<std::istream> file = OpenRegularFile(name);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char chunk[65536];
+    while (file->read(chunk, sizeof chunk) || file->gcount() > 0)
+        bytes.append(chunk, static_cast<std::size_t>(file->gcount()));
+    if (file->bad()) return std::nullopt;
+    return bytes;
+}
 
 }  // namespace corvane

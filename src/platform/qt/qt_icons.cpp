@@ -1,12 +1,11 @@
 #include "platform/qt/qt_icons.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 
 #include "base/pe_icon.h"
-#include "platform/qt/qt_text.h"
+#include "platform/regular_file.h"
 
 namespace corvane {
 namespace {
@@ -39,25 +38,23 @@ QIcon RuntimeIcon() {
 }
 
 std::optional<std::string> FileBytes(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes.toStdString();
+    return ReadRegularFile(path);
 }
 
 std::optional<QIcon> FirstProgramIcon(const std::string& path) {
     const auto bytes = FileBytes(path);
     if (!bytes) return std::nullopt;
-    const auto icon = FirstIconFile(*bytes);
+    return ProgramFileIcon(*bytes);
+}
+
+std::optional<QIcon> ProgramFileIcon(const std::string& programFile) {
+    const auto icon = FirstIconFile(programFile);
     if (!icon) return std::nullopt;
     return IconBytes(*icon);
 }
 
-std::optional<QImage> FirstProgramIconImage(const std::string& path) {
-    const auto bytes = FileBytes(path);
-    if (!bytes) return std::nullopt;
-    const auto icon = FirstIconFile(*bytes, kExtractedIconSize);
+std::optional<QImage> ProgramFileIconImage(const std::string& programFile) {
+    const auto icon = FirstIconFile(programFile, kExtractedIconSize);
     if (!icon) return std::nullopt;
     QImage image =
         QImage::fromData(QByteArrayView(icon->data(), static_cast<qsizetype>(icon->size())), "ICO");
@@ -66,8 +63,9 @@ std::optional<QImage> FirstProgramIconImage(const std::string& path) {
 }
 
 std::optional<QIcon> IconFile(const std::string& path) {
-    QImageReader reader(FromScript(path), "ICO");
-    return IconImages(reader);
+    const auto bytes = FileBytes(path);
+    if (!bytes) return std::nullopt;
+    return IconBytes(*bytes);
 }
 
 }  // namespace corvane
