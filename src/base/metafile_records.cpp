@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <numeric>
-#include <optional>
 
 #include "base/pe_resources.h"
 
@@ -24,36 +24,35 @@ MetafileObject Brush(int style, std::uint32_t colour) {
     return {MetafileObject::Kind::Brush, style, 0, colour};
 }
 
-// The objects of one picture by index, in a table of a fixed size.
+// The objects of one picture by index, in a table of a fixed size that holds only the
+// objects made: a header's count costs nothing until they are.
 class ObjectTable {
 public:
-    explicit ObjectTable(std::size_t size) : slots_(size) {}
+    explicit ObjectTable(std::size_t size) : size_(size) {}
 
-    std::size_t Size() const { return slots_.size(); }
     void Put(std::size_t index, const MetafileObject& object) {
-        if (index < slots_.size()) slots_[index] = object;
+        if (index < size_) objects_[index] = object;
     }
     // Whether the index held an object, which it no longer does.
-    bool Forget(std::size_t index) {
-        if (index >= slots_.size() || !slots_[index]) return false;
-        slots_[index].reset();
-        return true;
-    }
+    bool Forget(std::size_t index) { return objects_.erase(index) != 0; }
     void Select(std::size_t index, MetafileDrawing& drawing) const {
-        if (index < slots_.size() && slots_[index] &&
-            slots_[index]->kind != MetafileObject::Kind::Other)
-            drawing.Use(*slots_[index]);
+        const auto found = objects_.find(index);
+        if (found != objects_.end() && found->second.kind != MetafileObject::Kind::Other)
+            drawing.Use(found->second);
     }
 
 private:
-    std::vector<std::optional<MetafileObject>> slots_;
+    std::size_t size_;
+    std::map<std::size_t, MetafileObject> objects_;
 };
 
 // A Windows metafile's table: a new object takes the lowest free index, which a heap of
-// the free indices gives at once.
+// the free indices gives at once. Of a table larger than the objects the file can make,
+// only the indices they can take are kept track of: the rest are never reached.
 class LowestFreeTable {
 public:
-    explicit LowestFreeTable(std::size_t size) : table_(size), free_(size) {
+    LowestFreeTable(std::size_t size, std::size_t makeable)
+        : table_(size), free_(std::min(size, makeable)) {
         // Ascending order is already a heap with the lowest on top.
         std::iota(free_.begin(), free_.end(), std::size_t{0});
     }
@@ -297,7 +296,8 @@ void FrameWindow(const LittleEndianBytes& header, MetafileDrawing& drawing) {
 void PlayWindowsMetafile(std::string_view records, MetafileDrawing& drawing) {
     const LittleEndianBytes bytes{records};
     if (!bytes.Has(0, kMetaHeaderSize)) return;
-    LowestFreeTable objects(bytes.U16(kObjectCountAt));
+    // A record that makes an object has three words at least.
+    LowestFreeTable objects(bytes.U16(kObjectCountAt), (records.size() - kMetaHeaderSize) / 6);
     for (std::size_t at = kMetaHeaderSize; bytes.Has(at, 6);) {
         const std::uint32_t words = bytes.U32(at);
         if (words < 3 || words > (records.size() - at) / 2) break;
