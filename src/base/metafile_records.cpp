@@ -1,6 +1,7 @@
 #include "base/metafile_records.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -292,6 +293,12 @@ void FrameWindow(const LittleEndianBytes& header, MetafileDrawing& drawing) {
 }
 
 }  // namespace
+
+int DrawnPenWidth(int width, int areaWidth, int areaHeight) {
+    const double diagonal = std::hypot(std::max(areaWidth, 0), std::max(areaHeight, 0));
+    const int widest = std::max(1, static_cast<int>(std::ceil(2 * diagonal)));
+    return std::clamp(width, 1, widest);
+}
 
 void PlayWindowsMetafile(std::string_view records, MetafileDrawing& drawing) {
     const LittleEndianBytes bytes{records};

@@ -47,6 +47,12 @@ public:
     virtual void LineTo(MetafilePoint point) = 0;
 };
 
+// The width in pixels a pen is drawn with in an area of the size given: at least 1, and at
+// most twice the area's diagonal. A line through the area covers it all with a pen that
+// wide; a wider one would show more only of lines that pass outside the area, and makes
+// the painting of a curve cost without end.
+int DrawnPenWidth(int width, int areaWidth, int areaHeight);
+
 // A Windows metafile's records, from its 18-byte header on. A new object takes the lowest
 // free index of a table of the header's object count; one made while the table is full is
 // not kept, as Windows keeps none.

@@ -290,6 +290,22 @@ TEST(MetafileRecordsTest, EnhancedRecordsAndTheirObjects) {
     }
 }
 
+TEST(MetafileRecordsTest, PensAreDrawnNoWiderThanTwiceTheAreasDiagonal) {
+    struct WidthCase {
+        int width, areaWidth, areaHeight, drawn;
+    };
+    for (const WidthCase& c : std::vector<WidthCase>{{0, 40, 30, 1},
+                                                     {-5, 40, 30, 1},
+                                                     {3, 40, 30, 3},
+                                                     {100, 40, 30, 100},
+                                                     {101, 40, 30, 100},
+                                                     {32767, 40, 30, 100},
+                                                     {32767, 0, 0, 1},
+                                                     {7, -10, -10, 1}})
+        EXPECT_EQ(DrawnPenWidth(c.width, c.areaWidth, c.areaHeight), c.drawn)
+            << c.width << " in " << c.areaWidth << "x" << c.areaHeight;
+}
+
 TEST(MetafileRecordsTest, FilesShorterThanTheirHeaderDrawNothing) {
     for (const std::string& file : {std::string(), std::string(17, '\0'), Wmf(1, "").substr(0, 10)})
         EXPECT_TRUE(Played(file).empty());

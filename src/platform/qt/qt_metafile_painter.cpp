@@ -15,10 +15,10 @@ QColor ColourOf(std::uint32_t colour) {
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-QPen PenOf(const MetafileObject& pen) {
+QPen PenOf(const MetafileObject& pen, const QRect& area) {
     if ((pen.style & 0xF) == kPenStyleNull) return QPen(Qt::NoPen);
     QPen made(ColourOf(pen.colour));
-    made.setWidth(std::max(pen.width, 1));
+    made.setWidth(DrawnPenWidth(pen.width, area.width(), area.height()));
     return made;
 }
 
@@ -47,7 +47,7 @@ public:
     }
     void Use(const MetafileObject& object) override {
         if (object.kind == MetafileObject::Kind::Pen) {
-            painter_.setPen(PenOf(object));
+            painter_.setPen(PenOf(object, area_));
         } else {
             painter_.setBrush(BrushOf(object));
         }
