@@ -2,6 +2,8 @@
 // objects, and records cut short by the end of the file.
 #include "base/metafile_records.h"
 
+#include "base/metafile_header.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -304,6 +306,22 @@ TEST(MetafileRecordsTest, PensAreDrawnNoWiderThanTwiceTheAreasDiagonal) {
                                                      {7, -10, -10, 1}})
         EXPECT_EQ(DrawnPenWidth(c.width, c.areaWidth, c.areaHeight), c.drawn)
             << c.width << " in " << c.areaWidth << "x" << c.areaHeight;
+}
+
+// A plain metafile's size is its first window extent: one that holds its two words.
+TEST(MetafileRecordsTest, APlainMetafileIsAsLargeAsItsWindowExtent) {
+    const auto layout = WindowsMetafileLayout(
+        Wmf(0, WmfRecord(0x020B, {1, 1}) + WmfRecord(0x020C, {-30, 40}) + kEnd), {});
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->width, 40);
+    EXPECT_EQ(layout->height, 30);
+    // A window extent without its words takes none of the next record's.
+    EXPECT_FALSE(
+        WindowsMetafileLayout(Wmf(0, WmfRecord(0x020C, {}) + WmfRecord(0x0214, {5, 6})), {}));
+    const auto later =
+        WindowsMetafileLayout(Wmf(0, WmfRecord(0x020C, {}) + WmfRecord(0x020C, {7, 8}) + kEnd), {});
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->width, 8);
 }
 
 TEST(MetafileRecordsTest, FilesShorterThanTheirHeaderDrawNothing) {
