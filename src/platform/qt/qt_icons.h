@@ -19,5 +19,7 @@ std::optional<QIcon> ProgramFileIcon(const std::string& programFile);
 std::optional<QImage> ProgramFileIconImage(const std::string& programFile);
 // Every image of an icon file; none when it does not read as one.
 std::optional<QIcon> IconFile(const std::string& path);
+// The same of an icon file's bytes: as many images as the file holds apart.
+std::optional<QIcon> IconBytes(const std::string& bytes);
 
 }  // namespace corvane
