@@ -52,7 +52,7 @@ std::optional<MetafileLayout> Plain(const LittleEndianBytes& bytes) {
     for (std::size_t at = kMetaHeaderSize; bytes.Has(at, 10);) {
         const std::uint32_t words = bytes.U32(at);
         if (words < 3 || words > (bytes.data.size() - at) / 2) break;
-        if (bytes.U16(at + 4) == kSetWindowExt)
+        if (bytes.U16(at + 4) == kSetWindowExt && words >= 5)
             return MetafileLayout{bytes.data, std::abs(Signed16(bytes, at + 8)),
                                   std::abs(Signed16(bytes, at + 6))};
         at += 2 * static_cast<std::size_t>(words);

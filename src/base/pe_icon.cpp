@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "base/pe_resources.h"
@@ -70,11 +71,18 @@ std::optional<std::string> FirstIconFile(std::string_view programFile, int prefe
     if (!group) return std::nullopt;
     std::vector<GroupEntry> entries = GroupEntries(*group);
     if (preferredSize > 0) entries = Nearest(entries, preferredSize);
+    const std::map<std::uint32_t, std::string_view> icons =
+        resources->Numbered(resource_type::kIcon);
+    // The images a group names are of the program file: together they are no larger than
+    // it. A group that names them over and over keeps the entries up to that size.
     std::vector<std::string_view> images;
+    std::size_t imageBytes = 0;
     for (const GroupEntry& entry : entries) {
-        const auto image = resources->Find(resource_type::kIcon, entry.id);
-        if (!image || image->empty()) return std::nullopt;
-        images.push_back(*image);
+        const auto image = icons.find(entry.id);
+        if (image == icons.end() || image->second.empty()) return std::nullopt;
+        if (image->second.size() > programFile.size() - imageBytes) break;
+        imageBytes += image->second.size();
+        images.push_back(image->second);
     }
     if (images.empty()) return std::nullopt;
     std::string file;

@@ -60,9 +60,34 @@ std::optional<std::string_view> PeResources::Find(std::uint32_t type,
         if ((*next & kSubdirectoryBit) == 0) return std::nullopt;
         next = Entry(*next & ~kSubdirectoryBit, level == 0 ? name : std::nullopt);
     }
-    if (!next || (*next & kSubdirectoryBit) != 0 || !section_.Has(*next, 16)) return std::nullopt;
-    const std::uint32_t rva = section_.U32(*next);
-    const std::uint32_t size = section_.U32(*next + 4);
+    return Data(next);
+}
+
+std::map<std::uint32_t, std::string_view> PeResources::Numbered(std::uint32_t type) const {
+    std::map<std::uint32_t, std::string_view> found;
+    const std::optional<std::uint32_t> names = Entry(0, type);
+    if (!names || (*names & kSubdirectoryBit) == 0) return found;
+    const std::size_t directory = *names & ~kSubdirectoryBit;
+    if (!section_.Has(directory, 16)) return found;
+    const std::size_t count =
+        std::size_t{section_.U16(directory + 12)} + section_.U16(directory + 14);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t entry = directory + 16 + i * 8;
+        if (!section_.Has(entry, 8)) break;
+        const std::uint32_t name = section_.U32(entry);
+        const std::uint32_t languages = section_.U32(entry + 4);
+        if ((name & kSubdirectoryBit) != 0 || (languages & kSubdirectoryBit) == 0) continue;
+        found.emplace(name, Data(Entry(languages & ~kSubdirectoryBit, std::nullopt)).value_or(""));
+    }
+    return found;
+}
+
+// The bytes a data entry of the directory describes.
+std::optional<std::string_view> PeResources::Data(std::optional<std::uint32_t> entry) const {
+    if (!entry || (*entry & kSubdirectoryBit) != 0 || !section_.Has(*entry, 16))
+        return std::nullopt;
+    const std::uint32_t rva = section_.U32(*entry);
+    const std::uint32_t size = section_.U32(*entry + 4);
     if (rva < virtualAddress_) return std::nullopt;
     const std::size_t offset = rva - virtualAddress_;
     if (!section_.Has(offset, size)) return std::nullopt;

@@ -3,6 +3,7 @@
 // directory of types, names and languages, read from the file's bytes without the Windows
 // loader. Every read is checked against the bytes there are: any file is only input.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -41,6 +42,10 @@ public:
     // name of the type in directory order; the first language in either case.
     std::optional<std::string_view> Find(std::uint32_t type,
                                          std::optional<std::uint32_t> name) const;
+    // The data of every resource of the type that has a name number, by that number: the
+    // first language of each, the first entry of a number that is there twice, and no bytes
+    // for one whose data cannot be read. Read in one pass, for the lookup of many.
+    std::map<std::uint32_t, std::string_view> Numbered(std::uint32_t type) const;
 
 private:
     PeResources(std::string_view section, std::uint32_t virtualAddress)
@@ -48,6 +53,7 @@ private:
 
     std::optional<std::uint32_t> Entry(std::size_t directory,
                                        std::optional<std::uint32_t> id) const;
+    std::optional<std::string_view> Data(std::optional<std::uint32_t> entry) const;
 
     LittleEndianBytes section_;
     std::uint32_t virtualAddress_;

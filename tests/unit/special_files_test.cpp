@@ -56,6 +56,22 @@ TEST_F(SpecialFiles, OnlyRegularFilesOpenForReading) {
     EXPECT_EQ(file->tellg(), 70000);
 }
 
+// The whole-file read of pictures and icons: a link to a device that never ends is refused
+// as the device itself is, and a regular file is read whole, across many reads.
+TEST_F(SpecialFiles, OnlyRegularFilesAreReadWhole) {
+    fs::create_symlink("/dev/zero", directory_ / "zero.bmp");
+    for (const std::string& name :
+         {fifo_, directory_.string(), std::string("/dev/null"), (directory_ / "zero.bmp").string(),
+          (directory_ / "missing").string(), std::string()}) {
+        EXPECT_FALSE(ReadRegularFile(name)) << name;
+    }
+    const std::string contents = std::string(200000, 'a') + "end";
+    std::ofstream(directory_ / "regular", std::ios::binary) << contents;
+    EXPECT_EQ(ReadRegularFile((directory_ / "regular").string()), contents);
+    std::ofstream(directory_ / "empty", std::ios::binary).flush();
+    EXPECT_EQ(ReadRegularFile((directory_ / "empty").string()), std::string());
+}
+
 TEST_F(SpecialFiles, FileCommandsRefuseAFifo) {
     PosixFileSystem files;
     EXPECT_FALSE(files.ReadWholeFile(fifo_));

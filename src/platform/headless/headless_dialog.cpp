@@ -25,6 +25,10 @@ bool HasExtension(std::string_view path, std::initializer_list<std::string_view>
 
 }  // namespace
 
+bool HeadlessDialog::IsRegularFile(const std::string& path) {
+    return files_.OpenRegularFile(path) != nullptr;
+}
+
 void HeadlessDialog::MakeWindow(DialogEvents& events) {
     events_ = &events;
     controls_.clear();
@@ -121,12 +125,13 @@ void HeadlessDialog::SetProgress(int id, int position) {
 }
 
 // The picture loader knows bitmaps, icons, metafiles and enhanced metafiles by their
-// extension; a program file gives its first icon. The console runtime checks no contents.
+// extension; a program file gives its first icon. The console runtime checks no contents,
+// only that the name is of a regular file, as the desktop runtimes read none other.
 bool HeadlessDialog::LoadPicture(int id, const std::string& path) {
     Control* control = Find(id);
     if (control == nullptr) return false;
     const bool loaded =
-        files_.FileExists(path) && HasExtension(path, {".bmp", ".ico", ".wmf", ".emf", ".exe"});
+        HasExtension(path, {".bmp", ".ico", ".wmf", ".emf", ".exe"}) && IsRegularFile(path);
     control->picture = loaded ? path : std::string();
     return loaded;
 }
@@ -169,7 +174,7 @@ bool HeadlessDialog::LoadTrayIcon(int id, const std::string& path) {
     Control* control = Find(id);
     if (control == nullptr) return false;
     const bool loaded =
-        path.empty() || (files_.FileExists(path) && HasExtension(path, {".ico", ".exe"}));
+        path.empty() || (HasExtension(path, {".ico", ".exe"}) && IsRegularFile(path));
     if (loaded) control->picture = path;
     return loaded;
 }

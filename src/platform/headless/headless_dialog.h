@@ -104,6 +104,7 @@ private:
     };
 
     Control* Find(int id);
+    bool IsRegularFile(const std::string& path);
     // The caption or text a control shows: for a drop-down list its selected item.
     static std::string Shown(const Control& control);
     void MoveFocus(int id);

@@ -1,7 +1,6 @@
 #pragma once
-// A small painter of metafiles: the records most pictures are made of (pens, brushes,
-// rectangles, ellipses, polygons, lines, the window's origin and extent), drawn into a
-// rectangle. Other records are skipped; text and bitmaps inside metafiles are not drawn.
+// The metafile painter: the records that base/metafile_records.h reads, drawn into a
+// rectangle of a painter. Text and bitmaps inside metafiles are not drawn.
 #include <string_view>
 
 class QPainter;

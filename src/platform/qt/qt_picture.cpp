@@ -28,45 +28,70 @@ ScreenResolution Resolution() {
             static_cast<int>(screen->logicalDotsPerInchY())};
 }
 
+std::optional<PictureKind> KindOf(const std::string& path) {
+    if (EndsWith(path, ".exe")) return PictureKind::ProgramIcon;
+    if (EndsWith(path, ".ico")) return PictureKind::Icon;
+    if (EndsWith(path, ".bmp")) return PictureKind::Bitmap;
+    if (EndsWith(path, ".png")) return PictureKind::Png;
+    if (EndsWith(path, ".wmf")) return PictureKind::WindowsMetafile;
+    if (EndsWith(path, ".emf")) return PictureKind::EnhancedMetafile;
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool Picture::Load(const std::string& path) {
+    Clear();
+    const auto kind = KindOf(path);
+    if (!kind) return false;
+    auto bytes = FileBytes(path);
+    return bytes && Take(*kind, std::move(*bytes));
+}
+
+void Picture::Clear() {
     image_ = QImage();
     metafile_.clear();
     size_ = QSize();
-    if (EndsWith(path, ".exe")) {
-        const auto icon = FirstProgramIconImage(path);
-        if (!icon) return false;
-        image_ = *icon;
-        size_ = image_.size();
-        return true;
+}
+
+bool Picture::Take(PictureKind kind, std::string bytes) {
+    Clear();
+    switch (kind) {
+        case PictureKind::ProgramIcon: {
+            const auto icon = ProgramFileIconImage(bytes);
+            if (!icon) return false;
+            image_ = *icon;
+            size_ = image_.size();
+            return true;
+        }
+        case PictureKind::Icon:
+            return TakeImage(bytes, "ICO");
+        case PictureKind::Bitmap:
+            return TakeImage(bytes, "BMP");
+        case PictureKind::Png:
+            return TakeImage(bytes, "PNG");
+        case PictureKind::WindowsMetafile:
+            return TakeMetafile(std::move(bytes), false);
+        case PictureKind::EnhancedMetafile:
+            return TakeMetafile(std::move(bytes), true);
     }
-    if (EndsWith(path, ".ico")) return LoadImage(path, "ICO");
-    if (EndsWith(path, ".bmp")) return LoadImage(path, "BMP");
-    if (EndsWith(path, ".png")) return LoadImage(path, "PNG");
-    if (EndsWith(path, ".wmf") || EndsWith(path, ".emf")) return LoadMetafile(path);
     return false;
 }
 
-bool Picture::LoadImage(const std::string& path, const char* format) {
-    const auto bytes = FileBytes(path);
-    if (!bytes) return false;
-    image_ = QImage::fromData(QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size())),
+bool Picture::TakeImage(const std::string& bytes, const char* format) {
+    image_ = QImage::fromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
                               format);
     if (image_.isNull()) return false;
     size_ = image_.size();
     return true;
 }
 
-bool Picture::LoadMetafile(const std::string& path) {
-    auto bytes = FileBytes(path);
-    if (!bytes) return false;
-    const bool enhanced = EndsWith(path, ".emf");
-    const auto layout = enhanced ? EnhancedMetafileLayout(*bytes, Resolution())
-                                 : WindowsMetafileLayout(*bytes, Resolution());
+bool Picture::TakeMetafile(std::string bytes, bool enhanced) {
+    const auto layout = enhanced ? EnhancedMetafileLayout(bytes, Resolution())
+                                 : WindowsMetafileLayout(bytes, Resolution());
     if (!layout) return false;
     size_ = QSize(layout->width, layout->height);
-    metafile_ = std::move(*bytes);
+    metafile_ = std::move(bytes);
     enhanced_ = enhanced;
     return true;
 }

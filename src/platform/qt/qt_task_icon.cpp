@@ -54,8 +54,9 @@ public:
         if (path.empty()) {
             icon = QApplication::windowIcon();
         } else if (EndsWithExe(path)) {
-            if (!FileBytes(path)) return false;
-            icon = FirstProgramIcon(path).value_or(QApplication::windowIcon());
+            const auto program = FileBytes(path);
+            if (!program) return false;
+            icon = ProgramFileIcon(*program).value_or(QApplication::windowIcon());
         } else {
             icon = IconFile(path);
         }

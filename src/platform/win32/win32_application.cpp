@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/win32/win32_dialog.h"
+#include "platform/win32/win32_disk_files.h"
 #include "platform/win32/win32_message_box.h"
 
 namespace corvane {
@@ -110,6 +111,7 @@ void Win32Application::SetApplicationTitle(const std::string& title) {
 }
 
 void Win32Application::SetApplicationIcon(const std::string& programPath) {
+    if (!IsDiskFile(programPath)) return;
     const HICON icon = ExtractIconA(GetModuleHandleA(nullptr), programPath.c_str(), 0);
     // No icon gives a null handle, a file that is no program the handle 1.
     if (reinterpret_cast<UINT_PTR>(icon) <= 1) return;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/win32/win32_control.h"
+#include "platform/win32/win32_disk_files.h"
 #include "platform/win32/win32_picture.h"
 #include "platform/win32/win32_picture_clicks.h"
 #include "platform/win32/win32_task_icon.h"
@@ -64,6 +65,8 @@ public:
 
     bool LoadTrayIcon(const std::string& path) override {
         HICON icon = nullptr;
+        // Windows reads the file itself: a device or a pipe is not handed to it.
+        if (!path.empty() && !IsDiskFile(path)) return false;
         if (EndsWith(path, ".exe")) {
             icon = ExtractIconA(GetModuleHandleA(nullptr), path.c_str(), 0);
             if (reinterpret_cast<INT_PTR>(icon) <= 1) icon = nullptr;

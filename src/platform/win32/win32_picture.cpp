@@ -9,10 +9,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <vector>
+
+#include "platform/regular_file.h"
+#include "platform/win32/win32_disk_files.h"
 
 namespace corvane {
 namespace {
@@ -22,15 +21,6 @@ constexpr int kHundredthsOfMillimetrePerInch = 2540;
 bool EndsWith(const std::string& path, const char* extension) {
     const std::size_t length = std::strlen(extension);
     return path.size() >= length && lstrcmpiA(path.c_str() + path.size() - length, extension) == 0;
-}
-
-std::optional<std::vector<unsigned char>> FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
 }
 
 ScreenResolution Resolution() {
@@ -80,8 +70,11 @@ void Win32Picture::Release() {
     width_ = height_ = 0;
 }
 
+// Windows reads the files itself: what is no file on a disk (a device, a pipe) is not
+// handed to it.
 bool Win32Picture::Load(const std::string& path) {
     Release();
+    if (!IsDiskFile(path)) return false;
     if (EndsWith(path, ".exe")) {
         HICON icon = ExtractIconA(GetModuleHandleA(nullptr), path.c_str(), 0);
         return reinterpret_cast<INT_PTR>(icon) > 1 && TakeIcon(icon);
@@ -134,11 +127,10 @@ bool Win32Picture::LoadEnhanced(const std::string& path) {
 
 // A Windows metafile is turned into an enhanced one of its size, which draws alike.
 bool Win32Picture::LoadWindowsMetafile(const std::string& path) {
-    const auto bytes = FileBytes(path);
+    const auto bytes = ReadRegularFile(path);
     if (!bytes) return false;
     const ScreenResolution screen = Resolution();
-    const auto bits = WindowsMetafileLayout(
-        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), screen);
+    const auto bits = WindowsMetafileLayout(*bytes, screen);
     if (!bits) return false;
     METAFILEPICT frame{MM_ANISOTROPIC,
                        MulDiv(bits->width, kHundredthsOfMillimetrePerInch, screen.x),
