@@ -27,7 +27,6 @@ private:
     Attempt Open(const std::string& path);
 
     std::string programDirectory_;
-    std::vector<void*> faulted_;     // libraries whose initialisation faulted
     std::vector<char> signalStack_;  // where the fault handler runs, so stack overflow is caught
 };
 
