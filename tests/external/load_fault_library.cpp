@@ -9,15 +9,17 @@
 
 namespace {
 
+#if defined(LOAD_ABORTS)
+__attribute__((constructor)) void FaultWhileLoading() {
+    std::abort();
+}
+#else
 int* volatile nowhere = nullptr;
 
 __attribute__((constructor)) void FaultWhileLoading() {
-#if defined(LOAD_ABORTS)
-    std::abort();
-#else
     *nowhere = 1;
-#endif
 }
+#endif
 
 }  // namespace
 

@@ -16,8 +16,11 @@
 
 namespace {
 
-volatile int* volatile nowhere = nullptr;  // a volatile store: it comes before the flag
 volatile bool threadDone = false;
+
+#if !defined(THREAD_ABORTS)
+volatile int* volatile nowhere = nullptr;  // a volatile store: it comes before the flag
+#endif
 
 void Fail() {
 #if defined(THREAD_ABORTS)

@@ -1,6 +1,7 @@
 #include "platform/posix/posix_libraries.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <setjmp.h>
 #include <signal.h>
 #include <strings.h>
@@ -42,7 +43,7 @@ pid_t CurrentThread() {
 // On the thread of the call, the call is abandoned. On another thread, which the library
 // started, that thread alone ends: a call that joins it goes on, and is refused when it
 // returns; one that waits for it otherwise is abandoned when the timer expires. Only
-// async-signal-safe work here: a flag, the timer and the thread's end.
+// async-signal-safe work here but the thread's end: a flag and the timer.
 void LeaveFaultedCall(int) {
     if (CurrentThread() == activeCall.thread) siglongjmp(*activeCall.jump, 1);
     faultedElsewhere.store(true);
@@ -51,10 +52,8 @@ void LeaveFaultedCall(int) {
         expiry.it_value.tv_sec = kFaultedThreadWaitSeconds;
         timer_settime(activeCall.bound, 0, &expiry, nullptr);
     }
-    // The thread's end without the C library's clean-up: the kernel clears its thread id
-    // and wakes a joiner, so pthread_join returns.
-    for (;;)
-        syscall(SYS_exit, 0);
+    // The thread unwinds to its start and ends there, as if cancelled; a joiner goes on.
+    pthread_exit(nullptr);
 }
 
 // The timer signals the thread of the call itself, with a fault signal, whose handler
