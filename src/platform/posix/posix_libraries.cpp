@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 namespace corvane {
 namespace {
@@ -157,6 +159,11 @@ PosixLibraries::Attempt PosixLibraries::Open(const std::string& path) {
     if (std::find(failed.begin(), failed.end(), call.library) != failed.end())
         return {nullptr, true};
     return {call.library, false};
+}
+
+void PosixLibraries::EndAtOnce(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 // Looking an entry up can run the library's code too (the resolver of an indirect

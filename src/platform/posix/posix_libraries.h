@@ -18,6 +18,7 @@ public:
     void* FindEntry(void* library, const char* name) override;
     bool CallGuarded(void (*call)(void* context), void* context) override;
     void* ApplicationWindow() override { return nullptr; }
+    [[noreturn]] void EndAtOnce(int status) override;
 
 private:
     struct Attempt {

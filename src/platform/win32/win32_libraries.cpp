@@ -17,7 +17,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 
 namespace corvane {
@@ -25,8 +24,6 @@ namespace {
 
 // How long a library's initialisation may take before the load counts as never finishing.
 constexpr DWORD kLoadLimitMilliseconds = 10000;
-// The exit status of a run that ends with the unexpected-error report.
-constexpr UINT kUnexpectedExitStatus = 255;
 
 struct LoadCall {
     std::string file;
@@ -55,8 +52,8 @@ DWORD WINAPI LoadOnItsOwnThread(void* context) {
 // system's loader lock, so a library that waits there for a thread it started waits for
 // ever (the new thread cannot start before the lock is free), and abort() in it cannot be
 // left; both keep the lock for good, and every later load, thread start and the process's
-// own exit would wait for it. Such a run ends with the unexpected-error report (the
-// exception) and without the system's exit (the destructor).
+// own exit would wait for it. Such a run ends with the unexpected-error report and
+// without the system's exit.
 void* Win32Libraries::Load(const std::string& file) {
     if (file.empty()) return nullptr;
     // No "cannot find the file" box of the system's: a failed load is error 28 for the script.
@@ -78,10 +75,8 @@ void* Win32Libraries::Load(const std::string& file) {
     }
     SetErrorMode(previousMode);
     if (thread != nullptr && outcome != WAIT_OBJECT_0) {
-        loaderHeld_ = true;
-        throw std::runtime_error(
-            "the library \"" + file + "\" never finished loading" +
-            (outcome == WAIT_OBJECT_0 + 1 ? " (abort() while it loaded)" : ""));
+        throw LoaderHeldForGood("the library \"" + file + "\" never finished loading" +
+                                (outcome == WAIT_OBJECT_0 + 1 ? " (abort() while it loaded)" : ""));
     }
     std::signal(SIGABRT, previousAbort);
     _set_error_mode(previousErrorMode);
@@ -92,10 +87,11 @@ void* Win32Libraries::Load(const std::string& file) {
     return library;
 }
 
-Win32Libraries::~Win32Libraries() {
-    if (!loaderHeld_) return;
+// TerminateProcess needs no loader lock; ExitProcess would wait for it.
+void Win32Libraries::EndAtOnce(int status) {
     std::fflush(nullptr);
-    TerminateProcess(GetCurrentProcess(), kUnexpectedExitStatus);
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
+    std::abort();  // not reached: the process ends above
 }
 
 void* Win32Libraries::FindEntry(void* library, const char* name) {
