@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -38,6 +39,16 @@ void JoinThread(void* start) {
     pthread_join(thread, nullptr);
 }
 
+// Starts a thread that faults and waits for a flag that it never sets.
+void WaitForThread(void*) {
+    static volatile bool done = false;
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, nullptr, FaultingThread, nullptr), 0);
+    pthread_detach(thread);
+    while (!done)
+        usleep(10000);
+}
+
 void Nothing(void*) {}
 
 PosixLibraries MakeLibraries() {
@@ -55,6 +66,7 @@ TEST(PosixLibraries, CallsThatFailOnAnyThreadAreAbandoned) {
         {"abort()", Abort, nullptr},
         {"a fault on a joined thread", JoinThread, reinterpret_cast<void*>(FaultingThread)},
         {"abort() on a joined thread", JoinThread, reinterpret_cast<void*>(AbortingThread)},
+        {"a fault on a thread waited for otherwise", WaitForThread, nullptr},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(libraries.CallGuarded(c.call, c.context)) << c.what;

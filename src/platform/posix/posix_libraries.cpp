@@ -60,12 +60,17 @@ void LeaveFaultedCall(int) {
 
 // The timer signals the thread of the call itself, with a fault signal, whose handler
 // jumps out of the call.
-bool CreateBound(timer_t& timer) {
+bool CreateBound(timer_t& timer, pid_t thread) {
     sigevent event{};
     event.sigev_notify = SIGEV_THREAD_ID;
     event.sigev_signo = SIGSEGV;
-    event._sigev_un._tid = CurrentThread();
+    event._sigev_un._tid = thread;
     return timer_create(CLOCK_MONOTONIC, &event, &timer) == 0;
+}
+
+void Disarm(timer_t timer) {
+    const itimerspec never{};
+    timer_settime(timer, 0, &never, nullptr);
 }
 
 // Libraries whose initialisation failed. The dynamic loader keeps one set of loaded
@@ -161,6 +166,10 @@ PosixLibraries::Attempt PosixLibraries::Open(const std::string& path) {
     return {call.library, false};
 }
 
+PosixLibraries::~PosixLibraries() {
+    if (bounded_) timer_delete(bound_);
+}
+
 void PosixLibraries::EndAtOnce(int status) {
     std::fflush(nullptr);
     std::_Exit(status);
@@ -187,9 +196,14 @@ bool PosixLibraries::CallGuarded(void (*call)(void* context), void* context) {
     const ActiveCall outer = activeCall;
     const bool outerFaulted = faultedElsewhere.exchange(false);
     sigjmp_buf jump;
-    ActiveCall current{CurrentThread(), &jump, {}, false};
-    current.bounded = CreateBound(current.bound);
-    activeCall = current;
+    const pid_t thread = CurrentThread();
+    if (bounded_ && boundThread_ != thread) {
+        timer_delete(bound_);
+        bounded_ = false;
+    }
+    if (!bounded_) bounded_ = CreateBound(bound_, thread);
+    boundThread_ = thread;
+    activeCall = {thread, &jump, bound_, bounded_};
     struct sigaction handler {};
     handler.sa_handler = LeaveFaultedCall;
     handler.sa_flags = SA_ONSTACK | SA_NODEFER;
@@ -202,9 +216,9 @@ bool PosixLibraries::CallGuarded(void (*call)(void* context), void* context) {
         call(context);
         completed = true;
     }
-    // The timer goes before the handlers: deleting it drops a signal it had sent and not
-    // yet delivered.
-    if (current.bounded) timer_delete(current.bound);
+    // The timer is stopped while the handlers are still there: a signal it sent in the
+    // meantime arrives when the call returns from the system, and only jumps back here.
+    if (bounded_ && faultedElsewhere.load()) Disarm(bound_);
     for (std::size_t i = 0; i < kFaultSignals.size(); ++i)
         sigaction(kFaultSignals[i], &previous[i], nullptr);
     activeCall = outer;
