@@ -42,6 +42,12 @@ pid_t CurrentThread() {
     return static_cast<pid_t>(syscall(SYS_gettid));
 }
 
+// The same, asked once per thread: the guard runs around every call.
+pid_t CallingThread() {
+    static thread_local const pid_t thread = CurrentThread();
+    return thread;
+}
+
 // On the thread of the call, the call is abandoned. On another thread, which the library
 // started, that thread alone ends: a call that joins it goes on, and is refused when it
 // returns; one that waits for it otherwise is abandoned when the timer expires. Only
@@ -196,7 +202,7 @@ bool PosixLibraries::CallGuarded(void (*call)(void* context), void* context) {
     const ActiveCall outer = activeCall;
     const bool outerFaulted = faultedElsewhere.exchange(false);
     sigjmp_buf jump;
-    const pid_t thread = CurrentThread();
+    const pid_t thread = CallingThread();
     if (bounded_ && boundThread_ != thread) {
         timer_delete(bound_);
         bounded_ = false;
