@@ -5,6 +5,7 @@
 
 #include "dialog/dialog_commands.h"
 #include "interp/interpreter.h"
+#include "platform/libraries.h"
 #include "platform/user_interface.h"
 
 namespace corvane {
@@ -25,6 +26,10 @@ std::string Aligned(std::int32_t number) {
 void Interpreter::StartScript() {
     try {
         RunLines();
+    } catch (const LoaderHeldForGood& error) {
+        // No box: making its window would wait for the system's loader too.
+        ports.ui.ReportDiagnostic(UnexpectedErrorReport(error.what()));
+        ports.libraries.EndAtOnce(kUnexpectedExitStatus);
     } catch (const std::exception& error) {
         AppException(error.what());
     }

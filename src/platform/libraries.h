@@ -1,8 +1,17 @@
 #pragma once
 // Loading external command libraries and calling into them without trusting them.
+#include <stdexcept>
 #include <string>
 
 namespace corvane {
+
+// What Load throws when a library's initialisation never finishes and keeps the system's
+// loader taken for good: the process can then make no window and start no thread, and
+// even its ordinary exit would wait. The run reports it and ends with EndAtOnce.
+class LoaderHeldForGood : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class Libraries {
 public:
@@ -18,6 +27,8 @@ public:
     virtual bool CallGuarded(void (*call)(void* context), void* context) = 0;
     // The handle of the application's window handed to a library; null where there is none.
     virtual void* ApplicationWindow() = 0;
+    // Ends the process with the status at once, without the system's exit.
+    [[noreturn]] virtual void EndAtOnce(int status) = 0;
 };
 
 }  // namespace corvane

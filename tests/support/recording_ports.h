@@ -1,6 +1,7 @@
 #pragma once
 // Ports for tests that run the interpreter in-process: message boxes and the machine's
 // commands are recorded instead of shown, and every box is closed with its default button.
+#include <cstdlib>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -93,6 +94,7 @@ public:
             return true;
         }
         void* ApplicationWindow() override { return nullptr; }
+        [[noreturn]] void EndAtOnce(int status) override { std::_Exit(status); }
     } libraries;
 
     // The dialog runs headless on a virtual clock, with no user actions.

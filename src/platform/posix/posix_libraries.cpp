@@ -1,25 +1,90 @@
 #include "platform/posix/posix_libraries.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <setjmp.h>
 #include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 namespace corvane {
 namespace {
 
 constexpr std::size_t kSignalStackSize = 64 * 1024;
-constexpr std::array kFaultSignals{SIGSEGV, SIGBUS, SIGILL, SIGFPE};
+// abort() raises SIGABRT on the thread that calls it: a library that gives up is caught
+// like one that faults.
+constexpr std::array kFaultSignals{SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+// How long a call may go on after one of the library's own threads faulted: a call that
+// waits for that thread in some other way than by joining it is abandoned then.
+constexpr long kFaultedThreadWaitSeconds = 2;
 
-// The jump back out of the call that is running; one call at a time, on the one thread.
-sigjmp_buf* activeCall = nullptr;
+// The call that is running, one at a time: the thread it runs on, the jump back out of
+// it, and the timer that abandons it once one of the library's other threads faulted.
+struct ActiveCall {
+    pid_t thread = 0;
+    sigjmp_buf* jump = nullptr;
+    timer_t bound{};
+    bool bounded = false;
+};
+ActiveCall activeCall;
+std::atomic<bool> faultedElsewhere{false};
 
+pid_t CurrentThread() {
+    return static_cast<pid_t>(syscall(SYS_gettid));
+}
+
+// The same, asked once per thread: the guard runs around every call.
+pid_t CallingThread() {
+    static thread_local const pid_t thread = CurrentThread();
+    return thread;
+}
+
+// On the thread of the call, the call is abandoned. On another thread, which the library
+// started, that thread alone ends: a call that joins it goes on, and is refused when it
+// returns; one that waits for it otherwise is abandoned when the timer expires. Only
+// async-signal-safe work here but the thread's end: a flag and the timer.
 void LeaveFaultedCall(int) {
-    siglongjmp(*activeCall, 1);
+    if (CurrentThread() == activeCall.thread) siglongjmp(*activeCall.jump, 1);
+    faultedElsewhere.store(true);
+    if (activeCall.bounded) {
+        itimerspec expiry{};
+        expiry.it_value.tv_sec = kFaultedThreadWaitSeconds;
+        timer_settime(activeCall.bound, 0, &expiry, nullptr);
+    }
+    // The thread unwinds to its start and ends there, as if cancelled; a joiner goes on.
+    pthread_exit(nullptr);
+}
+
+// The timer signals the thread of the call itself, with a fault signal, whose handler
+// jumps out of the call.
+bool CreateBound(timer_t& timer, pid_t thread) {
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = SIGSEGV;
+    event._sigev_un._tid = thread;
+    return timer_create(CLOCK_MONOTONIC, &event, &timer) == 0;
+}
+
+void Disarm(timer_t timer) {
+    const itimerspec never{};
+    timer_settime(timer, 0, &never, nullptr);
+}
+
+// Libraries whose initialisation failed. The dynamic loader keeps one set of loaded
+// libraries for the whole process, so a half-loaded library stays refused for every later
+// load, whichever object asks.
+std::vector<void*>& FailedLibraries() {
+    static std::vector<void*> failed;
+    return failed;
 }
 
 struct OpenCall {
@@ -93,16 +158,27 @@ PosixLibraries::Attempt PosixLibraries::Open(const std::string& path) {
     }
     OpenCall call{path.c_str(), RTLD_NOW | RTLD_LOCAL, nullptr};
     if (!CallGuarded(OpenLibrary, &call)) {
-        // Looking the half-loaded library up may run what it had left to initialise.
-        OpenCall loaded{path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD, nullptr};
-        if (CallGuarded(OpenLibrary, &loaded) && loaded.library != nullptr)
-            faulted_.push_back(loaded.library);
+        // A fault on another thread lets the load finish; after a jump out of it, looking
+        // the half-loaded library up may run what it had left to initialise.
+        OpenCall loaded{path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD, call.library};
+        if (loaded.library == nullptr) CallGuarded(OpenLibrary, &loaded);
+        if (loaded.library != nullptr) FailedLibraries().push_back(loaded.library);
         return {nullptr, true};
     }
     if (call.library == nullptr) return {nullptr, false};
-    if (std::find(faulted_.begin(), faulted_.end(), call.library) != faulted_.end())
+    const std::vector<void*>& failed = FailedLibraries();
+    if (std::find(failed.begin(), failed.end(), call.library) != failed.end())
         return {nullptr, true};
     return {call.library, false};
+}
+
+PosixLibraries::~PosixLibraries() {
+    if (bounded_) timer_delete(bound_);
+}
+
+void PosixLibraries::EndAtOnce(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 // Looking an entry up can run the library's code too (the resolver of an indirect
@@ -114,14 +190,26 @@ void* PosixLibraries::FindEntry(void* library, const char* name) {
 
 // The limits: the library's own state may be left half-changed by the abandoned call, and
 // locks it held stay held (a fault inside malloc can make later allocations hang; after a
-// fault while loading, the dynamic loader's own lock stays with this thread, so loads on
-// other threads would wait). Faults raised on other threads of the library are not caught.
+// jump out of a load, the dynamic loader's own lock stays with this thread, so loads on
+// other threads would wait). A fault on one of the library's threads is caught only while
+// a call or load is running.
 bool PosixLibraries::CallGuarded(void (*call)(void* context), void* context) {
     stack_t alternate{};
     alternate.ss_sp = signalStack_.data();
     alternate.ss_size = signalStack_.size();
     stack_t previousStack{};
     sigaltstack(&alternate, &previousStack);
+    const ActiveCall outer = activeCall;
+    const bool outerFaulted = faultedElsewhere.exchange(false);
+    sigjmp_buf jump;
+    const pid_t thread = CallingThread();
+    if (bounded_ && boundThread_ != thread) {
+        timer_delete(bound_);
+        bounded_ = false;
+    }
+    if (!bounded_) bounded_ = CreateBound(bound_, thread);
+    boundThread_ = thread;
+    activeCall = {thread, &jump, bound_, bounded_};
     struct sigaction handler {};
     handler.sa_handler = LeaveFaultedCall;
     handler.sa_flags = SA_ONSTACK | SA_NODEFER;
@@ -129,19 +217,20 @@ bool PosixLibraries::CallGuarded(void (*call)(void* context), void* context) {
     std::array<struct sigaction, kFaultSignals.size()> previous{};
     for (std::size_t i = 0; i < kFaultSignals.size(); ++i)
         sigaction(kFaultSignals[i], &handler, &previous[i]);
-    sigjmp_buf jump;
-    sigjmp_buf* const outer = activeCall;
     volatile bool completed = false;  // read again after the jump out
     if (sigsetjmp(jump, 1) == 0) {
-        activeCall = &jump;
         call(context);
         completed = true;
     }
-    activeCall = outer;
+    // The timer is stopped while the handlers are still there: a signal it sent in the
+    // meantime arrives when the call returns from the system, and only jumps back here.
+    if (bounded_ && faultedElsewhere.load()) Disarm(bound_);
     for (std::size_t i = 0; i < kFaultSignals.size(); ++i)
         sigaction(kFaultSignals[i], &previous[i], nullptr);
+    activeCall = outer;
+    const bool faulted = faultedElsewhere.exchange(outerFaulted);
     sigaltstack(&previousStack, nullptr);
-    return completed;
+    return completed && !faulted;
 }
 
 }  // namespace corvane

@@ -14,15 +14,84 @@
 
 #include <windows.h>
 
-namespace corvane {
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
+namespace corvane {
+namespace {
+
+// How long a library's initialisation may take before the load counts as never finishing.
+constexpr DWORD kLoadLimitMilliseconds = 10000;
+
+struct LoadCall {
+    std::string file;
+    HMODULE library;
+};
+
+HANDLE loadAborted = nullptr;  // set when the library calls abort() while it loads
+
+// abort() on the loading thread, inside DllMain: the thread cannot leave the system's
+// loader, which holds its lock, so it tells the waiting thread and stays here.
+void OnAbortWhileLoading(int) {
+    SetEvent(loadAborted);
+    for (;;)
+        Sleep(INFINITE);
+}
+
+DWORD WINAPI LoadOnItsOwnThread(void* context) {
+    auto& call = *static_cast<LoadCall*>(context);
+    call.library = LoadLibraryA(call.file.c_str());
+    return 0;
+}
+
+}  // namespace
+
+// The load runs on a thread of its own, watched by this one. DllMain runs under the
+// system's loader lock, so a library that waits there for a thread it started waits for
+// ever (the new thread cannot start before the lock is free), and abort() in it cannot be
+// left; both keep the lock for good, and every later load, thread start and the process's
+// own exit would wait for it. Such a run ends with the unexpected-error report and
+// without the system's exit.
 void* Win32Libraries::Load(const std::string& file) {
     if (file.empty()) return nullptr;
     // No "cannot find the file" box of the system's: a failed load is error 28 for the script.
-    const UINT previous = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    HMODULE library = LoadLibraryA(file.c_str());
-    SetErrorMode(previous);
-    return reinterpret_cast<void*>(library);
+    const UINT previousMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    // abort()'s own message goes to standard error, not into a box that waits for a user.
+    const int previousErrorMode = _set_error_mode(_OUT_TO_STDERR);
+    auto* const previousAbort = std::signal(SIGABRT, OnAbortWhileLoading);
+    loadAborted = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    // Kept when the load never finishes: the loading thread may still write into it.
+    auto* const call = new LoadCall{file, nullptr};
+    HANDLE thread = loadAborted != nullptr
+                        ? CreateThread(nullptr, 0, LoadOnItsOwnThread, call, 0, nullptr)
+                        : nullptr;
+    DWORD outcome = WAIT_FAILED;
+    if (thread != nullptr) {
+        const HANDLE waited[] = {thread, loadAborted};
+        outcome = WaitForMultipleObjects(2, waited, FALSE, kLoadLimitMilliseconds);
+        CloseHandle(thread);
+    }
+    SetErrorMode(previousMode);
+    if (thread != nullptr && outcome != WAIT_OBJECT_0) {
+        throw LoaderHeldForGood("the library \"" + file + "\" never finished loading" +
+                                (outcome == WAIT_OBJECT_0 + 1 ? " (abort() while it loaded)" : ""));
+    }
+    std::signal(SIGABRT, previousAbort);
+    _set_error_mode(previousErrorMode);
+    if (loadAborted != nullptr) CloseHandle(loadAborted);
+    loadAborted = nullptr;
+    void* const library = call->library;
+    delete call;
+    return library;
+}
+
+// TerminateProcess needs no loader lock; ExitProcess would wait for it.
+void Win32Libraries::EndAtOnce(int status) {
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
+    std::abort();  // not reached: the process ends above
 }
 
 void* Win32Libraries::FindEntry(void* library, const char* name) {

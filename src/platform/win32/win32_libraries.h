@@ -15,6 +15,7 @@ public:
     void* FindEntry(void* library, const char* name) override;
     bool CallGuarded(void (*call)(void* context), void* context) override;
     void* ApplicationWindow() override { return window_; }
+    [[noreturn]] void EndAtOnce(int status) override;
 
 private:
     void* window_;
