@@ -161,6 +161,18 @@ CASES = [
 ]
 
 
+# The user's locale: Wine takes it from the locale of the process (LC_ALL), built for the
+# run by localedef, and writes its settings into the prefix's registry when it differs from
+# the last one (alone: no other case reads them meanwhile). 1344432584 is 2 January 2020,
+# 13:14:16; "t" is the locale's short time format, "tt" its long one.
+LOCALE_TIMES = {"C": "1:14 PM|1:14:16 PM", "de_DE.UTF-8": "13:14|13:14:16",
+                "fr_FR.UTF-8": "13:14|13:14:16", "en_GB.UTF-8": "13:14|13:14:16"}
+CASES += [dict(name=f"datetime_times_{name.split('.')[0]}", locale=name, alone=True,
+               script=["INFO [@DATETIME(t|tt, 1344432584)]"],
+               expect=[box("Corvane", f"[{times}]"), "exit 0"])
+          for name, times in LOCALE_TIMES.items()]
+
+
 # Details of the real window: pictures of every kind at their size or stretched, transparent
 # labels, the window styles of DLGTYPE, the status line and the notification icon, read by
 # the driver's queries (pixels are RRGGBB or a colour of the system's buttons; the pictures
@@ -494,11 +506,23 @@ def png_from_bmp(bmp):
 
 
 class Tools:
-    def __init__(self, build):
+    def __init__(self, build, locales):
         build = Path(build).resolve()
         self.runtime = build / "src" / "zorer_test.exe"
         self.cvpack = build / "tools" / "cvpack" / "cvpack.exe"
         self.driver = build / "tests" / "e2e" / "e2e_driver.exe"
+        self.locales = locales
+
+
+def make_locales(names, directory):
+    """Builds the locales the cases name ("de_DE.UTF-8") into the directory, for LOCPATH:
+    the machine need not have them. The sources come with the Debian package locales."""
+    for name in names:
+        if name == "C":
+            continue
+        source, charmap = name.split(".")
+        subprocess.run(["localedef", "-i", source, "-f", charmap, str(Path(directory) / name)],
+                       check=True, capture_output=True, timeout=TIMEOUT_SECONDS)
 
 
 def matches(expected, seen):
@@ -527,6 +551,8 @@ def drive(run, tools, work, started, placed, log, shots_dir):
         options += ["--stderr", windows_path(error_file)]
     env_args = ["env", f"CORVANE_EXITWIN_LOG={windows_path(log)}"] + \
         [f"{name}={value}" for name, value in run.get("env", {}).items()]
+    if "locale" in run:
+        env_args += [f"LC_ALL={run['locale']}", f"LOCPATH={tools.locales}"]
     driven = subprocess.run(
         env_args + wine(tools.driver, options + [windows_path(started)] +
                         [placed(arg) for arg in run.get("args", [])]),
@@ -624,12 +650,16 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--filter", help="run only cases whose name contains this text")
     options = parser.parse_args()
-    tools = Tools(options.build)
     if options.shots:
         Path(options.shots).mkdir(parents=True, exist_ok=True)
     cases = [case for case in CASES + DRIVEN_CASES
              if not options.filter or options.filter in case["name"]]
+    with tempfile.TemporaryDirectory(prefix="corvane-e2e-locales-") as locales:
+        make_locales({case["locale"] for case in cases if "locale" in case}, locales)
+        return run_cases(cases, Tools(options.build, locales), options)
 
+
+def run_cases(cases, tools, options):
     def attempt(case):
         try:
             return run_case(case, tools, options.shots)
