@@ -261,6 +261,19 @@ ICON_STEPS = [
     ("close", "exit 0"),
 ]
 
+# The option buttons of a group share the frame's inside below its caption evenly, one row
+# each and at most a line high: a taller group spreads them, one of the default height (a
+# line for each option and one for the caption) keeps rows of 18 pixels.
+RADIO_STEPS = [
+    ("rect Button:Small", "rect Button:Small 18 24 104 18"),
+    ("rect Button:Medium", "rect Button:Medium 18 68 104 18"),
+    ("rect Button:Large", "rect Button:Large 18 112 104 18"),
+    ("rect Button:One", "rect Button:One 158 24 104 18"),
+    ("rect Button:Two", "rect Button:Two 158 42 104 18"),
+    ("click Button:Large", box("Corvane", "TALLCLICK")),
+    ("close", "exit 0"),
+]
+
 DETAIL_CASES = [
     dict(name="pictures", alone=True, pictures=["pic.bmp", "pic.emf", "pic.wmf", "plain.wmf"],
          script=["DIALOG CREATE,Pictures,-1,0,300,230,-",
@@ -300,6 +313,12 @@ DETAIL_CASES = [
                                 "OFFBUTTON": ["DIALOG DISABLE,ti"],
                                 "ONBUTTON": ["DIALOG ENABLE,ti"], "TIICON": []}),
          act=queried(ICON_STEPS)[0], expect=queried(ICON_STEPS)[1]),
+    dict(name="radio_rows",
+         script=info_on_events(["DIALOG CREATE,Options,-1,0,300,200,-",
+                                "  RADIO(tall;10;10;120;150;Sizes;Small|Medium|Large;;CLICK),-",
+                                "  RADIO(plain;10;150;120;;Default;One|Two)"],
+                               {"TALLCLICK": []}),
+         act=queried(RADIO_STEPS)[0], expect=queried(RADIO_STEPS)[1]),
 ]
 CASES += DETAIL_CASES
 
