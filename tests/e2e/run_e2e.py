@@ -482,6 +482,19 @@ DRIVEN_CASES = [
               for step in (f"hover {control}", "cursor")] + ["close"],
          expect=["cursor 1", "cursor 2", "cursor 3", "cursor 3", "cursor 2", "cursor 1",
                  "exit 0"]),
+    # Real clicks and keys while the script waits after a run of quick lines: each act is
+    # answered before the next, as a person at the mouse expects (the window's messages are
+    # dispatched on every turn of WAIT, however fast the lines before it ran).
+    dict(name="real_input_after_quick_lines", alone=True,
+         script=["DIALOG CREATE,Field and buttons,-1,0,300,150,EDIT(ed;10;10;200;22;hello world),-",
+                 "  BUTTON(go;50;10;;;Go),BUTTON(other;50;100;;;Other)",
+                 ":Busy", "%I = 0", "REPEAT", "%I = @SUCC(%I)", "UNTIL @EQUAL(%I,1000)",
+                 "WAIT EVENT", "%E = @EVENT()", "IF @EQUAL(%E,CLOSE)", "  STOP", "END",
+                 "INFO %E [@DLGTEXT(ed)]", "GOTO Busy"],
+         act=["tripleclick Edit#1", "realtype \\bxy", "realclick Button:Go",
+              "realclick Button:Other", "close"],
+         expect=[box("Corvane", "GOBUTTON [hello worlxy]"),
+                 box("Corvane", "OTHERBUTTON [hello worlxy]"), "exit 0"]),
     # tests/scripts/dialogs/focus_exit.case: Tab moves the focus in the order of creation.
     dict(name="focus_exit", alone=True, script=FOCUS_SCRIPT.read_text().splitlines(),
          act=["type Edit#1 Uno", "read Edit#1", "tab", "read Edit#2", "tab", "read ComboBox#1",
