@@ -28,7 +28,7 @@ void CommandWait(Interpreter& in) {
     bool ranOut = false;
     for (;;) {
         in.ports.clock.Sleep(in.SleepTime);
-        in.ports.ui.ProcessMessages();
+        in.ports.ui.ProcessMessagesWhileWaiting();
         // An event that is already there ends the wait on this pass, before the user acts.
         if (!forEvent || in.PendingEvent.empty()) in.ports.dialog.LetUserAct(forEvent && !limited);
         ranOut = limited && static_cast<std::uint32_t>(in.ports.clock.Ticks() - start) >= limit;

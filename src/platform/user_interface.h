@@ -19,6 +19,11 @@ public:
     // every script line, so it must cost next to nothing when nothing is waiting.
     virtual void ProcessMessages() = 0;
 
+    // Dispatches every message that is waiting, however short ago the last pass was. Called
+    // on each turn of WAIT, after its pause: the step between lines may skip calls when the
+    // lines before ran quickly, which would leave the user's acts waiting for many turns.
+    virtual void ProcessMessagesWhileWaiting() { ProcessMessages(); }
+
     virtual void SetApplicationTitle(const std::string& title) = 0;
 
     // Makes the first icon stored in the given program file the application's icon.

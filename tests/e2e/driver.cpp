@@ -48,6 +48,12 @@
 //   cursor              prints "cursor N": the cursor on the screen, numbered from 1 in the
 //                       order in which the run first saw each one
 //   await CONTROL TEXT  waits until the control shows TEXT (a job that runs in real time)
+//   realclick CONTROL   moves the pointer to the middle of the control and clicks the left
+//                       button through the system's input (SendInput), as a mouse does: the
+//                       system finds the window under the pointer; the rest names the control
+//   tripleclick CONTROL three such clicks in a row
+//   realtype TEXT       types TEXT through the keyboard (SendInput) into the window that has
+//                       the focus; "\b" is Backspace
 // For type, pick, mouse and key, CONTROL ends at the first blank. With --shots, the
 // dialog is saved as DIR\dialog.bmp before the last action, with what the others changed.
 //
@@ -588,6 +594,44 @@ std::size_t CursorNumber() {
     return seen.size();
 }
 
+// Clicks of the left button at the middle of the control, through the system's input.
+bool RealClicks(HWND control, int clicks) {
+    RECT rect{};
+    if (control == nullptr || !GetWindowRect(control, &rect)) return false;
+    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    for (int i = 0; i < clicks; ++i) {
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_MOUSE;
+        input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, input, sizeof(INPUT));
+    }
+    return true;
+}
+
+// The keys of a text, each pressed and released through the system's input.
+bool RealType(const std::string& text) {
+    std::vector<INPUT> keys;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        WORD key = 0;
+        if (text.compare(i, 2, "\\b") == 0) {
+            key = VK_BACK;
+            ++i;
+        } else {
+            const SHORT scanned = VkKeyScanA(text[i]);
+            if (scanned == -1 || (scanned & 0xFF00) != 0) return false;  // letters, digits
+            key = static_cast<WORD>(scanned & 0xFF);
+        }
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        keys.push_back(input);
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        keys.push_back(input);
+    }
+    return SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) == keys.size();
+}
+
 // Actions on the window itself; false when the action is none of them.
 bool ActOnWindow(HWND dialog, const std::string& verb, const std::string& rest) {
     if (verb == "close") {
@@ -606,6 +650,10 @@ bool ActOnWindow(HWND dialog, const std::string& verb, const std::string& rest) 
         RECT rect{};
         if (control == nullptr || !GetWindowRect(control, &rect)) return false;
         SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    } else if (verb == "realclick" || verb == "tripleclick") {
+        return RealClicks(FindControl(dialog, rest), verb == "realclick" ? 1 : 3);
+    } else if (verb == "realtype") {
+        return RealType(rest);
     } else if (verb == "cursor") {
         std::printf("cursor %zu\n", CursorNumber());
     } else if (verb == "where") {

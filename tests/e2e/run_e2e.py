@@ -161,6 +161,18 @@ CASES = [
 ]
 
 
+# The user's locale: Wine takes it from the locale of the process (LC_ALL), built for the
+# run by localedef, and writes its settings into the prefix's registry when it differs from
+# the last one (alone: no other case reads them meanwhile). 1344432584 is 2 January 2020,
+# 13:14:16; "t" is the locale's short time format, "tt" its long one.
+LOCALE_TIMES = {"C": "1:14 PM|1:14:16 PM", "de_DE.UTF-8": "13:14|13:14:16",
+                "fr_FR.UTF-8": "13:14|13:14:16", "en_GB.UTF-8": "13:14|13:14:16"}
+CASES += [dict(name=f"datetime_times_{name.split('.')[0]}", locale=name, alone=True,
+               script=["INFO [@DATETIME(t|tt, 1344432584)]"],
+               expect=[box("Corvane", f"[{times}]"), "exit 0"])
+          for name, times in LOCALE_TIMES.items()]
+
+
 # Details of the real window: pictures of every kind at their size or stretched, transparent
 # labels, the window styles of DLGTYPE, the status line and the notification icon, read by
 # the driver's queries (pixels are RRGGBB or a colour of the system's buttons; the pictures
@@ -249,6 +261,19 @@ ICON_STEPS = [
     ("close", "exit 0"),
 ]
 
+# The option buttons of a group share the frame's inside below its caption evenly, one row
+# each and at most a line high: a taller group spreads them, one of the default height (a
+# line for each option and one for the caption) keeps rows of 18 pixels.
+RADIO_STEPS = [
+    ("rect Button:Small", "rect Button:Small 18 24 104 18"),
+    ("rect Button:Medium", "rect Button:Medium 18 68 104 18"),
+    ("rect Button:Large", "rect Button:Large 18 112 104 18"),
+    ("rect Button:One", "rect Button:One 158 24 104 18"),
+    ("rect Button:Two", "rect Button:Two 158 42 104 18"),
+    ("click Button:Large", box("Corvane", "TALLCLICK")),
+    ("close", "exit 0"),
+]
+
 DETAIL_CASES = [
     dict(name="pictures", alone=True, pictures=["pic.bmp", "pic.emf", "pic.wmf", "plain.wmf"],
          script=["DIALOG CREATE,Pictures,-1,0,300,230,-",
@@ -288,6 +313,12 @@ DETAIL_CASES = [
                                 "OFFBUTTON": ["DIALOG DISABLE,ti"],
                                 "ONBUTTON": ["DIALOG ENABLE,ti"], "TIICON": []}),
          act=queried(ICON_STEPS)[0], expect=queried(ICON_STEPS)[1]),
+    dict(name="radio_rows",
+         script=info_on_events(["DIALOG CREATE,Options,-1,0,300,200,-",
+                                "  RADIO(tall;10;10;120;150;Sizes;Small|Medium|Large;;CLICK),-",
+                                "  RADIO(plain;10;150;120;;Default;One|Two)"],
+                               {"TALLCLICK": []}),
+         act=queried(RADIO_STEPS)[0], expect=queried(RADIO_STEPS)[1]),
 ]
 CASES += DETAIL_CASES
 
@@ -451,6 +482,19 @@ DRIVEN_CASES = [
               for step in (f"hover {control}", "cursor")] + ["close"],
          expect=["cursor 1", "cursor 2", "cursor 3", "cursor 3", "cursor 2", "cursor 1",
                  "exit 0"]),
+    # Real clicks and keys while the script waits after a run of quick lines: each act is
+    # answered before the next, as a person at the mouse expects (the window's messages are
+    # dispatched on every turn of WAIT, however fast the lines before it ran).
+    dict(name="real_input_after_quick_lines", alone=True,
+         script=["DIALOG CREATE,Field and buttons,-1,0,300,150,EDIT(ed;10;10;200;22;hello world),-",
+                 "  BUTTON(go;50;10;;;Go),BUTTON(other;50;100;;;Other)",
+                 ":Busy", "%I = 0", "REPEAT", "%I = @SUCC(%I)", "UNTIL @EQUAL(%I,1000)",
+                 "WAIT EVENT", "%E = @EVENT()", "IF @EQUAL(%E,CLOSE)", "  STOP", "END",
+                 "INFO %E [@DLGTEXT(ed)]", "GOTO Busy"],
+         act=["tripleclick Edit#1", "realtype \\bxy", "realclick Button:Go",
+              "realclick Button:Other", "close"],
+         expect=[box("Corvane", "GOBUTTON [hello worlxy]"),
+                 box("Corvane", "OTHERBUTTON [hello worlxy]"), "exit 0"]),
     # tests/scripts/dialogs/focus_exit.case: Tab moves the focus in the order of creation.
     dict(name="focus_exit", alone=True, script=FOCUS_SCRIPT.read_text().splitlines(),
          act=["type Edit#1 Uno", "read Edit#1", "tab", "read Edit#2", "tab", "read ComboBox#1",
@@ -494,11 +538,23 @@ def png_from_bmp(bmp):
 
 
 class Tools:
-    def __init__(self, build):
+    def __init__(self, build, locales):
         build = Path(build).resolve()
         self.runtime = build / "src" / "zorer_test.exe"
         self.cvpack = build / "tools" / "cvpack" / "cvpack.exe"
         self.driver = build / "tests" / "e2e" / "e2e_driver.exe"
+        self.locales = locales
+
+
+def make_locales(names, directory):
+    """Builds the locales the cases name ("de_DE.UTF-8") into the directory, for LOCPATH:
+    the machine need not have them. The sources come with the Debian package locales."""
+    for name in names:
+        if name == "C":
+            continue
+        source, charmap = name.split(".")
+        subprocess.run(["localedef", "-i", source, "-f", charmap, str(Path(directory) / name)],
+                       check=True, capture_output=True, timeout=TIMEOUT_SECONDS)
 
 
 def matches(expected, seen):
@@ -527,6 +583,8 @@ def drive(run, tools, work, started, placed, log, shots_dir):
         options += ["--stderr", windows_path(error_file)]
     env_args = ["env", f"CORVANE_EXITWIN_LOG={windows_path(log)}"] + \
         [f"{name}={value}" for name, value in run.get("env", {}).items()]
+    if "locale" in run:
+        env_args += [f"LC_ALL={run['locale']}", f"LOCPATH={tools.locales}"]
     driven = subprocess.run(
         env_args + wine(tools.driver, options + [windows_path(started)] +
                         [placed(arg) for arg in run.get("args", [])]),
@@ -624,12 +682,16 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--filter", help="run only cases whose name contains this text")
     options = parser.parse_args()
-    tools = Tools(options.build)
     if options.shots:
         Path(options.shots).mkdir(parents=True, exist_ok=True)
     cases = [case for case in CASES + DRIVEN_CASES
              if not options.filter or options.filter in case["name"]]
+    with tempfile.TemporaryDirectory(prefix="corvane-e2e-locales-") as locales:
+        make_locales({case["locale"] for case in cases if "locale" in case}, locales)
+        return run_cases(cases, Tools(options.build, locales), options)
 
+
+def run_cases(cases, tools, options):
     def attempt(case):
         try:
             return run_case(case, tools, options.shots)

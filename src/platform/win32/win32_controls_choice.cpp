@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kOptionHeight = 18;
 constexpr int kFrameCaptionHeight = 14;  // the first option button starts below it
+constexpr int kFrameBottom = 4;          // below the last row, inside the frame
 constexpr int kOptionIndent = 8;
 // A combo box is made as high as its opened list: this many times its field.
 constexpr int kOpenedListFields = 8;
@@ -36,18 +37,23 @@ public:
     }
 };
 
-// A group box with one option button for each option below its caption.
+// A group box with one option button for each option below its caption. The options share
+// the frame's inside evenly, one row each, as the options of a Windows radio group do; each
+// is at most a line high. A group of the default height has rows of a line.
 class OptionGroup final : public Win32Control {
 public:
     OptionGroup(const ControlContext& context, const ControlSpec& spec)
         : Win32Control(context, spec) {
         window_ = MakeChild("BUTTON", spec.frameCaption, BS_GROUPBOX, spec);
+        const int rows = std::max(static_cast<int>(spec.options.size()), 1);
+        const int inside = spec.height - kFrameCaptionHeight - kFrameBottom;
+        const int pitch = std::max(inside / rows, 1);
         for (std::size_t i = 0; i < spec.options.size(); ++i) {
             ControlSpec option = spec;
             option.left = spec.left + kOptionIndent;
-            option.top = spec.top + kFrameCaptionHeight + kOptionHeight * static_cast<int>(i);
+            option.top = spec.top + kFrameCaptionHeight + pitch * static_cast<int>(i);
             option.width = std::max(spec.width - 2 * kOptionIndent, 0);
-            option.height = kOptionHeight;
+            option.height = std::min(pitch, kOptionHeight);
             options_.push_back(MakeChild("BUTTON", spec.options[i], WS_TABSTOP | BS_RADIOBUTTON,
                                          option, static_cast<int>(i) + 1));
         }

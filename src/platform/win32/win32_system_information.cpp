@@ -9,10 +9,16 @@ namespace {
 
 constexpr UINT kDirectoryRoom = 254;
 
+// A setting of the user's locale in the ANSI code page. Read through the wide function:
+// Wine's ANSI one refuses the newer settings such as the short time format.
 std::string LocaleText(LCTYPE type, const std::string& fallback) {
-    char buffer[128];
-    const int length = GetLocaleInfoA(LOCALE_USER_DEFAULT, type, buffer, sizeof buffer);
-    return length > 1 ? std::string(buffer, static_cast<std::size_t>(length - 1)) : fallback;
+    wchar_t wide[128];
+    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, type, wide, 128);
+    if (length <= 1) return fallback;
+    char text[256];
+    const int bytes =
+        WideCharToMultiByte(CP_ACP, 0, wide, length - 1, text, sizeof text, nullptr, nullptr);
+    return bytes > 0 ? std::string(text, static_cast<std::size_t>(bytes)) : fallback;
 }
 
 // A Windows date or time picture in the letters of the format language: "M" is the month,
@@ -97,8 +103,10 @@ LocaleSettings Win32SystemInformation::Locale() {
     locale.timeSeparator = LocaleText(LOCALE_STIME, ":").front();
     locale.shortDateFormat = FormatFromPicture(LocaleText(LOCALE_SSHORTDATE, "M/d/yy"), false);
     locale.longDateFormat = FormatFromPicture(LocaleText(LOCALE_SLONGDATE, "MMMM d, yyyy"), false);
-    locale.longTimeFormat = FormatFromPicture(LocaleText(LOCALE_STIMEFORMAT, "h:mm:ss tt"), true);
-    locale.shortTimeFormat = FormatFromPicture(LocaleText(LOCALE_SSHORTTIME, "h:mm tt"), true);
+    const std::string longTime = LocaleText(LOCALE_STIMEFORMAT, "h:mm:ss tt");
+    locale.longTimeFormat = FormatFromPicture(longTime, true);
+    // Systems older than the short time setting show the long time in its place.
+    locale.shortTimeFormat = FormatFromPicture(LocaleText(LOCALE_SSHORTTIME, longTime), true);
     locale.amDesignator = LocaleText(LOCALE_S1159, "AM");
     locale.pmDesignator = LocaleText(LOCALE_S2359, "PM");
     for (int i = 0; i < 12; ++i) {
