@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Writes the documentation as HTML pages: every Markdown file below SOURCE becomes a page
-of the same name with ".html" below TARGET, and the links between the pages follow.
+"""Writes the documentation as HTML pages: each Markdown file named, and every one below a
+folder named, becomes a page of the same name with ".html", at its place below ROOT taken
+to TARGET, and the links between the pages follow.
 
-    docs_html.py SOURCE TARGET
+    docs_html.py ROOT TARGET FILE_OR_FOLDER...
 
 Runs on Debian's python3 with python3-markdown.
 """
@@ -42,21 +43,25 @@ def link_to_page(match, pages, here):
     return match.group(1) + target + anchor + '"'
 
 
-def convert(source, target):
-    pages = {path.resolve() for path in source.rglob("*.md")}
-    for path in sorted(source.rglob("*.md")):
+def convert(root, target, names):
+    files = []
+    for name in names:
+        path = root / name
+        files += sorted(path.rglob("*.md")) if path.is_dir() else [path]
+    pages = {path.resolve() for path in files}
+    for path in files:
         text = path.read_text(encoding="utf-8")
         heading = re.search(r"^# (.*)$", text, re.M)
         title = heading.group(1).replace("`", "") if heading else path.stem
         body = markdown.markdown(text, extensions=["tables", "fenced_code"])
         body = re.sub(r'(href=")([^":#]+\.md)(#[^"]*)?"',
                       lambda match: link_to_page(match, pages, path), body)
-        page = target / path.relative_to(source).with_suffix(".html")
+        page = target / path.relative_to(root).with_suffix(".html")
         page.parent.mkdir(parents=True, exist_ok=True)
         page.write_text(PAGE.format(title=html.escape(title), body=body), encoding="utf-8")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit("usage: docs_html.py SOURCE TARGET")
-    convert(Path(sys.argv[1]), Path(sys.argv[2]))
+    if len(sys.argv) < 4:
+        sys.exit("usage: docs_html.py ROOT TARGET FILE_OR_FOLDER...")
+    convert(Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3:])
