@@ -20,3 +20,11 @@ elseif(CORVANE_PROFILE STREQUAL "USE")
 elseif(NOT CORVANE_PROFILE STREQUAL "OFF")
   message(FATAL_ERROR "CORVANE_PROFILE must be OFF, GENERATE or USE, not ${CORVANE_PROFILE}")
 endif()
+# The records name each function's file as the compiler was given it: both builds give the
+# compiler names relative to the build directory (cmake/relative-paths), so that they
+# agree on them, also for the headers that each build reaches through its own include
+# roots, and a build in another folder reads the records as well.
+if(NOT CORVANE_PROFILE STREQUAL "OFF")
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/relative-paths
+      ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+endif()

@@ -111,6 +111,25 @@ def test_deep_blocks(tool, work):
            f"build of deeply nested blocks: {status} {err[:300]}")
 
 
+def test_build_gives_the_same_program(tool, work):
+    """The program depends on the script's text and the runtime alone: not on the names,
+    folders and times of the files, nor on the time of the build."""
+    source = "REM Fran\u00e7ais\r\nINFO one\rINFO two\n".encode()
+    programs = []
+    for name, stamp in (("first", 1_000_000_000), ("second", 2_000_000_000)):
+        folder = work / name
+        folder.mkdir()
+        script = write(folder, name + ".cvs", source)
+        os.utime(script, (stamp, stamp))
+        program = folder / (name + ".exe")
+        status, _, err = tool.run("build", tool.path(script), "-o", tool.path(program),
+                                  "--runtime", tool.path(tool.runtime))
+        expect(status == 0, f"build of {name}: {status} {err}")
+        programs.append(program.read_bytes() if program.exists() else b"")
+    expect(programs[0] == programs[1] and programs[0],
+           "two builds of the same script with the same runtime differ")
+
+
 def test_code_pages(tool, work):
     source = "INFO Привет €\n"
     script = write(work, "cyrillic.cvs", source.encode("utf-8"))
@@ -192,8 +211,8 @@ def main():
     build = options.build.resolve()
     tool = Tool(build, options.wine)
     with tempfile.TemporaryDirectory(prefix="corvane-cvpack-") as temp:
-        for test in (test_check, test_build, test_deep_blocks, test_code_pages,
-                     test_messages_end_in_a_line_feed, test_finds_the_runtime):
+        for test in (test_check, test_build, test_deep_blocks, test_build_gives_the_same_program,
+                     test_code_pages, test_messages_end_in_a_line_feed, test_finds_the_runtime):
             directory = Path(temp) / test.__name__
             directory.mkdir()
             test(tool, directory)

@@ -26,8 +26,7 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 TEST(RunErrors, EveryNumberHasOneNameAndTheReferenceListsIt) {
-    const auto page =
-        std::filesystem::path(__FILE__).parent_path() / "../../docs/reference/errors.md";
+    const auto page = std::filesystem::path(CORVANE_REFERENCE_DIR) / "errors.md";
     const std::string reference = ReadText(page);
     ASSERT_FALSE(reference.empty()) << page;
     std::set<std::string_view> names;
