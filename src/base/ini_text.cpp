@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/ini_encoding.h"
 #include "base/text.h"
 
 namespace corvane {
@@ -9,51 +10,30 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-struct Line {
-    std::size_t start, end, next;  // content is [start, end); the next line starts at next
-};
+// The blanks of the format: the C blanks, and Ctrl-Z, the end-of-file mark of old editors.
+bool IsIniBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\x1A';
+}
 
-std::vector<Line> SplitLines(std::string_view text) {
-    std::vector<Line> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::size_t next = end;
-        if (next < text.size()) {
-            const bool pair =
-                text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n';
-            next += pair ? 2 : 1;
-        }
-        lines.push_back({pos, end, next});
-        pos = next;
-    }
-    return lines;
+std::string_view TrimStart(std::string_view text) {
+    while (!text.empty() && IsIniBlank(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+std::string_view TrimEnd(std::string_view text) {
+    while (!text.empty() && IsIniBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 std::string_view Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return TrimEnd(TrimStart(text));
 }
 
-// The name of a section header line, or nothing when the line is no header.
-std::optional<std::string_view> SectionName(std::string_view line) {
-    line = Trim(line);
-    if (line.empty() || line.front() != '[') return std::nullopt;
-    const std::size_t close = line.find(']');
-    const std::string_view name =
-        line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1);
-    return Trim(name);
-}
-
-// The key and value of an entry line, or nothing for a comment or a line without "=".
-std::optional<std::pair<std::string_view, std::string_view>> Entry(std::string_view line) {
-    const std::string_view trimmed = Trim(line);
-    if (trimmed.empty() || trimmed.front() == ';') return std::nullopt;
-    const std::size_t equals = trimmed.find('=');
-    if (equals == std::string_view::npos) return std::nullopt;
-    return std::pair{Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))};
+// A NUL ends a name or a value, as it ends the C strings of the profile services.
+std::string UpToNul(std::string_view text) {
+    return std::string(text.substr(0, text.find('\0')));
 }
 
 std::string_view Unquoted(std::string_view value) {
@@ -63,88 +43,125 @@ std::string_view Unquoted(std::string_view value) {
     return value;
 }
 
-// Where the section's lines are: the header's index and one past its last line.
-struct SectionSpan {
-    std::size_t header, end;
+struct Entry {
+    std::string key;
+    std::optional<std::string> value;  // nothing for a line without "="
 };
 
-std::optional<SectionSpan> FindSection(std::string_view text, const std::vector<Line>& lines,
-                                       std::string_view section) {
-    const std::string_view wanted = Trim(section);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto name = SectionName(text.substr(lines[i].start, lines[i].end - lines[i].start));
-        if (!name || !EqualsIgnoringCase(*name, wanted)) continue;
-        std::size_t end = i + 1;
-        while (end < lines.size() &&
-               !SectionName(text.substr(lines[end].start, lines[end].end - lines[end].start)))
-            ++end;
-        return SectionSpan{i, end};
+struct Section {
+    std::string name;
+    bool header;  // false for the lines before the first header
+    std::vector<Entry> entries;
+};
+
+std::vector<Section> ParseSections(std::string_view text) {
+    std::vector<Section> sections{{"", false, {}}};
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = Trim(text.substr(pos, end - pos));
+        pos = end + 1;
+        if (line.empty()) continue;
+        const std::size_t close = line.front() == '[' ? line.rfind(']') : std::string_view::npos;
+        if (close != std::string_view::npos) {
+            sections.push_back({UpToNul(Trim(line.substr(1, close - 1))), true, {}});
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            sections.back().entries.push_back({UpToNul(line), std::nullopt});
+        } else {
+            sections.back().entries.push_back({UpToNul(TrimEnd(line.substr(0, equals))),
+                                               UpToNul(TrimStart(line.substr(equals + 1)))});
+        }
     }
-    return std::nullopt;
+    return sections;
 }
 
-std::string_view LineText(std::string_view text, const Line& line) {
-    return text.substr(line.start, line.end - line.start);
+std::string WriteSections(const std::vector<Section>& sections) {
+    std::string text;
+    for (const Section& section : sections) {
+        if (section.header) {
+            text += "[" + section.name + "]";
+            text += kLineEnd;
+        }
+        for (const Entry& entry : section.entries) {
+            text += entry.key;
+            if (entry.value) text += "=" + *entry.value;
+            text += kLineEnd;
+        }
+    }
+    return text;
+}
+
+// What a name given by the caller is looked up as.
+std::string Wanted(std::string_view name) {
+    return std::string(Trim(UpToNul(name)));
+}
+
+template <typename Item, typename Name>
+Item* FindFirst(std::vector<Item>& items, std::string_view wanted, Name name) {
+    for (Item& item : items) {
+        if (EqualsIgnoringCase(name(item), wanted)) return &item;
+    }
+    return nullptr;
+}
+
+Section* FindSection(std::vector<Section>& sections, std::string_view section) {
+    return FindFirst(sections, Wanted(section),
+                     [](const Section& s) -> const std::string& { return s.name; });
+}
+
+Entry* FindEntry(Section& section, std::string_view key) {
+    return FindFirst(section.entries, Wanted(key),
+                     [](const Entry& e) -> const std::string& { return e.key; });
 }
 
 }  // namespace
 
-std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+std::optional<std::string> FindIniValue(std::string_view file, std::string_view section,
                                         std::string_view key) {
-    const std::vector<Line> lines = SplitLines(text);
-    const auto span = FindSection(text, lines, section);
-    if (!span) return std::nullopt;
-    const std::string_view wanted = Trim(key);
-    for (std::size_t i = span->header + 1; i < span->end; ++i) {
-        const auto entry = Entry(LineText(text, lines[i]));
-        if (entry && EqualsIgnoringCase(entry->first, wanted))
-            return std::string(Unquoted(entry->second));
-    }
-    return std::nullopt;
+    const DecodedIniFile decoded = DecodeIniFile(file);
+    std::vector<Section> sections = ParseSections(decoded.text);
+    Section* found = FindSection(sections, ToIniText(decoded.encoding, section));
+    const Entry* entry =
+        found != nullptr ? FindEntry(*found, ToIniText(decoded.encoding, key)) : nullptr;
+    if (entry == nullptr || !entry->value) return std::nullopt;
+    return FromIniText(decoded.encoding, Unquoted(*entry->value));
 }
 
-std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
+std::string ReadIniValue(const std::optional<std::string>& file, std::string_view section,
+                         std::string_view key, std::string_view fallback) {
+    std::optional<std::string> value;
+    if (file) value = FindIniValue(*file, section, key);
+    if (!value) {
+        const std::string given = UpToNul(fallback);
+        value = std::string(
+            Unquoted(std::string_view(given).substr(0, given.find_last_not_of(' ') + 1)));
+    }
+    if (value->size() > kMaxIniValueLength) value->resize(kMaxIniValueLength);
+    return std::move(*value);
+}
+
+std::string SetIniValue(std::string_view file, std::string_view section, std::string_view key,
                         std::string_view value) {
-    const std::vector<Line> lines = SplitLines(text);
-    std::string entry = std::string(Trim(key)) + "=" + std::string(value);
-    const auto span = FindSection(text, lines, section);
-    std::string out;
-    out.reserve(text.size() + entry.size() + section.size() + 8);
-    if (!span) {
-        out.assign(text);
-        if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += kLineEnd;
-        out += "[" + std::string(Trim(section)) + "]";
-        out += kLineEnd;
-        out += entry;
-        out += kLineEnd;
-        return out;
+    const DecodedIniFile decoded = DecodeIniFile(file);
+    const auto inFile = [&](std::string_view text) { return ToIniText(decoded.encoding, text); };
+    std::vector<Section> sections = ParseSections(decoded.text);
+    const std::string newValue = UpToNul(TrimStart(inFile(value)));
+    Section* target = FindSection(sections, inFile(section));
+    if (target == nullptr) {
+        sections.push_back({UpToNul(TrimStart(inFile(section))), true, {}});
+        target = &sections.back();
     }
-    // Replace the key's line, or insert behind the section's last non-empty line.
-    std::size_t replace = lines.size(), insertAfter = span->header;
-    const std::string_view wanted = Trim(key);
-    for (std::size_t i = span->header + 1; i < span->end; ++i) {
-        const std::string_view line = LineText(text, lines[i]);
-        const auto found = Entry(line);
-        if (found && EqualsIgnoringCase(found->first, wanted)) {
-            replace = i;
-            break;
-        }
-        if (!Trim(line).empty()) insertAfter = i;
+    if (Entry* entry = FindEntry(*target, inFile(key))) {
+        if (entry->value == newValue) return std::string(file);
+        entry->value = newValue;
+    } else {
+        target->entries.push_back({UpToNul(TrimStart(inFile(key))), newValue});
     }
-    if (replace < lines.size()) {
-        // The key keeps the spelling it has in the file, as with the Windows profile API.
-        out.append(text.substr(0, lines[replace].start));
-        out += std::string(Entry(LineText(text, lines[replace]))->first) + "=" + std::string(value);
-        out.append(text.substr(lines[replace].end));
-        return out;
-    }
-    const Line& after = lines[insertAfter];
-    out.append(text.substr(0, after.next));
-    if (after.next == after.end) out += kLineEnd;  // the last line had no line end
-    out += entry;
-    out += kLineEnd;
-    out.append(text.substr(after.next));
-    return out;
+    return EncodeIniFile(decoded.encoding, WriteSections(sections));
 }
 
 }  // namespace corvane

@@ -16,22 +16,25 @@ std::string SectionName(Interpreter& in, const std::string& section) {
     return system.DefaultIniInUse ? system.IniSectionPrefix + "\\" + section : section;
 }
 
-// Names that would write lines of their own into the file: a line break anywhere, a "]"
-// that would end the section's name early, an "=" that would end the key early, or a key
-// that begins with "[", whose line would read as a section.
+// Names that would write lines of their own into the file, or lose theirs: a line break
+// anywhere, a "]" that would end the section's name early, an "=" that would end the key
+// early, a key that begins with "[", whose line would read as a section, or with ";", whose
+// line would read as a comment, and a NUL, which ends the name early where the name is
+// handed on as a C string (the Windows profile API).
 bool IsSafeSection(std::string_view section) {
-    return section.find_first_of("\r\n]") == std::string_view::npos;
+    return section.find_first_of(std::string_view("\r\n]\0", 4)) == std::string_view::npos;
 }
 
 bool IsSafeKey(std::string_view key) {
     const std::size_t first = key.find_first_not_of(" \t");
-    return key.find_first_of("\r\n=") == std::string_view::npos &&
-           (first == std::string_view::npos || key[first] != '[');
+    return key.find_first_of(std::string_view("\r\n=\0", 4)) == std::string_view::npos &&
+           (first == std::string_view::npos || (key[first] != '[' && key[first] != ';'));
 }
 
-// A value ends at its first line break: the format has no way to hold one.
+// A value ends at its first line break, which the format has no way to hold, and at a NUL,
+// where the Windows profile API ends it.
 std::string_view SingleLine(std::string_view value) {
-    return value.substr(0, value.find_first_of("\r\n"));
+    return value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3)));
 }
 
 void Open(Interpreter& in) {

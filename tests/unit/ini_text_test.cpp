@@ -27,7 +27,7 @@ TEST(IniText, FindsValues) {
         {"[A]\nk=1\nk=2\n", "A", "k", "1"},                // first of two
         {"[A]\n[B]\nk=v\n", "A", "k", std::nullopt},       // section ends at the next header
         {"[A]\nx=1\n[A]\nk=2\n", "A", "k", std::nullopt},  // only the first section counts
-        {"[A\nk=v\n", "A", "k", "v"},                      // header without its bracket
+        {"[A\nk=v\n", "A", "k", std::nullopt},             // no header without its bracket
         {"[A]\nk=a=b\n", "A", "k", "a=b"},
         {"", "A", "k", std::nullopt},
     };
@@ -48,11 +48,14 @@ TEST(IniText, WritesValues) {
         {"", "A", "k", "v", "[A]\r\nk=v\r\n"},
         {"[A]\r\nk=old\r\n", "a", "K", "new", "[A]\r\nk=new\r\n"},
         {"[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "k", "v",
-         "[A]\r\nx=1\r\nk=v\r\n\r\n[B]\r\ny=2\r\n"},
-        {"[A]\nx=1", "A", "k", "v", "[A]\nx=1\r\nk=v\r\n"},
+         "[A]\r\nx=1\r\nk=v\r\n[B]\r\ny=2\r\n"},               // blank lines go
+        {"[A]\nx=1", "A", "k", "v", "[A]\r\nx=1\r\nk=v\r\n"},  // every line ends with CR LF
         {"[A]\r\nx=1\r\n", "B", "k", "", "[A]\r\nx=1\r\n[B]\r\nk=\r\n"},
         {"; note", "B", "k", "v", "; note\r\n[B]\r\nk=v\r\n"},
         {"[A]\r\n; keep\r\nk=1\r\n", "A", "k", "2", "[A]\r\n; keep\r\nk=2\r\n"},
+        // lines that would begin with a byte order mark once their blanks are gone
+        {"  \xFF\xFEx=1\r\n", "A", "k", "v", "\r\n\xFF\xFEx=1\r\n[A]\r\nk=v\r\n"},
+        {"\r\n\xEF\xBB\xBF[B]\r\n", "A", "k", "v", "\r\n\xEF\xBB\xBF[B]\r\n[A]\r\nk=v\r\n"},
     };
     for (const WriteCase& c : cases)
         EXPECT_EQ(SetIniValue(c.before, c.section, c.key, c.value), c.after) << c.before;

@@ -16,8 +16,7 @@ void ConsoleDde::Record(std::string_view operation,
         line += EscapeTranscriptField(argument);
     }
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
+    WriteTranscriptText(stdout, line);
 }
 
 }  // namespace corvane

@@ -66,8 +66,7 @@ void ConsoleDesktop::Record(DesktopRequest kind, std::string_view window,
                                              : EscapeTranscriptField(detail);
     }
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
+    WriteTranscriptText(stdout, line);
 }
 
 }  // namespace corvane

@@ -143,8 +143,7 @@ std::vector<FileEntry> PosixFileSystem::Search(const std::string& pattern, std::
     const int dirFd = dirfd(dir);
     while (const dirent* found = readdir(dir)) {
         const std::string name = found->d_name;
-        // "*.*" is the Windows way of saying every name, also those without a dot.
-        if (namePattern != "*.*" && !MatchesWildcards(namePattern, name)) continue;
+        if (!MatchesWildcards(namePattern, name)) continue;
         struct stat info {};
         if (fstatat(dirFd, name.c_str(), &info, 0) != 0) continue;
         std::uint32_t attributes = AttributesOf(name, info);

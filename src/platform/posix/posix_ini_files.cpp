@@ -9,8 +9,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::size_t kMaxValueLength = 255;
-
 std::string ProfilePath(const std::string& file) {
     if (file.find('/') != std::string::npos) return file;
     return ConfigDirectory() + "/" + file;
@@ -21,13 +19,7 @@ std::string ProfilePath(const std::string& file) {
 std::string PosixIniFiles::ReadValue(const std::string& file, const std::string& section,
                                      const std::string& key, const std::string& fallback) {
     PosixFileSystem files;
-    const auto text = files.ReadWholeFile(ProfilePath(file));
-    std::string value = fallback;
-    if (text) {
-        if (auto found = FindIniValue(*text, section, key)) value = std::move(*found);
-    }
-    if (value.size() > kMaxValueLength) value.resize(kMaxValueLength);
-    return value;
+    return ReadIniValue(files.ReadWholeFile(ProfilePath(file)), section, key, fallback);
 }
 
 bool PosixIniFiles::WriteValue(const std::string& file, const std::string& section,
@@ -37,8 +29,10 @@ bool PosixIniFiles::WriteValue(const std::string& file, const std::string& secti
     const FileLock lock(path);
     if (!lock.Held()) return false;
     PosixFileSystem files;
-    const std::string old = files.ReadWholeFile(path).value_or(std::string());
-    return ReplaceFileAtomically(path, SetIniValue(old, section, key, value));
+    const std::optional<std::string> old = files.ReadWholeFile(path);
+    const std::string written = SetIniValue(old.value_or(std::string()), section, key, value);
+    // A key that holds the value already leaves the file as it is, as on Windows.
+    return (old && written == *old) || ReplaceFileAtomically(path, written);
 }
 
 }  // namespace corvane

@@ -79,6 +79,11 @@ void PrepareStandardStreams() {
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
+// A Windows console shows the console's own code page; the transcript's bytes stay as they are.
+bool StandardOutputShowsUtf8() {
+    return false;
+}
+
 bool InputWaiting(std::FILE* stream) {
     const auto input = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
     if (input == INVALID_HANDLE_VALUE) return true;

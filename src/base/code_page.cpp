@@ -1,10 +1,10 @@
-#include "code_page.h"
+#include "base/code_page.h"
 
 #include <algorithm>
 
-#include "utf8.h"
+#include "base/utf8.h"
 
-namespace corvane::cvpack {
+namespace corvane {
 
 const CodePageTable* FindCodePage(int number) {
     for (const CodePageTable& page : kCodePageTables) {
@@ -45,6 +45,23 @@ char32_t ComposeInPage(const CodePageTable& page, char32_t base, char32_t mark) 
     return found->composed;
 }
 
+char32_t CharacterOfByte(const CodePageTable& page, unsigned char byte) {
+    if (byte < 0x80) return byte;
+    const char16_t character = page.high[byte - 0x80u];
+    return character == kUndefinedByte ? byte : character;
+}
+
+void AppendInPageOrQuestionMark(const CodePageTable& page, char32_t character, std::string& out) {
+    if (AppendInPage(page, character, out)) return;
+    const bool undefinedControl =
+        character >= 0x80 && character <= 0x9F && page.high[character - 0x80u] == kUndefinedByte;
+    if (undefinedControl) {
+        out.push_back(static_cast<char>(character));
+    } else {
+        out.append(character > 0xFFFF ? "??" : "?");
+    }
+}
+
 void AppendPageTextAsUtf8(const CodePageTable& page, std::string_view text, std::string& out) {
     constexpr char32_t kReplacement = 0xFFFD;
     for (const char c : text) {
@@ -54,4 +71,4 @@ void AppendPageTextAsUtf8(const CodePageTable& page, std::string_view text, std:
     }
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane
