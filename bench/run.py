@@ -16,6 +16,7 @@ choices behind them.
 """
 
 import argparse
+import math
 import os
 import platform
 import resource
@@ -33,7 +34,8 @@ from peak_memory import TracingUnavailable, peak_memory_kib
 BENCH_DIR = Path(__file__).resolve().parent
 REPO_DIR = BENCH_DIR.parent
 BENCHMARKS = ("count", "count10m", "text", "append", "refs", "skip", "jumps", "insert",
-              "run200", "lists", "startup", "quotes")
+              "run200", "lists", "insertfront", "sortedreads", "sortedbox", "ini", "registry",
+              "startup", "quotes")
 STARTUP_BENCHMARK = "startup"
 RUN_TIMEOUT_SECONDS = 300
 CORVANE = "corvane"
@@ -590,6 +592,9 @@ def run(arguments):
     memory = MemoryProbe()
     with tempfile.TemporaryDirectory(prefix="corvane-bench-") as work:
         work_dir = Path(work)
+        # The registry and the INI files of plain names live in the configuration folder:
+        # the benchmarks' own, not the user's.
+        RUN_ENVIRONMENT["XDG_CONFIG_HOME"] = str(work_dir / "config")
         programs = Programs(cvpack, runtime, wine, work_dir)
         for name in arguments.benchmarks or BENCHMARKS:
             repeat = arguments.startup_repeat if name == STARTUP_BENCHMARK else arguments.repeat
@@ -604,6 +609,7 @@ def run(arguments):
                                                       memory):
                     rows.append(Row(shown, contestant.label, result, contestant.under_wine))
     print_table(rows)
+    print_growth(rows)
     print_wine_table(rows, arguments.wine_build)
     print_targets(rows, judge_memory=not memory.fallback_reason)
     if memory.fallback_reason:
@@ -614,6 +620,21 @@ def run(arguments):
     for note in dict.fromkeys(notes):
         print("note:", note)
     return 0 if agree(rows) else 1
+
+
+def print_growth(rows):
+    """For each benchmark of several sizes, how Corvane's time grows from one size to the next:
+    the exponent e of time ~ size^e (1 for linear work, 2 for quadratic)."""
+    runs = {}
+    for row in rows:
+        name, _, size = row.benchmark.partition(" ")
+        if size and row.label == CORVANE and not row.under_wine and not row.run.problem:
+            runs.setdefault(name, []).append((int(size), row.run.seconds))
+    for name, sizes in runs.items():
+        steps = [f"{math.log(t2 / t1) / math.log(n2 / n1):.2f} from {n1} to {n2}"
+                 for (n1, t1), (n2, t2) in zip(sizes, sizes[1:]) if t1 > 0 and n2 != n1]
+        if steps:
+            print(f"growth of {name}: exponent " + ", ".join(steps))
 
 
 def agree(rows):

@@ -88,12 +88,12 @@ void AppendUtf16(char32_t character, bool bigEndian, std::string& out) {
 
 DecodedIniFile DecodeIniFile(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Mark))
-        return {IniEncoding::Utf8, CleanUtf8(bytes.substr(kUtf8Mark.size()))};
+        return {IniEncoding::Utf8, CleanUtf8(bytes.substr(kUtf8Mark.size())), {}};
     if (bytes.starts_with(kUtf16LittleEndianMark))
-        return {IniEncoding::Utf16LittleEndian, Utf16ToUtf8(bytes.substr(2), false)};
+        return {IniEncoding::Utf16LittleEndian, Utf16ToUtf8(bytes.substr(2), false), {}};
     if (bytes.starts_with(kUtf16BigEndianMark))
-        return {IniEncoding::Utf16BigEndian, Utf16ToUtf8(bytes.substr(2), true)};
-    return {IniEncoding::CodePage, std::string(bytes)};
+        return {IniEncoding::Utf16BigEndian, Utf16ToUtf8(bytes.substr(2), true), {}};
+    return {IniEncoding::CodePage, {}, bytes};
 }
 
 std::string EncodeIniFile(IniEncoding encoding, std::string_view text) {

@@ -14,12 +14,19 @@ enum class IniEncoding { CodePage, Utf8, Utf16LittleEndian, Utf16BigEndian };
 
 struct DecodedIniFile {
     IniEncoding encoding;
-    // Without the byte order mark: the bytes of a file in the code page, UTF-8 for the
-    // others, where a broken UTF-8 sequence, an unpaired surrogate and an odd last byte of
-    // UTF-16 are U+FFFD, one for each byte or unit.
-    std::string text;
+    // The UTF-8 of a file with a mark, where a broken UTF-8 sequence, an unpaired surrogate
+    // and an odd last byte of UTF-16 are U+FFFD, one for each byte or unit.
+    std::string converted;
+    // The bytes of a file in the code page, read where they are.
+    std::string_view original;
+
+    // The text without the byte order mark.
+    std::string_view Text() const {
+        return encoding == IniEncoding::CodePage ? original : std::string_view(converted);
+    }
 };
 
+// The decoding of a file's bytes, which must outlive it.
 DecodedIniFile DecodeIniFile(std::string_view bytes);
 
 // The text of a decoded file as the bytes of a file in that encoding, with its mark.

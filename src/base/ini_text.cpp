@@ -32,8 +32,8 @@ std::string_view Trim(std::string_view text) {
 }
 
 // A NUL ends a name or a value, as it ends the C strings of the profile services.
-std::string UpToNul(std::string_view text) {
-    return std::string(text.substr(0, text.find('\0')));
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
 }
 
 std::string_view Unquoted(std::string_view value) {
@@ -43,52 +43,109 @@ std::string_view Unquoted(std::string_view value) {
     return value;
 }
 
+// The names and values view the file's text, or the texts that a write brings.
 struct Entry {
-    std::string key;
-    std::optional<std::string> value;  // nothing for a line without "="
+    std::string_view key;
+    std::optional<std::string_view> value;  // nothing for a line without "="
 };
 
 struct Section {
-    std::string name;
+    std::string_view name;
     bool header;  // false for the lines before the first header
     std::vector<Entry> entries;
 };
 
+// The lines of a text, trimmed, without the blank ones: line ends are found by one pass over
+// the characters, not by a search for either end character at every place.
+class IniLines {
+public:
+    explicit IniLines(std::string_view text) : text_(text) {}
+
+    // The next line that is not blank; false behind the last.
+    bool Next(std::string_view& line) {
+        while (pos_ <= text_.size()) {
+            const char* const begin = text_.data() + pos_;
+            const char* const end = text_.data() + text_.size();
+            const char* stop = begin;
+            while (stop != end && *stop != '\r' && *stop != '\n')
+                ++stop;
+            pos_ += static_cast<std::size_t>(stop - begin) + 1;
+            line = Trim(std::string_view(begin, static_cast<std::size_t>(stop - begin)));
+            if (!line.empty()) return true;
+        }
+        return false;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// A header line's name, or nothing for an entry line.
+std::optional<std::string_view> HeaderName(std::string_view line) {
+    const std::size_t close = line.front() == '[' ? line.rfind(']') : std::string_view::npos;
+    if (close == std::string_view::npos) return std::nullopt;
+    return UpToNul(Trim(line.substr(1, close - 1)));
+}
+
+Entry ReadEntry(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return {UpToNul(line), std::nullopt};
+    return {UpToNul(TrimEnd(line.substr(0, equals))), UpToNul(TrimStart(line.substr(equals + 1)))};
+}
+
 std::vector<Section> ParseSections(std::string_view text) {
     std::vector<Section> sections{{"", false, {}}};
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = Trim(text.substr(pos, end - pos));
-        pos = end + 1;
-        if (line.empty()) continue;
-        const std::size_t close = line.front() == '[' ? line.rfind(']') : std::string_view::npos;
-        if (close != std::string_view::npos) {
-            sections.push_back({UpToNul(Trim(line.substr(1, close - 1))), true, {}});
-            continue;
-        }
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos) {
-            sections.back().entries.push_back({UpToNul(line), std::nullopt});
+    IniLines lines(text);
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (const auto name = HeaderName(line)) {
+            sections.push_back({*name, true, {}});
         } else {
-            sections.back().entries.push_back({UpToNul(TrimEnd(line.substr(0, equals))),
-                                               UpToNul(TrimStart(line.substr(equals + 1)))});
+            sections.back().entries.push_back(ReadEntry(line));
         }
     }
     return sections;
 }
 
-std::string WriteSections(const std::vector<Section>& sections) {
+// The value of the first entry of a key in the first section of a name, read line by line
+// without keeping the file's sections; nothing when there is none or its line has no "=".
+std::optional<std::string_view> FindFirstValue(std::string_view text, std::string_view section,
+                                               std::string_view key) {
+    bool inSection = section.empty();  // the lines before the first header: the unnamed one
+    bool sectionSeen = inSection;
+    IniLines lines(text);
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (const auto name = HeaderName(line)) {
+            if (inSection) return std::nullopt;  // only the first section of the name counts
+            inSection = !sectionSeen && EqualsIgnoringCase(*name, section);
+            sectionSeen = sectionSeen || inSection;
+            continue;
+        }
+        if (!inSection) continue;
+        const Entry entry = ReadEntry(line);
+        if (EqualsIgnoringCase(entry.key, key)) return entry.value;
+    }
+    return std::nullopt;
+}
+
+std::string WriteSections(const std::vector<Section>& sections, std::size_t sizeHint) {
     std::string text;
+    text.reserve(sizeHint);
     for (const Section& section : sections) {
         if (section.header) {
-            text += "[" + section.name + "]";
+            text += '[';
+            text += section.name;
+            text += ']';
             text += kLineEnd;
         }
         for (const Entry& entry : section.entries) {
             text += entry.key;
-            if (entry.value) text += "=" + *entry.value;
+            if (entry.value) {
+                text += '=';
+                text += *entry.value;
+            }
             text += kLineEnd;
         }
     }
@@ -109,13 +166,11 @@ Item* FindFirst(std::vector<Item>& items, std::string_view wanted, Name name) {
 }
 
 Section* FindSection(std::vector<Section>& sections, std::string_view section) {
-    return FindFirst(sections, Wanted(section),
-                     [](const Section& s) -> const std::string& { return s.name; });
+    return FindFirst(sections, Wanted(section), [](const Section& s) { return s.name; });
 }
 
 Entry* FindEntry(Section& section, std::string_view key) {
-    return FindFirst(section.entries, Wanted(key),
-                     [](const Entry& e) -> const std::string& { return e.key; });
+    return FindFirst(section.entries, Wanted(key), [](const Entry& e) { return e.key; });
 }
 
 }  // namespace
@@ -123,12 +178,11 @@ Entry* FindEntry(Section& section, std::string_view key) {
 std::optional<std::string> FindIniValue(std::string_view file, std::string_view section,
                                         std::string_view key) {
     const DecodedIniFile decoded = DecodeIniFile(file);
-    std::vector<Section> sections = ParseSections(decoded.text);
-    Section* found = FindSection(sections, ToIniText(decoded.encoding, section));
-    const Entry* entry =
-        found != nullptr ? FindEntry(*found, ToIniText(decoded.encoding, key)) : nullptr;
-    if (entry == nullptr || !entry->value) return std::nullopt;
-    return FromIniText(decoded.encoding, Unquoted(*entry->value));
+    const std::optional<std::string_view> value =
+        FindFirstValue(decoded.Text(), Wanted(ToIniText(decoded.encoding, section)),
+                       Wanted(ToIniText(decoded.encoding, key)));
+    if (!value) return std::nullopt;
+    return FromIniText(decoded.encoding, Unquoted(*value));
 }
 
 std::string ReadIniValue(const std::optional<std::string>& file, std::string_view section,
@@ -136,7 +190,7 @@ std::string ReadIniValue(const std::optional<std::string>& file, std::string_vie
     std::optional<std::string> value;
     if (file) value = FindIniValue(*file, section, key);
     if (!value) {
-        const std::string given = UpToNul(fallback);
+        const std::string given(UpToNul(fallback));
         value = std::string(
             Unquoted(std::string_view(given).substr(0, given.find_last_not_of(' ') + 1)));
     }
@@ -148,20 +202,25 @@ std::string SetIniValue(std::string_view file, std::string_view section, std::st
                         std::string_view value) {
     const DecodedIniFile decoded = DecodeIniFile(file);
     const auto inFile = [&](std::string_view text) { return ToIniText(decoded.encoding, text); };
-    std::vector<Section> sections = ParseSections(decoded.text);
-    const std::string newValue = UpToNul(TrimStart(inFile(value)));
-    Section* target = FindSection(sections, inFile(section));
+    std::vector<Section> sections = ParseSections(decoded.Text());
+    const std::string valueText = inFile(value);
+    const std::string sectionText = inFile(section);
+    const std::string keyText = inFile(key);
+    const std::string_view newValue = UpToNul(TrimStart(valueText));
+    Section* target = FindSection(sections, sectionText);
     if (target == nullptr) {
-        sections.push_back({UpToNul(TrimStart(inFile(section))), true, {}});
+        sections.push_back({UpToNul(TrimStart(sectionText)), true, {}});
         target = &sections.back();
     }
-    if (Entry* entry = FindEntry(*target, inFile(key))) {
+    if (Entry* entry = FindEntry(*target, keyText)) {
         if (entry->value == newValue) return std::string(file);
         entry->value = newValue;
     } else {
-        target->entries.push_back({UpToNul(TrimStart(inFile(key))), newValue});
+        target->entries.push_back({UpToNul(TrimStart(keyText)), newValue});
     }
-    return EncodeIniFile(decoded.encoding, WriteSections(sections));
+    const std::size_t sizeHint = decoded.Text().size() + valueText.size() + keyText.size() +
+                                 sectionText.size() + 3 * kLineEnd.size() + 3;
+    return EncodeIniFile(decoded.encoding, WriteSections(sections, sizeHint));
 }
 
 }  // namespace corvane

@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
+#include "base/item_sequence.h"
 #include "base/text.h"
 #include "interp/list_items.h"
-#include "lists/item_sequence.h"
 
 namespace corvane {
 

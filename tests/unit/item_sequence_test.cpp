@@ -1,11 +1,12 @@
 // The chunked item sequence of the script lists against a plain vector doing the same
 // random operations: long runs at the front, the back and anywhere, so that chunks split and
 // vanish and the tail moves into the tree.
-#include "lists/item_sequence.h"
+#include "base/item_sequence.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -155,6 +156,19 @@ TEST(ItemSequence, SortedListMatchesASortedVector) {
     }
     for (std::size_t i = 0; i < model.size(); ++i)
         ASSERT_EQ(list.ItemAt(static_cast<std::int32_t>(i)), model[i]);
+}
+
+// A copy reads its own texts even where the original had just read: the place it
+// remembered lies in the original's texts.
+TEST(ItemSequence, CopyReadsItsOwnTexts) {
+    auto original = std::make_unique<ItemSequence>();
+    for (int i = 0; i < 1000; ++i)
+        original->PushBack("item" + std::to_string(i));
+    ASSERT_EQ(original->At(500), "item500");
+    ItemSequence copy = *original;
+    original.reset();
+    EXPECT_EQ(copy.At(500), "item500");
+    EXPECT_EQ(copy.At(999), "item999");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void HeadlessDialog::UserChoose(int id, int index) {
     if (selection == index) return;
     selection = index;
     if (control->spec.kind == ControlKind::Combo)
-        control->text = control->items[static_cast<std::size_t>(index)];
+        control->text = control->items.At(static_cast<std::size_t>(index));
     events_->ControlClicked(id);
 }
 

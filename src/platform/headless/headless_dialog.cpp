@@ -83,12 +83,15 @@ void HeadlessDialog::SetText(int id, const std::string& text) {
         control->text = text;
         return;
     }
-    const std::vector<std::string>& items = control->items;
-    const auto found = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
-        return EqualsIgnoringCase(item, text);
-    });
-    control->selected =
-        text.empty() || found == items.end() ? -1 : static_cast<int>(found - items.begin());
+    control->selected = -1;
+    if (text.empty()) return;
+    ItemSequence& items = control->items;
+    for (std::size_t i = 0; i < items.Size(); ++i) {
+        if (EqualsIgnoringCase(items.At(i), text)) {
+            control->selected = static_cast<int>(i);
+            return;
+        }
+    }
 }
 
 std::string HeadlessDialog::Text(int id) {
@@ -98,7 +101,7 @@ std::string HeadlessDialog::Text(int id) {
 
 std::string HeadlessDialog::Shown(const Control& control) {
     if (!control.spec.dropDownList) return control.text;
-    return control.selected >= 0 ? control.items[static_cast<std::size_t>(control.selected)]
+    return control.selected >= 0 ? control.items.At(static_cast<std::size_t>(control.selected))
                                  : std::string();
 }
 
@@ -188,31 +191,33 @@ bool HeadlessDialog::SetIconActive(int id, bool active) {
 
 int HeadlessDialog::ItemCount(int id) {
     const Control* control = Find(id);
-    return control != nullptr ? static_cast<int>(control->items.size()) : 0;
+    return control != nullptr ? static_cast<int>(control->items.Size()) : 0;
 }
 
 std::string HeadlessDialog::ItemText(int id, int index) {
     const Control* control = Find(id);
-    if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.size()))
+    if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.Size()))
         return {};
-    return control->items[static_cast<std::size_t>(index)];
+    return control->items.At(static_cast<std::size_t>(index));
 }
 
 void HeadlessDialog::SetItemText(int id, int index, const std::string& text) {
     Control* control = Find(id);
-    if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.size())) return;
-    control->items[static_cast<std::size_t>(index)] = text;
+    if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.Size())) return;
+    control->items.At(static_cast<std::size_t>(index)) = text;
 }
 
 int HeadlessDialog::AddItem(int id, const std::string& text) {
     Control* control = Find(id);
     if (control == nullptr) return -1;
-    std::vector<std::string>& items = control->items;
-    auto place = items.end();
-    if (control->spec.sorted)
-        place = std::upper_bound(items.begin(), items.end(), text, TextLessIgnoringCase{});
-    const auto index = static_cast<int>(place - items.begin());
-    items.insert(place, text);
+    ItemSequence& items = control->items;
+    std::size_t place = items.Size();
+    if (control->spec.sorted) {
+        const TextLessIgnoringCase less;
+        place = items.FirstNotBelow([&](const std::string& item) { return !less(text, item); });
+    }
+    const auto index = static_cast<int>(place);
+    items.Insert(place, text);
     if (control->selected >= index) ++control->selected;
     return index;
 }
@@ -220,16 +225,16 @@ int HeadlessDialog::AddItem(int id, const std::string& text) {
 void HeadlessDialog::InsertItem(int id, int index, const std::string& text) {
     Control* control = Find(id);
     if (control == nullptr) return;
-    std::vector<std::string>& items = control->items;
-    index = std::clamp(index, 0, static_cast<int>(items.size()));
-    items.insert(items.begin() + index, text);
+    ItemSequence& items = control->items;
+    index = std::clamp(index, 0, static_cast<int>(items.Size()));
+    items.Insert(static_cast<std::size_t>(index), text);
     if (control->selected >= index) ++control->selected;
 }
 
 void HeadlessDialog::DeleteItem(int id, int index) {
     Control* control = Find(id);
-    if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.size())) return;
-    control->items.erase(control->items.begin() + index);
+    if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.Size())) return;
+    control->items.Erase(static_cast<std::size_t>(index));
     if (control->selected == index) {
         control->selected = -1;
     } else if (control->selected > index) {
@@ -240,7 +245,7 @@ void HeadlessDialog::DeleteItem(int id, int index) {
 void HeadlessDialog::ClearItems(int id) {
     Control* control = Find(id);
     if (control == nullptr) return;
-    control->items.clear();
+    control->items.Clear();
     control->selected = -1;
 }
 
@@ -252,9 +257,9 @@ int HeadlessDialog::SelectedItem(int id) {
 void HeadlessDialog::SelectItem(int id, int index) {
     Control* control = Find(id);
     if (control == nullptr) return;
-    control->selected = index >= 0 && index < static_cast<int>(control->items.size()) ? index : -1;
+    control->selected = index >= 0 && index < static_cast<int>(control->items.Size()) ? index : -1;
     if (control->spec.kind == ControlKind::Combo && control->selected >= 0)
-        control->text = control->items[static_cast<std::size_t>(control->selected)];
+        control->text = control->items.At(static_cast<std::size_t>(control->selected));
 }
 
 }  // namespace corvane

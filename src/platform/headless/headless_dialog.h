@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/item_sequence.h"
 #include "platform/clock.h"
 #include "platform/dialog_ui.h"
 #include "platform/files.h"
@@ -96,7 +97,8 @@ private:
         ControlSpec spec;
         std::string text;  // caption, text, position, tip (a drop-down list shows its item)
         int state = 0;     // check state, selected option
-        std::vector<std::string> items;
+        // Read by the views, which change nothing of it but the place it found last.
+        mutable ItemSequence items;
         int selected = -1;
         bool visible = true, enabled = true;
         std::string picture;  // the loaded picture or icon file

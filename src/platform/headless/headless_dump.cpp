@@ -28,7 +28,7 @@ ControlView HeadlessDialog::ViewControl(int id) {
     view.focused = focus_ == id;
     view.state = control.state;
     view.iconActive = control.iconActive;
-    view.entries = radio ? control.spec.options : control.items;
+    view.entries = radio ? control.spec.options : control.items.Texts();
     view.selected = radio ? control.state : control.selected;
     return view;
 }

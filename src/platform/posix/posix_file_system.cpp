@@ -163,14 +163,22 @@ std::vector<FileEntry> PosixFileSystem::Search(const std::string& pattern, std::
 std::optional<std::string> PosixFileSystem::ReadWholeFile(const std::string& name) {
     const int fd = OpenRegularForReading(name);
     if (fd < 0) return std::nullopt;
-    std::string data;
-    char buffer[65536];
+    // Read straight into the text, made as large as the file says it is, and larger when
+    // the file has grown meanwhile.
+    struct stat info {};
+    const auto expected =
+        fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    std::string data(expected + 1, '\0');
+    std::size_t size = 0;
     ssize_t got = 0;
-    while ((got = read(fd, buffer, sizeof buffer)) != 0) {
+    for (;;) {
+        if (size == data.size()) data.resize(data.size() * 2);
+        got = read(fd, data.data() + size, data.size() - size);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) break;
-        data.append(buffer, static_cast<std::size_t>(got));
+        if (got <= 0) break;
+        size += static_cast<std::size_t>(got);
     }
+    data.resize(size);
     close(fd);
     if (got < 0) return std::nullopt;
     return data;

@@ -1,6 +1,6 @@
 #pragma once
-// The items of a script list: a sequence of texts that inserts, removes and finds an index in
-// time that grows with the logarithm of its size, wherever the place is.
+// The items of a list, a script's or a control's: a sequence of texts that inserts, removes and
+// finds an index in time that grows with the logarithm of its size, wherever the place is.
 //
 // The items are kept in order in chunks of at most kChunkLimit texts. The chunks are the
 // nodes of a balanced tree in the order of the sequence (a tree of random priorities), each
@@ -23,6 +23,22 @@ public:
     // The most texts in one chunk: inserting anywhere moves at most this many texts.
     static constexpr std::size_t kChunkLimit = 128;
 
+    ItemSequence() = default;
+    // A copy remembers no place: the one remembered lies in the texts of the original.
+    ItemSequence(const ItemSequence& other)
+        : nodes_(other.nodes_),
+          freeNodes_(other.freeNodes_),
+          root_(other.root_),
+          seed_(other.seed_),
+          tail_(other.tail_) {}
+    ItemSequence& operator=(const ItemSequence& other) {
+        if (this != &other) *this = ItemSequence(other);
+        return *this;
+    }
+    ItemSequence(ItemSequence&&) noexcept = default;
+    ItemSequence& operator=(ItemSequence&&) noexcept = default;
+    ~ItemSequence() = default;
+
     std::size_t Size() const { return TreeSize() + tail_.size(); }
     bool Empty() const { return Size() == 0; }
     // The text at an index from 0 to Size() - 1.
@@ -43,6 +59,8 @@ public:
     // leading part of the sequence only (a sorted sequence and a bound); Size() for none.
     template <class Below>
     std::size_t FirstNotBelow(Below below) const;
+    // Every text in order.
+    std::vector<std::string> Texts();
 
 private:
     using Id = std::int32_t;

@@ -1,4 +1,4 @@
-#include "lists/item_sequence.h"
+#include "base/item_sequence.h"
 
 #include <iterator>
 
@@ -49,6 +49,14 @@ void ItemSequence::Erase(std::size_t index) {
     const Place place = Descend(index, -1);
     std::vector<std::string>& texts = nodes_[place.node].texts;
     texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(index - place.start));
+}
+
+std::vector<std::string> ItemSequence::Texts() {
+    std::vector<std::string> texts;
+    texts.reserve(Size());
+    for (std::size_t i = 0; i < Size(); ++i)
+        texts.push_back(At(i));
+    return texts;
 }
 
 void ItemSequence::Clear() {
