@@ -1,6 +1,6 @@
 // cvpack check: each finding on a small script, and the scan of lines without running them
 // in step with the runtime's own scan.
-#include "script_check.h"
+#include "check/script_check.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "check/line_scan.h"
 #include "interp/interpreter.h"
 #include "keywords/function_table.h"
 #include "keywords/language.h"
-#include "line_scan.h"
 #include "support/recording_ports.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -286,4 +286,4 @@ TEST(FunctionTable, ArgumentCountsAreWhatTheFunctionsRead) {
 }
 
 }  // namespace
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

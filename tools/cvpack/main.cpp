@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "build_program.h"
-#include "check_report.h"
-#include "code_page.h"
+#include "check/check_report.h"
+#include "check/code_page.h"
+#include "check/source_encoding.h"
 #include "extract.h"
 #include "run_program.h"
 #include "runtime_location.h"
 #include "script_source.h"
-#include "source_encoding.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -26,6 +26,7 @@
 namespace {
 
 using namespace corvane::cvpack;
+using namespace corvane::check;
 using Arguments = std::span<const std::string>;
 
 constexpr int kUsageStatus = 2;

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string_view>
 
-#include "code_page_tables.h"
-#include "source_encoding.h"
+#include "check/code_page_tables.h"
+#include "check/source_encoding.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 
 struct CheckTally {
     std::size_t errors = 0;
@@ -24,4 +24,4 @@ CheckTally CheckAndReport(std::string_view file, const ScriptText& text, const C
 CheckTally ReportUnheldCharacters(std::string_view file, const ScriptText& text,
                                   const CodePageTable& page, std::ostream& out);
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -1,15 +1,15 @@
-#include "check_report.h"
+#include "check/check_report.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "code_page.h"
-#include "script_check.h"
-#include "utf8.h"
+#include "check/code_page.h"
+#include "check/script_check.h"
+#include "check/utf8.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
 
 // A finding at its place in the source.
@@ -79,4 +79,4 @@ CheckTally ReportUnheldCharacters(std::string_view file, const ScriptText& text,
     return Write(file, UnheldFindings(text, page), out);
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "code_page_tables.h"
+#include "check/code_page_tables.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 
 inline constexpr int kDefaultCodePage = 1252;
 
@@ -24,4 +24,4 @@ char32_t ComposeInPage(const CodePageTable& page, char32_t base, char32_t mark);
 // Appends the text, in the page, as UTF-8; a byte the page leaves undefined becomes U+FFFD.
 void AppendPageTextAsUtf8(const CodePageTable& page, std::string_view text, std::string& out);
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -1,13 +1,13 @@
-#include "line_scan.h"
+#include "check/line_scan.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "check/nearest_word.h"
 #include "interp/interpreter.h"
 #include "keywords/function_table.h"
-#include "nearest_word.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
 
 constexpr std::size_t kNone = std::string::npos;
@@ -160,4 +160,4 @@ void LineScanner::Report(std::size_t at, Severity severity, std::string message)
     findings_.push_back({lineIndex_, at, severity, std::move(message)});
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

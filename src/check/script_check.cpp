@@ -1,19 +1,19 @@
-#include "script_check.h"
+#include "check/script_check.h"
 
 #include <algorithm>
 #include <map>
 #include <string_view>
 
 #include "base/text.h"
+#include "check/dialog_check.h"
+#include "check/line_scan.h"
+#include "check/nearest_word.h"
 #include "dialog/dialog_commands.h"
-#include "dialog_check.h"
 #include "interp/script_lines.h"
 #include "keywords/command_table.h"
-#include "line_scan.h"
 #include "lists/list_commands.h"
-#include "nearest_word.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
 
 const std::vector<std::string_view>& CommandNames() {
@@ -364,4 +364,4 @@ std::vector<Finding> CheckScript(const std::vector<std::string>& lines) {
     return ScriptChecker(lines).Run();
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "findings.h"
+#include "check/findings.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 
 struct ScannedArgument {
     std::size_t start = 0;  // 0-based index of its first character (leading blanks skipped)
@@ -57,4 +57,4 @@ private:
     bool unclosedTold_ = false;
 };
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -1,12 +1,12 @@
-#include "source_encoding.h"
+#include "check/source_encoding.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "code_page.h"
-#include "utf8.h"
+#include "check/code_page.h"
+#include "check/utf8.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
 
 bool NeedsConversion(const std::vector<std::string>& lines) {
@@ -97,4 +97,4 @@ std::vector<std::string> ScriptTextAsUtf8(const std::vector<std::string>& lines,
     return converted;
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check
