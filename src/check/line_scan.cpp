@@ -126,6 +126,7 @@ void LineScanner::ScanCall() {
     const std::string_view nearest = NearestWord(name, FunctionNames());
     if (!nearest.empty()) message += "; did you mean " + std::string(nearest) + "?";
     Report(at, Severity::Error, message);
+    failed_ = true;
     pos_ = open + 1;  // the runtime removes the call up to its "(" and scans on behind it
 }
 
@@ -143,7 +144,9 @@ void LineScanner::ReadCallArguments(std::string_view name, int count, std::size_
             FuncArg();
     }
     --depth_;
-    if (pos_ < size && line_[pos_] == ',') {
+    if (failed_) {
+        // What follows a certain error on the line says nothing the run would get to.
+    } else if (pos_ < size && line_[pos_] == ',') {
         Report(pos_, Severity::Warning,
                std::string(name) + " reads " + Arguments(count) +
                    "; the text from here on stays in the line as text");

@@ -35,6 +35,9 @@ public:
     std::size_t Position() const { return pos_; }
     // Whether the last argument read ended at a comma, so that more follow.
     bool MoreFollow() const { return moreFollow_; }
+    // Whether the line holds a fault the run certainly stops on (an unknown function), so
+    // that counts of its arguments would only mislead.
+    bool Failed() const { return failed_; }
 
     // The next argument of a command, as the runtime's NextArg reads it.
     ScannedArgument NextArg();
@@ -55,6 +58,7 @@ private:
     bool moreFollow_ = false;
     int depth_ = 0;  // calls nested at the scan position
     bool unclosedTold_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace corvane::check

@@ -197,7 +197,7 @@ void ScriptChecker::CheckCommand(std::size_t i, const LineWord& word, const Keyw
         last = scanner.NextArg();
         if (n == 0 && (name == "GOTO" || name == "GOSUB")) CheckLabelArgument(i, name, last);
     }
-    if (scanner.MoreFollow()) {
+    if (scanner.MoreFollow() && !scanner.Failed()) {
         Report(i, last.stop, Severity::Warning,
                std::string(name) + " reads " + Arguments(command.arguments) +
                    "; the text behind this comma is ignored (enclose a text with commas in "

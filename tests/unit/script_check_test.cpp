@@ -63,6 +63,9 @@ TEST(ScriptCheck, CommandsAndFunctionsThatSelectNothing) {
         {{"INFO @UPPR(x)"}, {"1:6 error: \"UPPR\" selects no function; did you mean UPPER?"}},
         {{"INFO @TR(x)"}, {"1:6 error: \"TR\" selects no function"}},
         {{"INFO [@UPPER(@NOPE(x))]"}, {"1:14 error: \"NOPE\" selects no function"}},
+        // The arguments of a misspelled call draw no count of what a command or call reads.
+        {{"INFO @SUCCC(1,2)"}, {"1:6 error: \"SUCCC\" selects no function; did you mean SUCC?"}},
+        {{"INFO @UPPER(@LENN(a,b))"}, {"1:13 error: \"LENN\" selects no function"}},
         {{"INFO a@", "WARN @X("},
          {"1:7 error: \"@\" starts a function call, but no \"(\"",
           "2:6 error: \"@\" starts a function call, but no \"(\""}},
