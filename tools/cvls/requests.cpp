@@ -1,0 +1,268 @@
+#include "requests.h"
+
+#include <algorithm>
+#include <set>
+
+#include "base/word_table.h"
+#include "interp/keyword_table.h"
+#include "interp/script_lines.h"
+#include "keywords/command_table.h"
+#include "keywords/function_table.h"
+#include "keywords/word_catalogue.h"
+#include "script_outline.h"
+
+namespace corvane::cvls {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kInvalidParams = -32602;
+constexpr int kRequestFailed = -32803;
+
+// Completion item kinds and symbol kinds of the protocol.
+constexpr int kKeywordItem = 14;
+constexpr int kFunctionItem = 3;
+constexpr int kVariableItem = 6;
+constexpr int kReferenceItem = 18;
+constexpr int kEnumMemberItem = 20;
+constexpr int kFunctionSymbol = 12;
+
+struct Cursor {
+    std::size_t line;
+    std::size_t byte;
+};
+
+Cursor CursorOf(const TextDocument& document, const json& params) {
+    const json& position = params.at("position");
+    const std::size_t line = position.at("line").get<std::size_t>();
+    if (line >= document.Lines().size()) throw RequestRefused{kInvalidParams, "no such line"};
+    const std::size_t character = position.at("character").get<std::size_t>();
+    return {line, ByteOfCharacter(document.Lines()[line], character)};
+}
+
+json PositionJson(const TextDocument& document, std::size_t line, std::size_t byte) {
+    return {{"line", line}, {"character", CharacterOfByte(document.Lines()[line], byte)}};
+}
+
+json RangeJson(const TextDocument& document, const NamePlace& place) {
+    return {{"start", PositionJson(document, place.line, place.start)},
+            {"end", PositionJson(document, place.line, place.end)}};
+}
+
+json LocationJson(const TextDocument& document, const json& params, const NamePlace& place) {
+    return {{"uri", params.at("textDocument").at("uri")}, {"range", RangeJson(document, place)}};
+}
+
+bool NameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+void AddKeywords(json& items, std::span<const KeywordGroup> groups, int kind, bool call) {
+    for (const KeywordGroup& group : groups) {
+        for (const KeywordEntry& entry : group.entries) {
+            json item = {{"label", entry.keyword}, {"kind", kind}};
+            if (call) item["insertText"] = std::string(entry.keyword) + "(";
+            items.push_back(std::move(item));
+        }
+    }
+}
+
+// The words of the tables that an argument of the command takes (the operation words of
+// DIALOG, LIST, FILE, ...).
+void AddOwnedWords(json& items, std::string_view owner) {
+    for (const WordList& list : WordLists()) {
+        if (list.owner != owner) continue;
+        for (const std::string_view word : list.words)
+            items.push_back({{"label", word}, {"kind", kEnumMemberItem}});
+    }
+}
+
+std::string_view CommandOf(std::string_view line) {
+    const LineWord word = FindLineWord(line);
+    if (word.kind != LineWord::Kind::Command) return {};
+    std::string scratch;
+    const KeywordEntry* command =
+        FindCommand(line.substr(word.start, word.end - word.start), scratch);
+    return command == nullptr ? std::string_view() : command->keyword;
+}
+
+}  // namespace
+
+json Completion(const TextDocument& document, const json& params) {
+    const Cursor cursor = CursorOf(document, params);
+    const std::string_view line = document.Lines()[cursor.line];
+    const std::string_view before = line.substr(0, cursor.byte);
+    std::size_t wordStart = before.size();
+    while (wordStart > 0 && NameCharacter(before[wordStart - 1]))
+        --wordStart;
+    json items = json::array();
+    const char lead = wordStart > 0 ? before[wordStart - 1] : '\0';
+    if (lead == '@') {
+        AddKeywords(items, FunctionGroups(), kFunctionItem, true);
+    } else if (lead == '%') {
+        std::set<char> used;
+        for (const std::string& text : document.Lines()) {
+            for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+                if (text[i] == '%' && NameCharacter(text[i + 1]) && text[i + 1] != '_')
+                    used.insert(
+                        static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1]))));
+            }
+        }
+        for (const char name : used)
+            items.push_back({{"label", std::string(1, name)}, {"kind", kVariableItem}});
+    } else if (before.find_first_not_of(' ') == wordStart ||
+               before.find_first_not_of(' ') == std::string_view::npos) {
+        // The command word of the line.
+        AddKeywords(items, CommandGroups(), kKeywordItem, false);
+    } else {
+        const std::string_view command = CommandOf(line);
+        if (command == "GOTO" || command == "GOSUB") {
+            std::set<std::string> seen;
+            const ScriptOutline outline(document.Lines());
+            for (const NamePlace& label : outline.Labels()) {
+                const std::string name(document.Lines()[label.line].substr(1));
+                if (seen.insert(ScriptOutline::LabelKey(name)).second)
+                    items.push_back({{"label", name}, {"kind", kReferenceItem}});
+            }
+        } else if (!command.empty()) {
+            AddOwnedWords(items, command);
+        }
+    }
+    return {{"isIncomplete", false}, {"items", std::move(items)}};
+}
+
+// The keyword under the cursor, with what the tables know of it.
+json Hover(const TextDocument& document, const json& params) {
+    const Cursor cursor = CursorOf(document, params);
+    const std::string_view line = document.Lines()[cursor.line];
+    std::size_t start = std::min(cursor.byte, line.size());
+    while (start > 0 && NameCharacter(line[start - 1]))
+        --start;
+    std::size_t end = cursor.byte;
+    while (end < line.size() && NameCharacter(line[end]))
+        ++end;
+    if (start >= end) return nullptr;
+    const std::string_view word = line.substr(start, end - start);
+    std::string scratch;
+    std::string text;
+    if (start > 0 && line[start - 1] == '@') {
+        if (const KeywordEntry* function = FindFunction(word, scratch)) {
+            text = "@" + std::string(function->keyword) + "(...)";
+            if (function->arguments != kAnyArguments)
+                text += ": reads " + std::to_string(function->arguments) + " argument" +
+                        (function->arguments == 1 ? "" : "s");
+        }
+    } else if (const LineWord lineWord = FindLineWord(line);
+               lineWord.kind == LineWord::Kind::Command && lineWord.start == start) {
+        if (const KeywordEntry* command = FindCommand(word, scratch)) {
+            text = std::string(command->keyword);
+            if (command->arguments != kAnyArguments)
+                text += ": reads " + std::to_string(command->arguments) + " argument" +
+                        (command->arguments == 1 ? "" : "s");
+        }
+    }
+    if (text.empty()) return nullptr;
+    return {{"contents", {{"kind", "markdown"}, {"value", "`" + text + "`"}}},
+            {"range", RangeJson(document, {cursor.line, start, end})}};
+}
+
+json Definition(const TextDocument& document, const json& params) {
+    const Cursor cursor = CursorOf(document, params);
+    const ScriptOutline outline(document.Lines());
+    const std::optional<std::string> key = outline.LabelAt(cursor.line, cursor.byte);
+    if (!key) return nullptr;
+    const std::optional<NamePlace> label = outline.Definition(*key);
+    if (!label) return nullptr;
+    return LocationJson(document, params, *label);
+}
+
+json References(const TextDocument& document, const json& params) {
+    const Cursor cursor = CursorOf(document, params);
+    const ScriptOutline outline(document.Lines());
+    const std::optional<std::string> key = outline.LabelAt(cursor.line, cursor.byte);
+    json locations = json::array();
+    if (!key) return locations;
+    const bool declaration = params.value("/context/includeDeclaration"_json_pointer, true);
+    for (const NamePlace& label : outline.Labels()) {
+        if (declaration && outline.KeyOf(label) == *key)
+            locations.push_back(LocationJson(document, params, label));
+    }
+    for (const LabelUse& use : outline.Uses()) {
+        if (use.key == *key) locations.push_back(LocationJson(document, params, use.place));
+    }
+    return locations;
+}
+
+json PrepareRename(const TextDocument& document, const json& params) {
+    const Cursor cursor = CursorOf(document, params);
+    const ScriptOutline outline(document.Lines());
+    const std::optional<std::string> key = outline.LabelAt(cursor.line, cursor.byte);
+    if (!key) return nullptr;
+    for (const NamePlace& label : outline.Labels()) {
+        if (label.line == cursor.line) return RangeJson(document, label);
+    }
+    for (const LabelUse& use : outline.Uses()) {
+        if (use.place.line == cursor.line && use.key == *key) return RangeJson(document, use.place);
+    }
+    return nullptr;
+}
+
+json Rename(const TextDocument& document, const json& params) {
+    const Cursor cursor = CursorOf(document, params);
+    const ScriptOutline outline(document.Lines());
+    const std::optional<std::string> key = outline.LabelAt(cursor.line, cursor.byte);
+    if (!key) throw RequestRefused{kRequestFailed, "only a label can be renamed here"};
+    const std::string newName = params.at("newName").get<std::string>();
+    if (newName.empty() || newName.find_first_of(" ,\t\"%@") != std::string::npos)
+        throw RequestRefused{kInvalidParams,
+                             "a label's name has no blank, comma, tab, quote, % or @"};
+    for (const LabelUse& use : outline.Uses()) {
+        if (use.computed) {
+            throw RequestRefused{kRequestFailed,
+                                 "the label of the GOTO or GOSUB at line " +
+                                     std::to_string(use.place.line + 1) +
+                                     " is computed when the script runs; rename it by hand"};
+        }
+    }
+    const std::string newKey = ScriptOutline::LabelKey(newName);
+    if (newKey != *key && outline.Definition(newKey))
+        throw RequestRefused{kRequestFailed, "there is a label " + newName + " already"};
+    json edits = json::array();
+    for (const NamePlace& label : outline.Labels()) {
+        if (outline.KeyOf(label) == *key)
+            edits.push_back({{"range", RangeJson(document, label)}, {"newText", newName}});
+    }
+    for (const LabelUse& use : outline.Uses()) {
+        if (use.key == *key)
+            edits.push_back({{"range", RangeJson(document, use.place)}, {"newText", newName}});
+    }
+    return {{"changes", {{params.at("textDocument").at("uri").get<std::string>(), edits}}}};
+}
+
+json DocumentSymbols(const TextDocument& document) {
+    const ScriptOutline outline(document.Lines());
+    json symbols = json::array();
+    const std::vector<NamePlace>& labels = outline.Labels();
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+        const NamePlace& label = labels[n];
+        const std::size_t last =
+            n + 1 < labels.size() ? labels[n + 1].line - 1 : document.Lines().size() - 1;
+        symbols.push_back({{"name", document.Lines()[label.line].substr(1)},
+                           {"kind", kFunctionSymbol},
+                           {"range",
+                            {{"start", {{"line", label.line}, {"character", 0}}},
+                             {"end", PositionJson(document, last, document.Lines()[last].size())}}},
+                           {"selectionRange", RangeJson(document, label)}});
+    }
+    return symbols;
+}
+
+json FoldingRanges(const TextDocument& document) {
+    json ranges = json::array();
+    const ScriptOutline outline(document.Lines());
+    for (const FoldedLines& fold : outline.Folds())
+        ranges.push_back({{"startLine", fold.first}, {"endLine", fold.last}});
+    return ranges;
+}
+
+}  // namespace corvane::cvls
