@@ -36,12 +36,18 @@ std::size_t WordEnd(std::string_view line, std::size_t byte) {
 nlohmann::json Diagnose(const std::vector<std::string>& lines, int codePage) {
     const check::CodePageTable* page = check::FindCodePage(codePage);
     if (page == nullptr) page = check::FindCodePage(check::kDefaultCodePage);
-    const check::ScriptText text = check::PrepareScriptText(lines, *page);
+    // A byte order mark is no part of the script, as cvpack reads sources.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::vector<std::string> script = lines;
+    const std::size_t mark = script.front().starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    script.front().erase(0, mark);
+    const check::ScriptText text = check::PrepareScriptText(std::move(script), *page);
     nlohmann::json diagnostics = nlohmann::json::array();
     for (const check::PlacedFinding& finding : check::PlaceFindings(text, *page)) {
         const std::size_t index = std::min(finding.line - 1, lines.size() - 1);
         const std::string_view line = lines[index];
-        const std::size_t byte = ByteOfColumn(line, finding.column);
+        const std::size_t skipped = index == 0 ? mark : 0;
+        const std::size_t byte = skipped + ByteOfColumn(line.substr(skipped), finding.column);
         const std::size_t start = CharacterOfByte(line, byte);
         const std::size_t end =
             byte < line.size() ? CharacterOfByte(line, WordEnd(line, byte)) : start;
