@@ -111,7 +111,7 @@ void LineScanner::ScanCall() {
     const KeywordEntry* function = FindFunction(name, scratch);
     pos_ = open;
     if (function != nullptr) {
-        ReadCallArguments(function->keyword, function->arguments, at);
+        ReadCallArguments(*function, at);
         return;
     }
     if (external_) {
@@ -119,7 +119,7 @@ void LineScanner::ScanCall() {
                "\"" + std::string(name) +
                    "\" selects no function; it works only if the library that EXTERNAL loads "
                    "names it");
-        ReadCallArguments(name, kAnyArguments, at);
+        ReadCallArguments({name, nullptr, kAnyArguments}, at);
         return;
     }
     std::string message = "\"" + std::string(name) + "\" selects no function";
@@ -132,16 +132,29 @@ void LineScanner::ScanCall() {
 
 // Reads the call's arguments as its function does, then goes on behind what the call took
 // from the line: up to its ")", or to the comma behind the last argument it read.
-void LineScanner::ReadCallArguments(std::string_view name, int count, std::size_t at) {
+void LineScanner::ReadCallArguments(const KeywordEntry& function, std::size_t at) {
     const std::size_t size = line_.size();
+    const std::string_view name = function.keyword;
+    const int count = function.arguments;
     ++depth_;
     if (count == kAnyArguments) {
         do {
             FuncArg();
         } while (pos_ < size && line_[pos_] == ',');
     } else {
-        for (int i = 0; i < count; ++i)
-            FuncArg();
+        int given = 0;  // arguments written before the call's ")"
+        for (int i = 0; i < count; ++i) {
+            const bool closed = pos_ < size && line_[pos_] == ')';
+            const ScannedArgument argument = FuncArg();
+            const bool written = i > 0 || !argument.constant || !argument.text.empty();
+            if (!closed && written) given = i + 1;
+        }
+        if (given < function.required && !failed_) {
+            Report(at, Severity::Error,
+                   std::string(name) + " needs " + Arguments(function.required) +
+                       "; this call gives " + std::to_string(given) +
+                       ", and the run stops with an error");
+        }
     }
     --depth_;
     if (failed_) {

@@ -47,7 +47,7 @@ private:
     ScannedArgument FuncArg();
     void ScanQuoted(ScannedArgument& argument);
     void ScanCall();
-    void ReadCallArguments(std::string_view name, int count, std::size_t at);
+    void ReadCallArguments(const KeywordEntry& function, std::size_t at);
     void Report(std::size_t at, Severity severity, std::string message);
 
     std::string_view line_;

@@ -66,6 +66,12 @@ TEST(ScriptCheck, CommandsAndFunctionsThatSelectNothing) {
         // The arguments of a misspelled call draw no count of what a command or call reads.
         {{"INFO @SUCCC(1,2)"}, {"1:6 error: \"SUCCC\" selects no function; did you mean SUCC?"}},
         {{"INFO @UPPER(@LENN(a,b))"}, {"1:13 error: \"LENN\" selects no function"}},
+        // A call that gives fewer arguments than its function needs stops the run; one that
+        // leaves out what has a default does not.
+        {{"INFO @ASC()"}, {"1:6 error: ASC needs 1 argument; this call gives 0"}},
+        {{"INFO @FADD(1)"}, {"1:6 error: FADD needs 2 arguments; this call gives 1"}},
+        {{"INFO @INIREAD(s)"}, {"1:6 error: INIREAD needs 2 arguments; this call gives 1"}},
+        {{"INFO @SUBSTR(abc,2) @FORMAT(1) @ASC(%1) @FADD(@SUCC(1),2) @OK()"}, {}},
         {{"INFO a@", "WARN @X("},
          {"1:7 error: \"@\" starts a function call, but no \"(\"",
           "2:6 error: \"@\" starts a function call, but no \"(\""}},
