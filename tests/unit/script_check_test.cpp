@@ -294,5 +294,26 @@ TEST(FunctionTable, ArgumentCountsAreWhatTheFunctionsRead) {
     std::filesystem::remove_all(directory);
 }
 
+// Each function called with one argument fewer than the table says it needs stops the run.
+TEST(FunctionTable, NeededArgumentsAreWhatTheFunctionsNeed) {
+    testing::RecordingPorts ports;
+    Interpreter in(ports.ports, ScriptLanguage());
+    in.ScriptLines = {"DIALOG CREATE,T,-1,0,200,100,LIST(l)", "LIST 1,CREATE", "LIST 1,ADD,1"};
+    in.RunLines();
+    ASSERT_TRUE(in.DialogExists);
+    for (const KeywordGroup& group : FunctionGroups()) {
+        for (const KeywordEntry& entry : group.entries) {
+            if (entry.required == 0) continue;
+            std::string call = "@" + std::string(entry.keyword) + "(";
+            for (int i = 1; i < entry.required; ++i)
+                call += i == 1 ? "1" : ",1";
+            in.RunError = 0;
+            in.SetLineText(call + ")");
+            in.EvaluateCall();
+            EXPECT_NE(in.RunError, 0) << call << ")";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvane::check
