@@ -69,7 +69,10 @@ for _, item in ipairs(completion and completion.items or {}) do names[item.label
 check(names.UPPER, "completion after @")
 
 local hover = request(buffer, "textDocument/hover", at(buffer, 4, 8))
-check(hover and hover.contents.value:find("UPPER", 1, true), "hover of a call")
+check(hover and hover.contents.value:find("@UPPER(text)", 1, true), "hover of a call")
+
+local signature = request(buffer, "textDocument/signatureHelp", at(buffer, 4, 12))
+check(signature and signature.signatures[1].label == "@UPPER(text)", "signature of a call")
 
 local definition = request(buffer, "textDocument/definition", at(buffer, 1, 7))
 local location = definition and (definition[1] or definition)

@@ -117,8 +117,26 @@ async function requests() {
     assert.deepEqual(references.map((r) => r.range.start.line).sort(), [4, 7]);
     const rename = await client.request("textDocument/rename", { ...at(6, 6), newName: "begin" });
     assert.deepEqual(rename.changes[uri].map((e) => e.range.start.line).sort(), [0, 6]);
+    // Hover and signatures are the reference's entries.
     const hover = await client.request("textDocument/hover", at(3, 6));
-    assert.match(hover.contents.value, /EQUAL/);
+    assert.match(hover.contents.value, /@EQUAL\(text, text\)/);
+    const commandHover = await client.request("textDocument/hover", at(4, 3));
+    assert.match(commandHover.contents.value, /GOSUB label/);
+    const operationHover = await client.request("textDocument/hover", at(1, 9));
+    assert.match(operationHover.contents.value, /DIALOG CREATE, title/);
+    const signature = await client.request("textDocument/signatureHelp", at(3, 13));
+    assert.equal(signature.signatures[0].label, "@EQUAL(text, text)");
+    assert.equal(signature.activeParameter, 1);
+    const item = "file:///item.cvs";
+    await client.open(item, "DIALOG CREATE,T,-1,0,200,100,BUTTON(ok;10;10;60;20;OK\nLIST 1,SEEK,");
+    const itemSignature = await client.request("textDocument/signatureHelp",
+                                               { textDocument: { uri: item }, position: position(0, 52) });
+    assert.match(itemSignature.signatures[0].label, /^BUTTON\(name; top;/);
+    assert.equal(itemSignature.activeParameter, 5);
+    const seek = await client.request("textDocument/signatureHelp",
+                                      { textDocument: { uri: item }, position: position(1, 12) });
+    assert.equal(seek.signatures[0].label, "LIST list, SEEK, index");
+    assert.equal(seek.activeParameter, 2);
     const symbols = await client.request("textDocument/documentSymbol", { textDocument: { uri } });
     assert.deepEqual(symbols.map((s) => s.name), ["start", "work"]);
     const folds = await client.request("textDocument/foldingRange", { textDocument: { uri } });

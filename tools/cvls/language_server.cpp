@@ -1,6 +1,7 @@
 #include "language_server.h"
 
 #include "diagnostics.h"
+#include "reference_requests.h"
 #include "requests.h"
 
 namespace corvane::cvls {
@@ -97,6 +98,7 @@ json LanguageServer::Initialize(const json& params) {
           {"textDocumentSync", {{"openClose", true}, {"change", kIncrementalSync}}},
           {"completionProvider", {{"triggerCharacters", {"@", "%", ",", " "}}}},
           {"hoverProvider", true},
+          {"signatureHelpProvider", {{"triggerCharacters", {"(", ",", ";"}}}},
           {"definitionProvider", true},
           {"referencesProvider", true},
           {"renameProvider", {{"prepareProvider", true}}},
@@ -117,6 +119,7 @@ json LanguageServer::Dispatch(const std::string& method, const json& params) {
     static const std::map<std::string, Handler> handlers = {
         {"textDocument/completion", Completion},
         {"textDocument/hover", Hover},
+        {"textDocument/signatureHelp", SignatureHelp},
         {"textDocument/definition", Definition},
         {"textDocument/references", References},
         {"textDocument/rename", Rename},

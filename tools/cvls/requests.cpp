@@ -131,41 +131,6 @@ json Completion(const TextDocument& document, const json& params) {
     return {{"isIncomplete", false}, {"items", std::move(items)}};
 }
 
-// The keyword under the cursor, with what the tables know of it.
-json Hover(const TextDocument& document, const json& params) {
-    const Cursor cursor = CursorOf(document, params);
-    const std::string_view line = document.Lines()[cursor.line];
-    std::size_t start = std::min(cursor.byte, line.size());
-    while (start > 0 && NameCharacter(line[start - 1]))
-        --start;
-    std::size_t end = cursor.byte;
-    while (end < line.size() && NameCharacter(line[end]))
-        ++end;
-    if (start >= end) return nullptr;
-    const std::string_view word = line.substr(start, end - start);
-    std::string scratch;
-    std::string text;
-    if (start > 0 && line[start - 1] == '@') {
-        if (const KeywordEntry* function = FindFunction(word, scratch)) {
-            text = "@" + std::string(function->keyword) + "(...)";
-            if (function->arguments != kAnyArguments)
-                text += ": reads " + std::to_string(function->arguments) + " argument" +
-                        (function->arguments == 1 ? "" : "s");
-        }
-    } else if (const LineWord lineWord = FindLineWord(line);
-               lineWord.kind == LineWord::Kind::Command && lineWord.start == start) {
-        if (const KeywordEntry* command = FindCommand(word, scratch)) {
-            text = std::string(command->keyword);
-            if (command->arguments != kAnyArguments)
-                text += ": reads " + std::to_string(command->arguments) + " argument" +
-                        (command->arguments == 1 ? "" : "s");
-        }
-    }
-    if (text.empty()) return nullptr;
-    return {{"contents", {{"kind", "markdown"}, {"value", "`" + text + "`"}}},
-            {"range", RangeJson(document, {cursor.line, start, end})}};
-}
-
 json Definition(const TextDocument& document, const json& params) {
     const Cursor cursor = CursorOf(document, params);
     const ScriptOutline outline(document.Lines());

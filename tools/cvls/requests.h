@@ -1,5 +1,5 @@
 #pragma once
-// The answers to the requests about a document: completion, hover, navigation, renaming,
+// The answers to the requests about a document: completion, navigation, renaming,
 // symbols and folding. Each takes the document and the request's parameters.
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,6 @@ struct RequestRefused {
 };
 
 nlohmann::json Completion(const TextDocument& document, const nlohmann::json& params);
-nlohmann::json Hover(const TextDocument& document, const nlohmann::json& params);
 nlohmann::json Definition(const TextDocument& document, const nlohmann::json& params);
 nlohmann::json References(const TextDocument& document, const nlohmann::json& params);
 // Throws RequestRefused where the label cannot be renamed safely.
