@@ -1,6 +1,6 @@
 #pragma once
-// The words of the dialog: DIALOG's operations, the item types of DIALOG CREATE, the window
-// styles of DLGTYPE and the words of a BITMAP item.
+// The words of the dialog: DIALOG's operations, the item types of DIALOG CREATE, WAIT's
+// word, the window styles of DLGTYPE and the words of a BITMAP item.
 #include "base/word_table.h"
 
 namespace corvane {
@@ -18,6 +18,9 @@ constexpr WordTable kItemTypes{
     "STYLEBUTTONEDITEXTDLGTYPECHECKPROGRESSTATUSLISTBITMAPOPUPRADIOCOMBOTASKICON",
     {"STYLE", "BUTTON", "EDIT", "TEXT", "DLGTYPE", "CHECK", "PROGRESS", "STATUS", "LIST", "BITMAP",
      "POPUP", "RADIO", "COMBO", "TASKICON"}};
+
+// WAIT EVENT waits for an event without a time limit.
+constexpr WordTable kWaitWords{"WAIT", WordRole::Argument, "EVENT", {"EVENT"}};
 
 constexpr WordTable kWindowStyles{"DLGTYPE",
                                   WordRole::ItemWord,

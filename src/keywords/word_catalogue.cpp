@@ -13,7 +13,8 @@ namespace corvane {
 namespace {
 
 constexpr std::array kLists{
-    kDialogOperations.List(),    kItemTypes.List(),         kWindowStyles.List(),
+    kDialogOperations.List(),    kItemTypes.List(),         kWaitWords.List(),
+    kWindowStyles.List(),
     kPictureWords.List(),        kListOperations.List(),    kFileOperations.List(),
     kDirectoryOperations.List(), kIniFileOperations.List(), kRegistryOperations.List(),
     kRegistryRoots.List(),       kWindowOperations.List(),  kDdeOperations.List(),
