@@ -13,13 +13,12 @@ namespace corvane {
 namespace {
 
 constexpr std::array kLists{
-    kDialogOperations.List(),    kItemTypes.List(),         kWaitWords.List(),
-    kWindowStyles.List(),
-    kPictureWords.List(),        kListOperations.List(),    kFileOperations.List(),
-    kDirectoryOperations.List(), kIniFileOperations.List(), kRegistryOperations.List(),
-    kRegistryRoots.List(),       kWindowOperations.List(),  kDdeOperations.List(),
-    kClipboardOperations.List(), kRunOptions.List(),        kPriorityWords.List(),
-    kExitWinOptions.List(),      kSystemInfoWords.List(),
+    kDialogOperations.List(),   kItemTypes.List(),           kWaitWords.List(),
+    kWindowStyles.List(),       kPictureWords.List(),        kListOperations.List(),
+    kFileOperations.List(),     kDirectoryOperations.List(), kIniFileOperations.List(),
+    kRegistryOperations.List(), kRegistryRoots.List(),       kWindowOperations.List(),
+    kDdeOperations.List(),      kClipboardOperations.List(), kRunOptions.List(),
+    kPriorityWords.List(),      kExitWinOptions.List(),      kSystemInfoWords.List(),
 };
 
 }  // namespace
