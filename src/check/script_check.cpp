@@ -11,6 +11,7 @@
 #include "dialog/dialog_commands.h"
 #include "interp/script_lines.h"
 #include "keywords/command_table.h"
+#include "keywords/word_catalogue.h"
 #include "lists/list_commands.h"
 
 namespace corvane::check {
@@ -60,6 +61,8 @@ private:
     void CheckAssignment(std::size_t i, const LineWord& word);
     void CheckCommand(std::size_t i, const LineWord& word, const KeywordEntry& command);
     void CheckLabelArgument(std::size_t i, std::string_view command, const ScannedArgument& label);
+    void CheckOperationWord(std::size_t i, std::string_view command,
+                            const ScannedArgument& operation);
     void TakeQuotedLines(std::size_t i);
     void ReportUnknownCommand(std::size_t i, const LineWord& word);
     void CheckBlocks();
@@ -176,6 +179,7 @@ void ScriptChecker::CheckCommand(std::size_t i, const LineWord& word, const Keyw
     scanner.MoveTo(word.end);
     if (name == "DIALOG") {
         const ScannedArgument operation = scanner.NextArg();
+        CheckOperationWord(i, name, operation);
         if (operation.constant && IsCreateOperation(operation.text)) {
             const std::size_t last = CheckDialogCreate(lines_, i, scanner, external_, findings_);
             for (std::size_t taken = i + 1; taken <= last; ++taken)
@@ -185,7 +189,10 @@ void ScriptChecker::CheckCommand(std::size_t i, const LineWord& word, const Keyw
     } else if (name == "LIST") {
         scanner.NextArg();
         const ScannedArgument operation = scanner.NextArg();
+        CheckOperationWord(i, name, operation);
         if (operation.constant && IsLoadTextOperation(operation.text)) TakeQuotedLines(i);
+    } else if (command.arguments == kAnyArguments && !scanner.AtEnd()) {
+        CheckOperationWord(i, name, scanner.NextArg());
     }
     if (command.arguments == kAnyArguments) {
         while (!scanner.AtEnd())
@@ -224,6 +231,28 @@ void ScriptChecker::CheckLabelArgument(std::size_t i, std::string_view command,
             "; did you mean " + Quoted(lines_[at]) + " at line " + std::to_string(at + 1) + "?";
     }
     Report(i, label.start, Severity::Error, message);
+}
+
+// The operation word of a command that has them selects one by the packed rule, or the run
+// stops. EXITWIN is the exception: it takes any word, and an unknown one shuts down.
+void ScriptChecker::CheckOperationWord(std::size_t i, std::string_view command,
+                                       const ScannedArgument& operation) {
+    if (!operation.constant || operation.text.empty() || command == "EXITWIN") return;
+    for (const WordList& list : WordLists()) {
+        if (list.role != WordRole::Operation || list.owner != command) continue;
+        std::string upper = operation.text;
+        UpperCase(upper);
+        const int position = FirstPosition(list.packed, upper);
+        for (const std::string_view word : list.words) {
+            if (position != 0 && FirstPosition(list.packed, word) == position) return;
+        }
+        std::string message =
+            Quoted(operation.text) + " is no " + std::string(command) + " operation";
+        const std::vector<std::string_view> words(list.words.begin(), list.words.end());
+        const std::string_view nearest = NearestWord(operation.text, words);
+        if (!nearest.empty()) message += "; did you mean " + std::string(nearest) + "?";
+        Report(i, operation.start, Severity::Error, message);
+    }
 }
 
 // LIST LOADTEXT takes the lines behind it that begin with a double quote as its items.

@@ -72,6 +72,12 @@ TEST(ScriptCheck, CommandsAndFunctionsThatSelectNothing) {
         {{"INFO @FADD(1)"}, {"1:6 error: FADD needs 2 arguments; this call gives 1"}},
         {{"INFO @INIREAD(s)"}, {"1:6 error: INIREAD needs 2 arguments; this call gives 1"}},
         {{"INFO @SUBSTR(abc,2) @FORMAT(1) @ASC(%1) @FADD(@SUCC(1),2) @OK()"}, {}},
+        // An operation word that selects nothing stops the run; a leading part selects, and
+        // EXITWIN takes any word.
+        {{"DIALOG SETT,a,b"}, {"1:8 error: \"SETT\" is no DIALOG operation; did you mean SET?"}},
+        {{"LIST 1,ZAP"}, {"1:8 error: \"ZAP\" is no LIST operation"}},
+        {{"FILE COPPY,a,b"}, {"1:6 error: \"COPPY\" is no FILE operation; did you mean COPY?"}},
+        {{"LIST 1,CREAT", "LIST 1,%1", "FILE DEL,x", "EXITWIN FOO", "DIALOG @UPPER(set),a,b"}, {}},
         {{"INFO a@", "WARN @X("},
          {"1:7 error: \"@\" starts a function call, but no \"(\"",
           "2:6 error: \"@\" starts a function call, but no \"(\""}},
