@@ -142,6 +142,26 @@ async function requests() {
     const folds = await client.request("textDocument/foldingRange", { textDocument: { uri } });
     assert.ok(folds.some((f) => f.startLine === 3 && f.endLine === 4));
 
+    // Fixes where they are certain.
+    const fixes = async (text) => {
+        const fixUri = `file:///fix${fixes.count = (fixes.count || 0) + 1}.cvs`;
+        const found = await client.open(fixUri, text);
+        const actions = await client.request("textDocument/codeAction", {
+            textDocument: { uri: fixUri }, range: found[0].range, context: { diagnostics: found },
+        });
+        return actions.map((action) => [action.title, action.edit.changes[fixUri][0].newText]);
+    };
+    assert.deepEqual(await fixes("INFOO hi"), [["Change to INFO", "INFO"]]);
+    assert.deepEqual(await fixes("INFO @UPPR(x)"), [["Change to @UPPER", "@UPPER"]]);
+    assert.deepEqual(await fixes("LIST 1,CRATE"), [["Change to CREATE", "CREATE"]]);
+    assert.deepEqual(await fixes("GOTO ende\n:end"), [["Change to end", "end"]]);
+    assert.deepEqual(await fixes("GOSUB work\nSTOP"),
+                     [["Create the label :work at the end of the script", "\n:work\n"]]);
+    assert.deepEqual(await fixes("  IF %1\n    INFO x"),
+                     [["Add END at the end of the script", "\n  END\n"]]);
+    assert.deepEqual(await fixes("REPEAT\n  INFO x"),
+                     [["Add UNTIL at the end of the script", "\nUNTIL \n"]]);
+
     // A one-character edit: the misspelled command loses its extra O.
     const edited = client.nextDiagnostics(uri);
     client.connection.sendNotification(protocol.DidChangeTextDocumentNotification.type, {

@@ -1,5 +1,6 @@
 #include "language_server.h"
 
+#include "code_actions.h"
 #include "diagnostics.h"
 #include "reference_requests.h"
 #include "requests.h"
@@ -103,6 +104,7 @@ json LanguageServer::Initialize(const json& params) {
           {"referencesProvider", true},
           {"renameProvider", {{"prepareProvider", true}}},
           {"documentSymbolProvider", true},
+          {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
           {"foldingRangeProvider", true}}},
         {"serverInfo", {{"name", "cvls"}}},
     };
@@ -120,6 +122,7 @@ json LanguageServer::Dispatch(const std::string& method, const json& params) {
         {"textDocument/completion", Completion},
         {"textDocument/hover", Hover},
         {"textDocument/signatureHelp", SignatureHelp},
+        {"textDocument/codeAction", CodeActions},
         {"textDocument/definition", Definition},
         {"textDocument/references", References},
         {"textDocument/rename", Rename},
@@ -133,9 +136,9 @@ json LanguageServer::Dispatch(const std::string& method, const json& params) {
     if (handler == handlers.end()) return json(json::value_t::discarded);
     const TextDocument* document = Find(params);
     if (document == nullptr) {
-        const bool listed = method == "textDocument/references" ||
-                            method == "textDocument/documentSymbol" ||
-                            method == "textDocument/foldingRange";
+        const bool listed =
+            method == "textDocument/references" || method == "textDocument/codeAction" ||
+            method == "textDocument/documentSymbol" || method == "textDocument/foldingRange";
         return listed ? json::array() : json(nullptr);
     }
     return handler->second(*document, params);
