@@ -32,4 +32,17 @@ constexpr WordTable kPictureWords{"BITMAP",
                                   "CLICK;HAND;CROSS;STRETCH;",
                                   {"CLICK", "HAND", "CROSS", "STRETCH"}};
 
+// The texts of the events: a control's name followed by its kind, a popup menu caption
+// followed by MENU, or a word of its own.
+namespace event_text {
+constexpr std::string_view kButton = "BUTTON";
+constexpr std::string_view kClick = "CLICK";
+constexpr std::string_view kExit = "EXIT";
+constexpr std::string_view kMenu = "MENU";
+constexpr std::string_view kIcon = "ICON";
+constexpr std::string_view kClose = "CLOSE";
+constexpr std::string_view kDragDrop = "DRAGDROP";
+constexpr std::string_view kTimer = "TIMER";
+}  // namespace event_text
+
 }  // namespace corvane

@@ -36,7 +36,7 @@ void CommandWait(Interpreter& in) {
         if ((forEvent && !in.PendingEvent.empty()) || ranOut) break;
     }
     if (forEvent && ranOut && in.PendingEvent.empty()) {
-        in.PendingEvent = "TIMER";
+        in.PendingEvent = event_text::kTimer;
         if (in.Trace.On()) in.Trace.Event(in.PendingEvent);
     }
     if (in.Trace.On()) in.Trace.WaitReturned(in.PendingEvent);

@@ -142,6 +142,57 @@ async function requests() {
     const folds = await client.request("textDocument/foldingRange", { textDocument: { uri } });
     assert.ok(folds.some((f) => f.startLine === 3 && f.endLine === 4));
 
+    // The dialog's controls: completion where their names and events are read, navigation,
+    // and a rename that follows the event texts built from a name.
+    const dialogUri = "file:///dialog.cvs";
+    const dialogLines = [
+        "DIALOG CREATE,Demo,-1,0,200,100,BUTTON(ok;10;10;60;20;OK),-",
+        "  EDIT(name;40;10;100;20;),POPUP(Open|Quit)",
+        ":loop",
+        "WAIT EVENT",
+        "%E = @EVENT()",
+        "IF @EQUAL(%E,OKBUTTON)",
+        "  INFO @DLGTEXT(name)",
+        "END",
+        "DIALOG SET,name,x",
+        "GOTO %E",
+        ":OKBUTTON",
+        "EXIT",
+    ];
+    await client.open(dialogUri, dialogLines.join("\n"));
+    const place = (line, text, offset = 0) => ({
+        textDocument: { uri: dialogUri },
+        position: position(line, dialogLines[line].indexOf(text) + offset),
+    });
+    const labelsOf = async (where) =>
+        (await client.request("textDocument/completion", where)).items.map((item) => item.label);
+    const events = await labelsOf(place(5, "OKBUTTON"));
+    for (const event of ["OKBUTTON", "OPENMENU", "QUITMENU", "CLOSE", "TIMER"])
+        assert.ok(events.includes(event), event);
+    assert.deepEqual((await labelsOf(place(8, "name"))).sort(), ["name", "ok"]);
+    const itemTypes = await client.request("textDocument/completion", place(1, "EDIT"));
+    const edit = itemTypes.items.find((item) => item.label === "EDIT");
+    assert.match(edit.insertText, /^EDIT\(\$\{1:name\};\$\{2:top\};/);
+    assert.equal(edit.insertTextFormat, 2);
+    const control = await client.request("textDocument/definition", place(6, "name", 1));
+    assert.deepEqual(control.range.start, position(1, dialogLines[1].indexOf("name")));
+    const uses = await client.request("textDocument/references",
+                                      { ...place(0, "ok;", 1), context: { includeDeclaration: true } });
+    assert.deepEqual(uses.map((r) => r.range.start.line), [0, 5, 10]);
+    const renamed = await client.request("textDocument/rename", { ...place(0, "ok;"), newName: "go" });
+    assert.deepEqual(renamed.changes[dialogUri].map((e) => [e.range.start.line, e.newText]),
+                     [[0, "go"], [5, "GO"], [10, "GO"]]);
+    const controlSymbols = await client.request("textDocument/documentSymbol",
+                                                { textDocument: { uri: dialogUri } });
+    assert.deepEqual(controlSymbols.map((symbol) => symbol.name),
+                     ["loop", "OKBUTTON", "ok", "name"]);
+    const computedControl = "file:///computed-control.cvs";
+    await client.open(computedControl, "DIALOG CREATE,T,-1,0,100,100,BUTTON(ok;1;1;50;20;OK)\n" +
+                                       "DIALOG SET,%1,x");
+    await expectError(client.request("textDocument/rename", {
+        textDocument: { uri: computedControl }, position: position(0, 37), newName: "go",
+    }), -32803, /line 2 is computed when the script runs/);
+
     // Fixes where they are certain.
     const fixes = async (text) => {
         const fixUri = `file:///fix${fixes.count = (fixes.count || 0) + 1}.cvs`;

@@ -4,11 +4,15 @@
 #include <set>
 
 #include "base/word_table.h"
+#include "dialog/dialog_words.h"
+#include "dialog_outline.h"
 #include "interp/keyword_table.h"
 #include "interp/script_lines.h"
 #include "keywords/command_table.h"
 #include "keywords/function_table.h"
 #include "keywords/word_catalogue.h"
+#include "line_context.h"
+#include "reference_entries.h"
 #include "script_outline.h"
 
 namespace corvane::cvls {
@@ -26,6 +30,11 @@ constexpr int kVariableItem = 6;
 constexpr int kReferenceItem = 18;
 constexpr int kEnumMemberItem = 20;
 constexpr int kFunctionSymbol = 12;
+constexpr int kFieldSymbol = 8;
+constexpr int kFieldItem = 5;
+constexpr int kEventItem = 23;
+constexpr int kClassItem = 7;
+constexpr int kSnippetFormat = 2;
 
 struct Cursor {
     std::size_t line;
@@ -86,6 +95,77 @@ std::string_view CommandOf(std::string_view line) {
     return command == nullptr ? std::string_view() : command->keyword;
 }
 
+// Whether an item of DIALOG CREATE may begin where the word being typed starts: behind a
+// comma, or at the start of a line the statement is continued to.
+bool ItemMayBegin(std::string_view before, std::size_t wordStart, std::size_t line,
+                  const DialogOutline& dialog) {
+    std::size_t at = wordStart;
+    while (at > 0 && before[at - 1] == ' ')
+        --at;
+    if (at == 0) return line > 0 && dialog.InCreate(line - 1);
+    return before[at - 1] == ',';
+}
+
+// The item types, each with a snippet of its parameters in order, from the reference.
+void AddItemTypes(json& items) {
+    for (const WordList& list : WordLists()) {
+        if (list.role != WordRole::ItemType) continue;
+        for (const std::string_view word : list.words) {
+            json item = {{"label", word}, {"kind", kClassItem}};
+            if (const ReferenceEntry* entry = FindReference(std::string(word) + "(")) {
+                const std::string_view signature = entry->signature;
+                const std::size_t open = signature.find('(');
+                const std::size_t close = signature.rfind(')');
+                std::string snippet = std::string(word) + "(";
+                int n = 0;
+                std::size_t start = open + 1;
+                for (std::size_t i = start; open != std::string_view::npos && i <= close; ++i) {
+                    if (i < close && signature[i] != ';') continue;
+                    std::string_view part = signature.substr(start, i - start);
+                    while (!part.empty() && part.front() == ' ')
+                        part.remove_prefix(1);
+                    if (n > 0) snippet += ";";
+                    snippet += "${" + std::to_string(++n) + ":" + std::string(part) + "}";
+                    start = i + 1;
+                }
+                item["insertText"] = snippet + ")";
+                item["insertTextFormat"] = kSnippetFormat;
+                item["detail"] = signature;
+            }
+            items.push_back(std::move(item));
+        }
+    }
+}
+
+// What a name typed at the place is read as: "control" (a DIALOG operation's control, LIST
+// on a control, @DLGTEXT), "event" (a text compared with @EQUAL), or nothing.
+std::string_view NameKind(std::string_view line, std::size_t byte) {
+    const LineContext context = ContextAt(line, byte);
+    if (context.inside == "@DLGTEXT") return "control";
+    if (context.inside == "@EQUAL") return "event";
+    if (!context.inside.empty()) return {};
+    if (context.command == "DIALOG" && context.argument == 1 && context.operation != "CREATE" &&
+        context.operation != "TITLE")
+        return "control";
+    if (context.command == "LIST" && context.argument == 0) return "control";
+    return {};
+}
+
+// The event texts the dialog can raise: each control's name with its kinds, the popup
+// menu's captions, and the window's own events.
+void AddEvents(json& items, const DialogOutline& dialog) {
+    for (const Control& control : dialog.Controls()) {
+        for (const std::string_view kind : control.events)
+            items.push_back(
+                {{"label", UpperKey(control.name) + std::string(kind)}, {"kind", kEventItem}});
+    }
+    for (const std::string& menu : dialog.MenuEvents())
+        items.push_back({{"label", menu}, {"kind", kEventItem}});
+    for (const std::string_view word :
+         {event_text::kClose, event_text::kDragDrop, event_text::kTimer})
+        items.push_back({{"label", word}, {"kind", kEventItem}});
+}
+
 }  // namespace
 
 json Completion(const TextDocument& document, const json& params) {
@@ -110,6 +190,18 @@ json Completion(const TextDocument& document, const json& params) {
         }
         for (const char name : used)
             items.push_back({{"label", std::string(1, name)}, {"kind", kVariableItem}});
+    } else if (const DialogOutline dialog(document.Lines());
+               dialog.InCreate(cursor.line) &&
+               ItemMayBegin(before, wordStart, cursor.line, dialog)) {
+        AddItemTypes(items);
+    } else if (const std::string_view kind = NameKind(line, cursor.byte); !kind.empty()) {
+        if (kind == "event") {
+            AddEvents(items, dialog);
+        } else {
+            for (const Control& control : dialog.Controls())
+                items.push_back(
+                    {{"label", control.name}, {"kind", kFieldItem}, {"detail", control.type}});
+        }
     } else if (before.find_first_not_of(' ') == wordStart ||
                before.find_first_not_of(' ') == std::string_view::npos) {
         // The command word of the line.
@@ -135,10 +227,14 @@ json Definition(const TextDocument& document, const json& params) {
     const Cursor cursor = CursorOf(document, params);
     const ScriptOutline outline(document.Lines());
     const std::optional<std::string> key = outline.LabelAt(cursor.line, cursor.byte);
-    if (!key) return nullptr;
-    const std::optional<NamePlace> label = outline.Definition(*key);
-    if (!label) return nullptr;
-    return LocationJson(document, params, *label);
+    if (key) {
+        const std::optional<NamePlace> label = outline.Definition(*key);
+        if (label) return LocationJson(document, params, *label);
+    }
+    const DialogOutline dialog(document.Lines());
+    const Control* control = dialog.Find(dialog.ControlAt(cursor.line, cursor.byte));
+    if (control == nullptr) return nullptr;
+    return LocationJson(document, params, control->place);
 }
 
 json References(const TextDocument& document, const json& params) {
@@ -146,7 +242,18 @@ json References(const TextDocument& document, const json& params) {
     const ScriptOutline outline(document.Lines());
     const std::optional<std::string> key = outline.LabelAt(cursor.line, cursor.byte);
     json locations = json::array();
-    if (!key) return locations;
+    if (!key || !outline.Definition(*key)) {
+        const bool withDeclaration = params.value("/context/includeDeclaration"_json_pointer, true);
+        const DialogOutline dialog(document.Lines());
+        const Control* control = dialog.Find(dialog.ControlAt(cursor.line, cursor.byte));
+        if (control == nullptr) return locations;
+        if (withDeclaration) locations.push_back(LocationJson(document, params, control->place));
+        for (const ControlUse& use : dialog.Uses()) {
+            if (use.key == UpperKey(control->name))
+                locations.push_back(LocationJson(document, params, use.place));
+        }
+        return locations;
+    }
     const bool declaration = params.value("/context/includeDeclaration"_json_pointer, true);
     for (const NamePlace& label : outline.Labels()) {
         if (declaration && outline.KeyOf(label) == *key)
@@ -172,11 +279,57 @@ json PrepareRename(const TextDocument& document, const json& params) {
     return nullptr;
 }
 
+namespace {
+
+// A control's name, where commands and @DLGTEXT read it, and the event texts built from it
+// (in the case they are written in).
+json RenameControl(const TextDocument& document, const json& params, const DialogOutline& dialog,
+                   const Control& control) {
+    const std::string newName = params.at("newName").get<std::string>();
+    if (newName.empty() ||
+        !std::all_of(newName.begin(), newName.end(), [](char c) { return NameCharacter(c); }))
+        throw RequestRefused{kInvalidParams, "a control's name is letters, digits and _"};
+    const std::string key = UpperKey(control.name);
+    for (const ControlUse& use : dialog.Uses()) {
+        if (use.computed) {
+            throw RequestRefused{kRequestFailed, "the control named at line " +
+                                                     std::to_string(use.place.line + 1) +
+                                                     " is computed when the script runs; "
+                                                     "rename it by hand"};
+        }
+    }
+    if (UpperKey(newName) != key && dialog.Find(UpperKey(newName)) != nullptr)
+        throw RequestRefused{kRequestFailed, "there is a control " + newName + " already"};
+    json edits = json::array();
+    edits.push_back({{"range", RangeJson(document, control.place)}, {"newText", newName}});
+    for (const ControlUse& use : dialog.Uses()) {
+        if (use.key != key) continue;
+        NamePlace place = use.place;
+        std::string text = newName;
+        if (use.nameLength > 0) {
+            place.end = place.start + use.nameLength;
+            const std::string_view written =
+                std::string_view(document.Lines()[place.line]).substr(place.start, use.nameLength);
+            if (written == UpperKey(written)) text = UpperKey(newName);
+        }
+        edits.push_back({{"range", RangeJson(document, place)}, {"newText", text}});
+    }
+    return {{"changes", {{params.at("textDocument").at("uri").get<std::string>(), edits}}}};
+}
+
+}  // namespace
+
 json Rename(const TextDocument& document, const json& params) {
     const Cursor cursor = CursorOf(document, params);
     const ScriptOutline outline(document.Lines());
     const std::optional<std::string> key = outline.LabelAt(cursor.line, cursor.byte);
-    if (!key) throw RequestRefused{kRequestFailed, "only a label can be renamed here"};
+    if (!key || !outline.Definition(*key)) {
+        const DialogOutline dialog(document.Lines());
+        const Control* control = dialog.Find(dialog.ControlAt(cursor.line, cursor.byte));
+        if (control == nullptr)
+            throw RequestRefused{kRequestFailed, "only a label or a control name can be renamed"};
+        return RenameControl(document, params, dialog, *control);
+    }
     const std::string newName = params.at("newName").get<std::string>();
     if (newName.empty() || newName.find_first_of(" ,\t\"%@") != std::string::npos)
         throw RequestRefused{kInvalidParams,
@@ -218,6 +371,14 @@ json DocumentSymbols(const TextDocument& document) {
                             {{"start", {{"line", label.line}, {"character", 0}}},
                              {"end", PositionJson(document, last, document.Lines()[last].size())}}},
                            {"selectionRange", RangeJson(document, label)}});
+    }
+    const DialogOutline dialog(document.Lines());
+    for (const Control& control : dialog.Controls()) {
+        symbols.push_back({{"name", control.name},
+                           {"detail", control.type},
+                           {"kind", kFieldSymbol},
+                           {"range", RangeJson(document, control.place)},
+                           {"selectionRange", RangeJson(document, control.place)}});
     }
     return symbols;
 }
