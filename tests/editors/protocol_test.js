@@ -193,6 +193,26 @@ async function requests() {
         textDocument: { uri: computedControl }, position: position(0, 37), newName: "go",
     }), -32803, /line 2 is computed when the script runs/);
 
+    // Semantic tokens as the runtime reads each line: short forms, a word glued to a comma,
+    // nested calls, labels, variables, comments.
+    const tokensUri = "file:///tokens.cvs";
+    const tokenLines = ["DIA SET,x,y", "INFO,x", "INFO @SUCC(@LEN(abc))", ":lbl", "%A = 1",
+                        "REM x", "GOSUB lbl"];
+    await client.open(tokensUri, tokenLines.join("\n"));
+    const legend = init.capabilities.semanticTokensProvider.legend.tokenTypes;
+    const { data } = await client.request("textDocument/semanticTokens/full",
+                                          { textDocument: { uri: tokensUri } });
+    const tokens = [];
+    for (let i = 0, line = 0, start = 0; i < data.length; i += 5) {
+        line += data[i];
+        start = data[i] === 0 ? start + data[i + 1] : data[i + 1];
+        tokens.push(`${line}:${tokenLines[line].substr(start, data[i + 2])}:${legend[data[i + 3]]}`);
+    }
+    assert.deepEqual(tokens, ["0:DIA:keyword", "0:SET:enumMember", "2:INFO:keyword",
+                              "2:@SUCC:macro", "2:@LEN:macro", "3::lbl:function",
+                              "4:%A:variable", "5:REM x:comment", "6:GOSUB:keyword",
+                              "6:lbl:function"]);
+
     // Fixes where they are certain.
     const fixes = async (text) => {
         const fixUri = `file:///fix${fixes.count = (fixes.count || 0) + 1}.cvs`;

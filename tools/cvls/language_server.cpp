@@ -4,6 +4,7 @@
 #include "diagnostics.h"
 #include "reference_requests.h"
 #include "requests.h"
+#include "semantic_tokens.h"
 
 namespace corvane::cvls {
 namespace {
@@ -105,7 +106,8 @@ json LanguageServer::Initialize(const json& params) {
           {"renameProvider", {{"prepareProvider", true}}},
           {"documentSymbolProvider", true},
           {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
-          {"foldingRangeProvider", true}}},
+          {"foldingRangeProvider", true},
+          {"semanticTokensProvider", {{"legend", SemanticTokensLegend()}, {"full", true}}}}},
         {"serverInfo", {{"name", "cvls"}}},
     };
 }
@@ -129,6 +131,8 @@ json LanguageServer::Dispatch(const std::string& method, const json& params) {
         {"textDocument/prepareRename", PrepareRename},
         {"textDocument/documentSymbol",
          [](const TextDocument& document, const json&) { return DocumentSymbols(document); }},
+        {"textDocument/semanticTokens/full",
+         [](const TextDocument& document, const json&) { return SemanticTokens(document); }},
         {"textDocument/foldingRange",
          [](const TextDocument& document, const json&) { return FoldingRanges(document); }},
     };
