@@ -19,6 +19,10 @@ constexpr WordTable kItemTypes{
     {"STYLE", "BUTTON", "EDIT", "TEXT", "DLGTYPE", "CHECK", "PROGRESS", "STATUS", "LIST", "BITMAP",
      "POPUP", "RADIO", "COMBO", "TASKICON"}};
 
+constexpr OperationArguments kDialogOperationArguments[] = {
+    {"TITLE", 1, 1},  {"SET", 1, 1},     {"CLEAR", 1, 1}, {"CLEARSEL", 1, 1}, {"FOCUS", 1, 1},
+    {"ENABLE", 1, 1}, {"DISABLE", 1, 1}, {"HIDE", 1, 1},  {"SHOW", 1, 1}};
+
 // WAIT EVENT waits for an event without a time limit.
 constexpr WordTable kWaitWords{"WAIT", WordRole::Argument, "EVENT", {"EVENT"}};
 

@@ -27,4 +27,26 @@ std::span<const WordList> WordLists() {
     return kLists;
 }
 
+std::span<const OperationArguments> OperationArgumentsOf(std::string_view command) {
+    struct Owned {
+        std::string_view owner;
+        std::span<const OperationArguments> arguments;
+    };
+    static constexpr Owned kOwned[] = {
+        {kDialogOperations.owner, kDialogOperationArguments},
+        {kListOperations.owner, kListOperationArguments},
+        {kFileOperations.owner, kFileOperationArguments},
+        {kDirectoryOperations.owner, kDirectoryOperationArguments},
+        {kIniFileOperations.owner, kIniFileOperationArguments},
+        {kRegistryOperations.owner, kRegistryOperationArguments},
+        {kWindowOperations.owner, kWindowOperationArguments},
+        {kDdeOperations.owner, kDdeOperationArguments},
+        {kRunOptions.owner, kRunOptionArguments},
+    };
+    for (const Owned& owned : kOwned) {
+        if (owned.owner == command) return owned.arguments;
+    }
+    return {};
+}
+
 }  // namespace corvane

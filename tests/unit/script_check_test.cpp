@@ -14,6 +14,7 @@
 #include "interp/interpreter.h"
 #include "keywords/function_table.h"
 #include "keywords/language.h"
+#include "keywords/word_catalogue.h"
 #include "support/recording_ports.h"
 
 namespace corvane::check {
@@ -78,6 +79,14 @@ TEST(ScriptCheck, CommandsAndFunctionsThatSelectNothing) {
         {{"LIST 1,ZAP"}, {"1:8 error: \"ZAP\" is no LIST operation"}},
         {{"FILE COPPY,a,b"}, {"1:6 error: \"COPPY\" is no FILE operation; did you mean COPY?"}},
         {{"LIST 1,CREAT", "LIST 1,%1", "FILE DEL,x", "EXITWIN FOO", "DIALOG @UPPER(set),a,b"}, {}},
+        // Too few arguments behind an operation word: an error where the run stops, a
+        // warning where it reads the one left out as empty.
+        {{"FILE COPY,a"}, {"1:6 error: FILE COPY needs 2 arguments; this line gives 1"}},
+        {{"DIALOG SET"}, {"1:8 error: DIALOG SET needs 1 argument; this line gives 0"}},
+        {{"WINDOW CLICK,w,1,"}, {"1:8 error: WINDOW CLICK needs 3 arguments; this line gives 2"}},
+        {{"LIST 1,SEEK"}, {"1:8 warning: LIST SEEK takes 1 argument; this line gives 0"}},
+        {{"FILE COPY,a,%1", "INIFILE WRITE,s,k", "LIST 1,SEEK,2", "DIALOG CLOSE", "DDE TERMINATE"},
+         {}},
         {{"INFO a@", "WARN @X("},
          {"1:7 error: \"@\" starts a function call, but no \"(\"",
           "2:6 error: \"@\" starts a function call, but no \"(\""}},
@@ -297,6 +306,35 @@ TEST(FunctionTable, ArgumentCountsAreWhatTheFunctionsRead) {
             EXPECT_EQ(in.LineLength() - in.ScanPos, 2) << call << ")";
         }
     }
+    std::filesystem::remove_all(directory);
+}
+
+// Each operation word given one argument fewer than its table says it needs stops the run.
+TEST(OperationTables, NeededArgumentsAreWhatTheOperationsNeed) {
+    const auto directory = std::filesystem::path(::testing::TempDir()) / "corvane-operation-needs";
+    std::filesystem::create_directories(directory);
+    ::setenv("XDG_CONFIG_HOME", directory.c_str(), 1);
+    // Whatever an operation would touch by mistake lies in the test's own directory.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(directory);
+    for (const WordList& list : WordLists()) {
+        if (list.role != WordRole::Operation) continue;
+        for (const OperationArguments& arguments : OperationArgumentsOf(list.owner)) {
+            if (arguments.needs == 0) continue;
+            const std::string owner(list.owner);
+            std::string line = owner == "LIST" ? "LIST 1," : owner + " ";
+            line += arguments.word;
+            for (int i = 1; i < arguments.needs; ++i)
+                line += owner == "DIALOG" ? ",b" : ",1";
+            testing::RecordingPorts ports;
+            Interpreter in(ports.ports, ScriptLanguage());
+            in.ScriptLines = {"DIALOG CREATE,T,-1,0,200,100,BUTTON(b;1;1;50;20;OK)",
+                              "LIST 1,CREATE", "LIST 1,ADD,x", line};
+            in.RunLines();
+            EXPECT_NE(in.RunError, 0) << line;
+        }
+    }
+    std::filesystem::current_path(before);
     std::filesystem::remove_all(directory);
 }
 
