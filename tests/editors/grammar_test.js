@@ -4,6 +4,14 @@
 //
 //   node grammar_test.js GRAMMAR.json
 "use strict";
+// The client libraries come from npm: "npm ci" in tests/editors installs them.
+try {
+    require.resolve("vscode-jsonrpc");
+    require.resolve("vscode-textmate");
+} catch {
+    console.error("the test needs its npm packages: run \"npm ci\" in tests/editors");
+    process.exit(1);
+}
 const assert = require("assert/strict");
 const fs = require("fs");
 const path = require("path");

@@ -4,6 +4,14 @@
 //
 //   node protocol_test.js CVLS CVPACK REPOSITORY
 "use strict";
+// The client libraries come from npm: "npm ci" in tests/editors installs them.
+try {
+    require.resolve("vscode-jsonrpc");
+    require.resolve("vscode-textmate");
+} catch {
+    console.error("the test needs its npm packages: run \"npm ci\" in tests/editors");
+    process.exit(1);
+}
 const assert = require("assert/strict");
 const childProcess = require("child_process");
 const fs = require("fs");
@@ -141,6 +149,11 @@ async function requests() {
     assert.deepEqual(symbols.map((s) => s.name), ["start", "work"]);
     const folds = await client.request("textDocument/foldingRange", { textDocument: { uri } });
     assert.ok(folds.some((f) => f.startLine === 3 && f.endLine === 4));
+    const subroutines = "file:///subroutines.cvs";
+    await client.open(subroutines, ":a\nINFO x\nEXIT\nREM after it\n\n:b\nINFO y\nEXIT");
+    const subroutineFolds = await client.request("textDocument/foldingRange",
+                                                 { textDocument: { uri: subroutines } });
+    assert.deepEqual(subroutineFolds.map((f) => [f.startLine, f.endLine]), [[0, 2], [5, 7]]);
 
     // The dialog's controls: completion where their names and events are read, navigation,
     // and a rename that follows the event texts built from a name.

@@ -77,8 +77,8 @@ std::optional<std::string> ScriptOutline::LabelAt(std::size_t line, std::size_t 
     return std::nullopt;
 }
 
-// IF to its END (or ELSE), ELSE to its END, REPEAT to its UNTIL, and a label to the line
-// before the next label.
+// IF to its END (or ELSE), ELSE to its END, REPEAT to its UNTIL, and a label to the EXIT
+// that returns from it, else to the line before the next label.
 std::vector<FoldedLines> ScriptOutline::Folds() const {
     std::vector<FoldedLines> folds;
     const BlockEnds ends = FindAllBlockEnds(lines_);
@@ -99,6 +99,13 @@ std::vector<FoldedLines> ScriptOutline::Folds() const {
     for (std::size_t n = 0; n < labels_.size(); ++n) {
         const std::size_t first = labels_[n].line;
         std::size_t last = n + 1 < labels_.size() ? labels_[n + 1].line - 1 : lines_.size() - 1;
+        for (std::size_t line = first + 1; line < last; ++line) {
+            LineWord word;
+            if (CommandOfLine(lines_[line], word) == "EXIT") {
+                last = line;
+                break;
+            }
+        }
         while (last > first && lines_[last].find_first_not_of(' ') == std::string::npos)
             --last;
         if (last > first) folds.push_back({first, last});
