@@ -1,15 +1,18 @@
 // cvls: the language server of Corvane scripts, speaking the Language Server Protocol over
 // standard input and output.
-#include <poll.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "language_server.h"
 #include "message_stream.h"
@@ -17,7 +20,7 @@
 namespace {
 
 using corvane::cvls::LanguageServer;
-using corvane::cvls::MessageReader;
+using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kUsage =
     "usage: cvls --stdio\n"
@@ -26,30 +29,44 @@ constexpr std::string_view kUsage =
 
 LanguageServer::Milliseconds Now() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<milliseconds>(Clock::now().time_since_epoch()).count();
 }
 
-bool WriteAll(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+// The messages read so far, filled by the thread that reads standard input: the server
+// goes on publishing diagnostics while no message comes.
+struct Inbox {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::deque<std::string> messages;
+    bool closed = false;
+};
+
+void ReadInput(Inbox& inbox) {
+    for (;;) {
+        std::optional<std::string> body = corvane::cvls::ReadMessage(stdin);
+        const std::lock_guard lock(inbox.mutex);
+        if (!body) {
+            inbox.closed = true;
+        } else {
+            inbox.messages.push_back(std::move(*body));
+        }
+        inbox.arrived.notify_one();
+        if (!body) return;
     }
-    return true;
 }
 
 bool Send(const std::vector<std::string>& messages) {
     for (const std::string& message : messages) {
-        if (!WriteAll(corvane::cvls::Framed(message))) return false;
+        const std::string framed = corvane::cvls::Framed(message);
+        if (std::fwrite(framed.data(), 1, framed.size(), stdout) != framed.size()) return false;
     }
-    return true;
+    return std::fflush(stdout) == 0;
 }
 
-// Cancellations of requests that wait in the queue still take effect.
-void MarkCancelled(const std::deque<std::string>& queue, LanguageServer& server) {
+// Cancellations of requests that wait in the batch still take effect.
+void MarkCancelled(const std::deque<std::string>& batch, LanguageServer& server) {
     std::set<std::string> waiting;
-    for (const std::string& body : queue) {
+    for (const std::string& body : batch) {
         const nlohmann::json message = nlohmann::json::parse(body, nullptr, false);
         if (!message.is_object()) continue;
         if (message.value("method", "") == "$/cancelRequest") {
@@ -63,39 +80,45 @@ void MarkCancelled(const std::deque<std::string>& queue, LanguageServer& server)
 
 int Serve() {
     LanguageServer server;
-    MessageReader reader;
-    std::deque<std::string> queue;
-    char buffer[65536];
-    while (!server.Exited()) {
-        int timeout = -1;
-        if (const auto due = server.NextDue())
-            timeout = static_cast<int>(std::max<LanguageServer::Milliseconds>(0, *due - Now()));
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        const int ready = poll(&input, 1, timeout);
-        if (ready < 0 && errno != EINTR) return 1;
-        if (ready > 0) {
-            const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) return server.ExitCode();  // the client went away
-            reader.Append(std::string_view(buffer, static_cast<std::size_t>(got)));
-            while (auto body = reader.Take())
-                queue.push_back(std::move(*body));
-            MarkCancelled(queue, server);
-            while (!queue.empty() && !server.Exited()) {
-                if (!Send(server.Handle(queue.front(), Now()))) return 1;
-                queue.pop_front();
+    Inbox inbox;
+    // The reader may be blocked in a read when the server ends: it ends with the process.
+    std::thread(ReadInput, std::ref(inbox)).detach();
+    for (;;) {
+        std::deque<std::string> batch;
+        bool closed = false;
+        {
+            std::unique_lock lock(inbox.mutex);
+            const auto ready = [&] { return !inbox.messages.empty() || inbox.closed; };
+            if (const auto due = server.NextDue()) {
+                const auto wait = std::chrono::milliseconds(
+                    std::max<LanguageServer::Milliseconds>(0, *due - Now()));
+                inbox.arrived.wait_for(lock, wait, ready);
+            } else {
+                inbox.arrived.wait(lock, ready);
             }
+            batch.swap(inbox.messages);
+            closed = inbox.closed;
+        }
+        MarkCancelled(batch, server);
+        for (const std::string& body : batch) {
+            if (!Send(server.Handle(body, Now()))) return 1;
+            if (server.Exited()) return server.ExitCode();
         }
         if (!Send(server.PublishDue(Now()))) return 1;
+        if (closed) return server.ExitCode();  // the client went away
     }
-    return server.ExitCode();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string_view option = argc == 2 ? argv[1] : "";
-    if (option == "--stdio") return Serve();
+    if (option == "--stdio") {
+        const int status = Serve();
+        // Without running the exit handlers, which would wait for the reader's stream.
+        std::fflush(stdout);
+        std::_Exit(status);
+    }
     if (option == "--help" || option == "-h") {
         std::fputs(kUsage.data(), stdout);
         return 0;

@@ -7,6 +7,8 @@
 namespace corvane::cvls {
 namespace {
 
+constexpr std::size_t kMaxHeader = 65536;
+
 // The value of the Content-Length field of a header, or nothing.
 std::optional<std::size_t> ContentLength(std::string_view header) {
     std::size_t start = 0;
@@ -32,39 +34,38 @@ std::optional<std::size_t> ContentLength(std::string_view header) {
     return std::nullopt;
 }
 
+// Drops bytes of the stream; false at its end.
+bool Skip(std::FILE* in, std::size_t count) {
+    char buffer[65536];
+    while (count > 0) {
+        const std::size_t got = std::fread(buffer, 1, std::min(count, sizeof buffer), in);
+        if (got == 0) return false;
+        count -= got;
+    }
+    return true;
+}
+
 }  // namespace
 
-std::optional<std::string> MessageReader::Take() {
-    if (skip_ > 0) {
-        const std::size_t dropped = std::min(skip_, buffer_.size());
-        buffer_.erase(0, dropped);
-        skip_ -= dropped;
-        if (skip_ > 0) return std::nullopt;
-    }
-    const std::size_t end = buffer_.find("\r\n\r\n");
-    if (end == std::string::npos) {
-        // A header never grows this long: what stands there is no header.
-        if (buffer_.size() > 65536) {
-            buffer_.clear();
-            return std::string();
-        }
-        return std::nullopt;
+std::optional<std::string> ReadMessage(std::FILE* in) {
+    std::string header;
+    for (;;) {
+        const int c = std::getc(in);
+        if (c == EOF) return std::nullopt;
+        header.push_back(static_cast<char>(c));
+        if (header.ends_with("\r\n\r\n")) break;
+        // No header grows this long: what stands there is none. Reading goes on behind it.
+        if (header.size() > kMaxHeader) return std::string();
     }
     const std::optional<std::size_t> length =
-        ContentLength(std::string_view(buffer_).substr(0, end));
-    const std::size_t bodyStart = end + 4;
-    if (!length) {
-        buffer_.erase(0, bodyStart);
-        return std::string();
-    }
+        ContentLength(std::string_view(header).substr(0, header.size() - 4));
+    if (!length) return std::string();
     if (*length > kMaxMessage) {
-        buffer_.erase(0, bodyStart);
-        skip_ = *length;
+        if (!Skip(in, *length)) return std::nullopt;
         return std::string();
     }
-    if (buffer_.size() - bodyStart < *length) return std::nullopt;
-    std::string body = buffer_.substr(bodyStart, *length);
-    buffer_.erase(0, bodyStart + *length);
+    std::string body(*length, '\0');
+    if (std::fread(body.data(), 1, body.size(), in) != body.size()) return std::nullopt;
     return body;
 }
 
