@@ -187,6 +187,8 @@ async function requests() {
     const edit = itemTypes.items.find((item) => item.label === "EDIT");
     assert.match(edit.insertText, /^EDIT\(\$\{1:name\};\$\{2:top\};/);
     assert.equal(edit.insertTextFormat, 2);
+    const controlHover = await client.request("textDocument/hover", place(5, "OKBUTTON", 3));
+    assert.match(controlHover.contents.value, /`BUTTON` control \*\*ok\*\*, made at line 1; its events: `OKBUTTON`/);
     const control = await client.request("textDocument/definition", place(6, "name", 1));
     assert.deepEqual(control.range.start, position(1, dialogLines[1].indexOf("name")));
     const uses = await client.request("textDocument/references",

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialog_outline.h"
 #include "interp/script_lines.h"
 #include "keywords/command_table.h"
 #include "keywords/function_table.h"
@@ -85,6 +86,22 @@ std::vector<std::pair<std::size_t, std::size_t>> ParameterPlaces(std::string_vie
     return places;
 }
 
+// What the dialog says of a control named at a place: its item type, where it is defined,
+// and the event texts it raises.
+std::string ControlText(const TextDocument& document, std::size_t line, std::size_t byte) {
+    const DialogOutline dialog(document.Lines());
+    const Control* control = dialog.Find(dialog.ControlAt(line, byte));
+    if (control == nullptr) return {};
+    std::string text = "`" + std::string(control->type) + "` control **" + control->name +
+                       "**, made at line " + std::to_string(control->place.line + 1);
+    if (!control->events.empty()) {
+        text += "; its events:";
+        for (const std::string_view kind : control->events)
+            text += " `" + UpperKey(control->name) + std::string(kind) + "`";
+    }
+    return text;
+}
+
 }  // namespace
 
 json Hover(const TextDocument& document, const json& params) {
@@ -97,10 +114,12 @@ json Hover(const TextDocument& document, const json& params) {
     while (end < line.size() && NameCharacter(line[end]))
         ++end;
     if (start >= end) return nullptr;
-    const ReferenceEntry* entry = FindReference(KeyOfWord(line, start, end));
-    if (entry == nullptr) return nullptr;
     const std::size_t lineIndex = params.at("position").at("line").get<std::size_t>();
-    return {{"contents", {{"kind", "markdown"}, {"value", Documentation(*entry)}}},
+    const ReferenceEntry* entry = FindReference(KeyOfWord(line, start, end));
+    const std::string text =
+        entry != nullptr ? Documentation(*entry) : ControlText(document, lineIndex, start);
+    if (text.empty()) return nullptr;
+    return {{"contents", {{"kind", "markdown"}, {"value", text}}},
             {"range",
              {{"start", {{"line", lineIndex}, {"character", CharacterOfByte(line, start)}}},
               {"end", {{"line", lineIndex}, {"character", CharacterOfByte(line, end)}}}}}};
