@@ -24,6 +24,15 @@ enum class WordRole {
     Command,    // the command word of a line
 };
 
+// The arguments behind an operation word: how many it needs (with fewer the run stops), and
+// how many it takes where an argument left out is most likely a mistake though the run goes
+// on. Words not listed need none.
+struct OperationArguments {
+    std::string_view word;
+    int needs;
+    int takes;
+};
+
 // A word table as plain data, for the checks of the tables and the tools that list words.
 struct WordList {
     std::string_view owner;  // what the words belong to: "DIALOG", "DLGTYPE", "@SYSINFO", ...

@@ -1,6 +1,7 @@
 #include "dialog/dialog_form.h"
 
 #include "base/text.h"
+#include "dialog/dialog_words.h"
 
 namespace corvane {
 
@@ -61,23 +62,23 @@ void DialogForm::Record(std::string_view event) {
 }
 
 void DialogForm::ButtonPressed(int id) {
-    if (const ControlSpec* spec = ControlAt(id)) RaiseNamed(spec->name, "BUTTON");
+    if (const ControlSpec* spec = ControlAt(id)) RaiseNamed(spec->name, event_text::kButton);
 }
 
 void DialogForm::ControlClicked(int id) {
     const ControlSpec* spec = ControlAt(id);
-    if (spec != nullptr && spec->click) RaiseNamed(spec->name, "CLICK");
+    if (spec != nullptr && spec->click) RaiseNamed(spec->name, event_text::kClick);
 }
 
 void DialogForm::ControlLeft(int id) {
     const ControlSpec* spec = ControlAt(id);
-    if (spec != nullptr && spec->exit) RaiseNamed(spec->name, "EXIT");
+    if (spec != nullptr && spec->exit) RaiseNamed(spec->name, event_text::kExit);
 }
 
 void DialogForm::PictureClicked(int id, MouseButton button, int x, int y) {
     const ControlSpec* spec = ControlAt(id);
     if (spec == nullptr || !spec->click) return;
-    RaiseNamed(spec->name, "CLICK");
+    RaiseNamed(spec->name, event_text::kClick);
     static constexpr std::string_view kButtonWords[] = {"LEFT", "RIGHT", "CENTER"};
     ClickButton = kButtonWords[static_cast<int>(button)];
     ClickX = x;
@@ -89,11 +90,11 @@ void DialogForm::MenuChosen(int menuId, int item) {
     const std::vector<std::string>& captions =
         Components[static_cast<std::size_t>(menuId)].spec.options;
     if (item < 0 || item >= static_cast<int>(captions.size())) return;
-    RaiseNamed(captions[static_cast<std::size_t>(item)], "MENU");
+    RaiseNamed(captions[static_cast<std::size_t>(item)], event_text::kMenu);
 }
 
 void DialogForm::IconClicked(int id) {
-    if (const ControlSpec* spec = ControlAt(id)) RaiseNamed(spec->name, "ICON");
+    if (const ControlSpec* spec = ControlAt(id)) RaiseNamed(spec->name, event_text::kIcon);
 }
 
 void DialogForm::CloseRequested() {
@@ -103,13 +104,13 @@ void DialogForm::CloseRequested() {
         if (ui_ != nullptr) ui_->StopAcceptingDrops();
         DragDropEnabled = false;
     }
-    Record("CLOSE");
+    Record(event_text::kClose);
 }
 
 void DialogForm::FilesDropped(std::vector<std::string> files) {
     if (!DragDropEnabled) return;
     record_.droppedFiles = std::move(files);
-    Record("DRAGDROP");
+    Record(event_text::kDragDrop);
 }
 
 }  // namespace corvane

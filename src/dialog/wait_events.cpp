@@ -2,6 +2,7 @@
 #include "base/conversions.h"
 #include "dialog/dialog_commands.h"
 #include "dialog/dialog_state.h"
+#include "dialog/dialog_words.h"
 #include "interp/interpreter.h"
 #include "platform/clock.h"
 #include "platform/user_interface.h"
@@ -15,7 +16,7 @@ void CommandWait(Interpreter& in) {
     std::uint32_t start = 0;
     do {
         const std::string argument = in.NextArg();
-        if (EqualsIgnoringCase(argument, "EVENT")) {
+        if (EqualsIgnoringCase(argument, kWaitWords.words[0])) {
             forEvent = true;
             continue;
         }
@@ -35,7 +36,7 @@ void CommandWait(Interpreter& in) {
         if ((forEvent && !in.PendingEvent.empty()) || ranOut) break;
     }
     if (forEvent && ranOut && in.PendingEvent.empty()) {
-        in.PendingEvent = "TIMER";
+        in.PendingEvent = event_text::kTimer;
         if (in.Trace.On()) in.Trace.Event(in.PendingEvent);
     }
     if (in.Trace.On()) in.Trace.WaitReturned(in.PendingEvent);

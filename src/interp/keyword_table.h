@@ -38,6 +38,8 @@ struct KeywordEntry {
     // How many arguments it reads at most; one written behind them is never read (a command
     // ignores it, a function leaves it in the line as text). For the checks of scripts.
     int arguments = kAnyArguments;
+    // How many of them it needs: a call that gives fewer stops the run whatever they say.
+    int required = 0;
     InPlaceHandler inPlace = nullptr;
     TestHandler test = nullptr;
     // The 1-based start of the keyword in its packed string: where it first occurs there,

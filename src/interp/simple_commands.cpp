@@ -13,8 +13,9 @@ constexpr int kInformationFlags = 64;
 constexpr int kWarningFlags = 48;
 constexpr int kMessageBeep = 1;
 
+// The box itself refuses an empty text, with one error that says so.
 void ShowArgument(Interpreter& in, int flags) {
-    const std::string text = in.RequireArg();
+    const std::string text = in.NextArg();
     in.ScriptMessageBox(in.ScriptTitle, text, flags);
 }
 

@@ -10,4 +10,8 @@ namespace corvane {
 
 std::span<const WordList> WordLists();
 
+// The arguments the operation words of a command read (DIALOG, LIST, FILE, ...), for the
+// checks of scripts; empty for a command without operation words.
+std::span<const OperationArguments> OperationArgumentsOf(std::string_view command);
+
 }  // namespace corvane

@@ -50,6 +50,7 @@ ABOUT_THEIR_FAULT = {
     "functions/missing_close_parenthesis.case": "calls without their ')'",
     "functions/missing_close_parenthesis_more.case": "calls without their ')'",
     "functions/under_read_leftovers.case": "functions given more arguments than they read",
+    "lists/pointer_operations.case": "LIST SEEK without its index",
     "packaging/utf8_source_shows_in_the_code_page.case": "characters the code page lacks",
     "scanner/argument_led_by_call.case": "calls followed by more than their arguments, and a "
                                          "call without its ')'",

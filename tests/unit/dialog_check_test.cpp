@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "check/script_check.h"
 #include "interp/interpreter.h"
 #include "keywords/language.h"
-#include "script_check.h"
 #include "support/recording_ports.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
 
 bool CheckFindsError(const std::string& line) {
@@ -123,4 +123,4 @@ TEST(DialogCheck, ErrorsAreTheRuntimes) {
 }
 
 }  // namespace
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -1,6 +1,6 @@
 // cvpack check: each finding on a small script, and the scan of lines without running them
 // in step with the runtime's own scan.
-#include "script_check.h"
+#include "check/script_check.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "check/line_scan.h"
 #include "interp/interpreter.h"
 #include "keywords/function_table.h"
 #include "keywords/language.h"
-#include "line_scan.h"
+#include "keywords/word_catalogue.h"
 #include "support/recording_ports.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -63,6 +64,29 @@ TEST(ScriptCheck, CommandsAndFunctionsThatSelectNothing) {
         {{"INFO @UPPR(x)"}, {"1:6 error: \"UPPR\" selects no function; did you mean UPPER?"}},
         {{"INFO @TR(x)"}, {"1:6 error: \"TR\" selects no function"}},
         {{"INFO [@UPPER(@NOPE(x))]"}, {"1:14 error: \"NOPE\" selects no function"}},
+        // The arguments of a misspelled call draw no count of what a command or call reads.
+        {{"INFO @SUCCC(1,2)"}, {"1:6 error: \"SUCCC\" selects no function; did you mean SUCC?"}},
+        {{"INFO @UPPER(@LENN(a,b))"}, {"1:13 error: \"LENN\" selects no function"}},
+        // A call that gives fewer arguments than its function needs stops the run; one that
+        // leaves out what has a default does not.
+        {{"INFO @ASC()"}, {"1:6 error: ASC needs 1 argument; this call gives 0"}},
+        {{"INFO @FADD(1)"}, {"1:6 error: FADD needs 2 arguments; this call gives 1"}},
+        {{"INFO @INIREAD(s)"}, {"1:6 error: INIREAD needs 2 arguments; this call gives 1"}},
+        {{"INFO @SUBSTR(abc,2) @FORMAT(1) @ASC(%1) @FADD(@SUCC(1),2) @OK()"}, {}},
+        // An operation word that selects nothing stops the run; a leading part selects, and
+        // EXITWIN takes any word.
+        {{"DIALOG SETT,a,b"}, {"1:8 error: \"SETT\" is no DIALOG operation; did you mean SET?"}},
+        {{"LIST 1,ZAP"}, {"1:8 error: \"ZAP\" is no LIST operation"}},
+        {{"FILE COPPY,a,b"}, {"1:6 error: \"COPPY\" is no FILE operation; did you mean COPY?"}},
+        {{"LIST 1,CREAT", "LIST 1,%1", "FILE DEL,x", "EXITWIN FOO", "DIALOG @UPPER(set),a,b"}, {}},
+        // Too few arguments behind an operation word: an error where the run stops, a
+        // warning where it reads the one left out as empty.
+        {{"FILE COPY,a"}, {"1:6 error: FILE COPY needs 2 arguments; this line gives 1"}},
+        {{"DIALOG SET"}, {"1:8 error: DIALOG SET needs 1 argument; this line gives 0"}},
+        {{"WINDOW CLICK,w,1,"}, {"1:8 error: WINDOW CLICK needs 3 arguments; this line gives 2"}},
+        {{"LIST 1,SEEK"}, {"1:8 warning: LIST SEEK takes 1 argument; this line gives 0"}},
+        {{"FILE COPY,a,%1", "INIFILE WRITE,s,k", "LIST 1,SEEK,2", "DIALOG CLOSE", "DDE TERMINATE"},
+         {}},
         {{"INFO a@", "WARN @X("},
          {"1:7 error: \"@\" starts a function call, but no \"(\"",
           "2:6 error: \"@\" starts a function call, but no \"(\""}},
@@ -285,5 +309,55 @@ TEST(FunctionTable, ArgumentCountsAreWhatTheFunctionsRead) {
     std::filesystem::remove_all(directory);
 }
 
+// Each operation word given one argument fewer than its table says it needs stops the run.
+TEST(OperationTables, NeededArgumentsAreWhatTheOperationsNeed) {
+    const auto directory = std::filesystem::path(::testing::TempDir()) / "corvane-operation-needs";
+    std::filesystem::create_directories(directory);
+    ::setenv("XDG_CONFIG_HOME", directory.c_str(), 1);
+    // Whatever an operation would touch by mistake lies in the test's own directory.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(directory);
+    for (const WordList& list : WordLists()) {
+        if (list.role != WordRole::Operation) continue;
+        for (const OperationArguments& arguments : OperationArgumentsOf(list.owner)) {
+            if (arguments.needs == 0) continue;
+            const std::string owner(list.owner);
+            std::string line = owner == "LIST" ? "LIST 1," : owner + " ";
+            line += arguments.word;
+            for (int i = 1; i < arguments.needs; ++i)
+                line += owner == "DIALOG" ? ",b" : ",1";
+            testing::RecordingPorts ports;
+            Interpreter in(ports.ports, ScriptLanguage());
+            in.ScriptLines = {"DIALOG CREATE,T,-1,0,200,100,BUTTON(b;1;1;50;20;OK)",
+                              "LIST 1,CREATE", "LIST 1,ADD,x", line};
+            in.RunLines();
+            EXPECT_NE(in.RunError, 0) << line;
+        }
+    }
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(directory);
+}
+
+// Each function called with one argument fewer than the table says it needs stops the run.
+TEST(FunctionTable, NeededArgumentsAreWhatTheFunctionsNeed) {
+    testing::RecordingPorts ports;
+    Interpreter in(ports.ports, ScriptLanguage());
+    in.ScriptLines = {"DIALOG CREATE,T,-1,0,200,100,LIST(l)", "LIST 1,CREATE", "LIST 1,ADD,1"};
+    in.RunLines();
+    ASSERT_TRUE(in.DialogExists);
+    for (const KeywordGroup& group : FunctionGroups()) {
+        for (const KeywordEntry& entry : group.entries) {
+            if (entry.required == 0) continue;
+            std::string call = "@" + std::string(entry.keyword) + "(";
+            for (int i = 1; i < entry.required; ++i)
+                call += i == 1 ? "1" : ",1";
+            in.RunError = 0;
+            in.SetLineText(call + ")");
+            in.EvaluateCall();
+            EXPECT_NE(in.RunError, 0) << call << ")";
+        }
+    }
+}
+
 }  // namespace
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

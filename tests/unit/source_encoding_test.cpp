@@ -1,6 +1,6 @@
 // Script sources in UTF-8: recognised, converted to the program's code page with the
 // characters it cannot hold listed, and given back in UTF-8 by extract.
-#include "source_encoding.h"
+#include "check/source_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "base/code_page.h"
 #include "base/utf8.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -131,4 +131,4 @@ TEST(CodePages, TheWindowsSingleBytePages) {
 }
 
 }  // namespace
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "base/container.h"
+#include "check/source_encoding.h"
 #include "platform/regular_file.h"
-#include "source_encoding.h"
 
 namespace corvane::cvpack {
 
-int ExtractScript(const std::string& program, const CodePageTable* utf8From, std::ostream& out,
-                  std::ostream& errors) {
+int ExtractScript(const std::string& program, const CodePageTable* utf8From,
+                  std::ostream& out, std::ostream& errors) {
     std::vector<std::string> lines;
     const std::unique_ptr<std::istream> file = OpenRegularFile(program);
     switch (file ? ReadAttachedScript(*file, lines) : ContainerResult::Unreadable) {
@@ -25,7 +25,7 @@ int ExtractScript(const std::string& program, const CodePageTable* utf8From, std
         case ContainerResult::Found:
             break;
     }
-    if (utf8From != nullptr) lines = ScriptTextAsUtf8(lines, *utf8From);
+    if (utf8From != nullptr) lines = check::ScriptTextAsUtf8(lines, *utf8From);
     for (const std::string& line : lines)
         out << line << '\n';
     out.flush();

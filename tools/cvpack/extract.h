@@ -10,7 +10,7 @@ namespace corvane::cvpack {
 // Writes the script lines of program to out, each followed by "\n", and returns 0; when
 // the program cannot be read or carries no script, writes a message to errors and
 // returns 1. With a code page the lines, taken to be in that page, go out in UTF-8.
-int ExtractScript(const std::string& program, const CodePageTable* utf8From, std::ostream& out,
-                  std::ostream& errors);
+int ExtractScript(const std::string& program, const CodePageTable* utf8From,
+                  std::ostream& out, std::ostream& errors);
 
 }  // namespace corvane::cvpack

@@ -9,12 +9,12 @@
 
 #include "base/code_page.h"
 #include "build_program.h"
-#include "check_report.h"
+#include "check/check_report.h"
+#include "check/source_encoding.h"
 #include "extract.h"
 #include "run_program.h"
 #include "runtime_location.h"
 #include "script_source.h"
-#include "source_encoding.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -27,6 +27,7 @@ namespace {
 
 using namespace corvane;
 using namespace corvane::cvpack;
+using namespace corvane::check;
 using Arguments = std::span<const std::string>;
 
 constexpr int kUsageStatus = 2;

@@ -1,4 +1,4 @@
-#include "dialog_check.h"
+#include "check/dialog_check.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,6 +7,7 @@
 
 #include "base/conversions.h"
 #include "base/text.h"
+#include "check/nearest_word.h"
 #include "dialog/control_types.h"
 #include "dialog/dialog_form.h"
 #include "dialog/dialog_words.h"
@@ -14,9 +15,8 @@
 #include "dialog/item_types.h"
 #include "dialog/styles.h"
 #include "interp/run_trace.h"
-#include "nearest_word.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
 
 // What STYLE items read: a name, a font, a size at least this large, flags and two colours.
@@ -287,4 +287,4 @@ std::size_t CheckDialogCreate(std::span<const std::string> lines, std::size_t li
     }
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -8,7 +8,7 @@
 
 #include "base/code_page_tables.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 
 // A character of a source that the code page cannot hold; the program gets "?" instead.
 struct UnheldCharacter {
@@ -45,4 +45,4 @@ ScriptText PrepareScriptText(std::vector<std::string> lines, const CodePageTable
 std::vector<std::string> ScriptTextAsUtf8(const std::vector<std::string>& lines,
                                           const CodePageTable& page);
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "findings.h"
+#include "check/findings.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 
 // The findings in the lines of a script (in the program's code page), ordered by place.
 std::vector<Finding> CheckScript(const std::vector<std::string>& lines);
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

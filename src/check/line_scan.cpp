@@ -1,13 +1,13 @@
-#include "line_scan.h"
+#include "check/line_scan.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "check/nearest_word.h"
 #include "interp/interpreter.h"
 #include "keywords/function_table.h"
-#include "nearest_word.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
 
 constexpr std::size_t kNone = std::string::npos;
@@ -111,7 +111,7 @@ void LineScanner::ScanCall() {
     const KeywordEntry* function = FindFunction(name, scratch);
     pos_ = open;
     if (function != nullptr) {
-        ReadCallArguments(function->keyword, function->arguments, at);
+        ReadCallArguments(*function, at);
         return;
     }
     if (external_) {
@@ -119,31 +119,47 @@ void LineScanner::ScanCall() {
                "\"" + std::string(name) +
                    "\" selects no function; it works only if the library that EXTERNAL loads "
                    "names it");
-        ReadCallArguments(name, kAnyArguments, at);
+        ReadCallArguments({name, nullptr, kAnyArguments}, at);
         return;
     }
     std::string message = "\"" + std::string(name) + "\" selects no function";
     const std::string_view nearest = NearestWord(name, FunctionNames());
     if (!nearest.empty()) message += "; did you mean " + std::string(nearest) + "?";
     Report(at, Severity::Error, message);
+    failed_ = true;
     pos_ = open + 1;  // the runtime removes the call up to its "(" and scans on behind it
 }
 
 // Reads the call's arguments as its function does, then goes on behind what the call took
 // from the line: up to its ")", or to the comma behind the last argument it read.
-void LineScanner::ReadCallArguments(std::string_view name, int count, std::size_t at) {
+void LineScanner::ReadCallArguments(const KeywordEntry& function, std::size_t at) {
     const std::size_t size = line_.size();
+    const std::string_view name = function.keyword;
+    const int count = function.arguments;
     ++depth_;
     if (count == kAnyArguments) {
         do {
             FuncArg();
         } while (pos_ < size && line_[pos_] == ',');
     } else {
-        for (int i = 0; i < count; ++i)
-            FuncArg();
+        int given = 0;  // arguments written before the call's ")"
+        for (int i = 0; i < count; ++i) {
+            const bool closed = pos_ < size && line_[pos_] == ')';
+            const ScannedArgument argument = FuncArg();
+            const bool written = i > 0 || !argument.constant || !argument.text.empty();
+            if (!closed && written) given = i + 1;
+        }
+        if (given < function.required && !failed_) {
+            Report(at, Severity::Error,
+                   std::string(name) + " needs " + Arguments(function.required) +
+                       "; this call gives " + std::to_string(given) +
+                       ", and the run stops with an error");
+        }
     }
     --depth_;
-    if (pos_ < size && line_[pos_] == ',') {
+    if (failed_) {
+        // What follows a certain error on the line says nothing the run would get to.
+    } else if (pos_ < size && line_[pos_] == ',') {
         Report(pos_, Severity::Warning,
                std::string(name) + " reads " + Arguments(count) +
                    "; the text from here on stays in the line as text");
@@ -160,4 +176,4 @@ void LineScanner::Report(std::size_t at, Severity severity, std::string message)
     findings_.push_back({lineIndex_, at, severity, std::move(message)});
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -1,19 +1,20 @@
-#include "script_check.h"
+#include "check/script_check.h"
 
 #include <algorithm>
 #include <map>
 #include <string_view>
 
 #include "base/text.h"
+#include "check/dialog_check.h"
+#include "check/line_scan.h"
+#include "check/nearest_word.h"
 #include "dialog/dialog_commands.h"
-#include "dialog_check.h"
 #include "interp/script_lines.h"
 #include "keywords/command_table.h"
-#include "line_scan.h"
+#include "keywords/word_catalogue.h"
 #include "lists/list_commands.h"
-#include "nearest_word.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
 
 const std::vector<std::string_view>& CommandNames() {
@@ -60,6 +61,10 @@ private:
     void CheckAssignment(std::size_t i, const LineWord& word);
     void CheckCommand(std::size_t i, const LineWord& word, const KeywordEntry& command);
     void CheckLabelArgument(std::size_t i, std::string_view command, const ScannedArgument& label);
+    std::string_view CheckOperationWord(std::size_t i, std::string_view command,
+                                        const ScannedArgument& operation);
+    void CheckOperationArguments(std::size_t i, std::string_view command, std::string_view word,
+                                 const ScannedArgument& operation, LineScanner& scanner);
     void TakeQuotedLines(std::size_t i);
     void ReportUnknownCommand(std::size_t i, const LineWord& word);
     void CheckBlocks();
@@ -174,8 +179,11 @@ void ScriptChecker::CheckCommand(std::size_t i, const LineWord& word, const Keyw
 
     LineScanner scanner(lines_[i], i, external_, findings_);
     scanner.MoveTo(word.end);
+    ScannedArgument operation;
+    std::string_view selected;
     if (name == "DIALOG") {
-        const ScannedArgument operation = scanner.NextArg();
+        operation = scanner.NextArg();
+        selected = CheckOperationWord(i, name, operation);
         if (operation.constant && IsCreateOperation(operation.text)) {
             const std::size_t last = CheckDialogCreate(lines_, i, scanner, external_, findings_);
             for (std::size_t taken = i + 1; taken <= last; ++taken)
@@ -184,12 +192,15 @@ void ScriptChecker::CheckCommand(std::size_t i, const LineWord& word, const Keyw
         }
     } else if (name == "LIST") {
         scanner.NextArg();
-        const ScannedArgument operation = scanner.NextArg();
+        operation = scanner.NextArg();
+        selected = CheckOperationWord(i, name, operation);
         if (operation.constant && IsLoadTextOperation(operation.text)) TakeQuotedLines(i);
+    } else if (command.arguments == kAnyArguments && !scanner.AtEnd()) {
+        operation = scanner.NextArg();
+        selected = CheckOperationWord(i, name, operation);
     }
     if (command.arguments == kAnyArguments) {
-        while (!scanner.AtEnd())
-            scanner.NextArg();
+        CheckOperationArguments(i, name, selected, operation, scanner);
         return;
     }
     ScannedArgument last;
@@ -197,7 +208,7 @@ void ScriptChecker::CheckCommand(std::size_t i, const LineWord& word, const Keyw
         last = scanner.NextArg();
         if (n == 0 && (name == "GOTO" || name == "GOSUB")) CheckLabelArgument(i, name, last);
     }
-    if (scanner.MoreFollow()) {
+    if (scanner.MoreFollow() && !scanner.Failed()) {
         Report(i, last.stop, Severity::Warning,
                std::string(name) + " reads " + Arguments(command.arguments) +
                    "; the text behind this comma is ignored (enclose a text with commas in "
@@ -224,6 +235,56 @@ void ScriptChecker::CheckLabelArgument(std::size_t i, std::string_view command,
             "; did you mean " + Quoted(lines_[at]) + " at line " + std::to_string(at + 1) + "?";
     }
     Report(i, label.start, Severity::Error, message);
+}
+
+// The operation word of a command that has them selects one by the packed rule, or the run
+// stops. EXITWIN is the exception: it takes any word, and an unknown one shuts down.
+std::string_view ScriptChecker::CheckOperationWord(std::size_t i, std::string_view command,
+                                                   const ScannedArgument& operation) {
+    if (!operation.constant || operation.text.empty() || command == "EXITWIN") return {};
+    for (const WordList& list : WordLists()) {
+        if (list.role != WordRole::Operation || list.owner != command) continue;
+        std::string upper = operation.text;
+        UpperCase(upper);
+        const int position = FirstPosition(list.packed, upper);
+        for (const std::string_view word : list.words) {
+            if (position != 0 && FirstPosition(list.packed, word) == position) return word;
+        }
+        std::string message =
+            Quoted(operation.text) + " is no " + std::string(command) + " operation";
+        const std::vector<std::string_view> words(list.words.begin(), list.words.end());
+        const std::string_view nearest = NearestWord(operation.text, words);
+        if (!nearest.empty()) message += "; did you mean " + std::string(nearest) + "?";
+        Report(i, operation.start, Severity::Error, message);
+    }
+    return {};
+}
+
+// Reads the arguments behind an operation word and holds them to what it needs and takes:
+// fewer than it needs stop the run; fewer than it takes run on, with empty ones.
+void ScriptChecker::CheckOperationArguments(std::size_t i, std::string_view command,
+                                            std::string_view word, const ScannedArgument& operation,
+                                            LineScanner& scanner) {
+    int given = 0;
+    for (int read = 1; !scanner.AtEnd(); ++read) {
+        const ScannedArgument argument = scanner.NextArg();
+        if (!argument.constant || !argument.text.empty()) given = read;
+    }
+    if (word.empty() || scanner.Failed()) return;
+    for (const OperationArguments& arguments : OperationArgumentsOf(command)) {
+        if (arguments.word != word) continue;
+        const std::string what = std::string(command) + " " + std::string(word);
+        const std::string gives = "; this line gives " + std::to_string(given);
+        if (given < arguments.needs) {
+            Report(i, operation.start, Severity::Error,
+                   what + " needs " + Arguments(arguments.needs) + gives +
+                       ", and the run stops with an error");
+        } else if (given < arguments.takes) {
+            Report(i, operation.start, Severity::Warning,
+                   what + " takes " + Arguments(arguments.takes) + gives +
+                       ", and reads what is left out as empty");
+        }
+    }
 }
 
 // LIST LOADTEXT takes the lines behind it that begin with a double quote as its items.
@@ -364,4 +425,4 @@ std::vector<Finding> CheckScript(const std::vector<std::string>& lines) {
     return ScriptChecker(lines).Run();
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "findings.h"
-#include "line_scan.h"
+#include "check/findings.h"
+#include "check/line_scan.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 
 // Checks a DIALOG CREATE statement whose scanner stands behind the word CREATE, with the
 // continuation lines its "-" marks take. Returns the index of the last line it took.
@@ -17,4 +17,4 @@ std::size_t CheckDialogCreate(std::span<const std::string> lines, std::size_t li
                               LineScanner& scanner, bool externalLibrary,
                               std::vector<Finding>& findings);
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -1,4 +1,4 @@
-#include "source_encoding.h"
+#include "check/source_encoding.h"
 
 #include <algorithm>
 #include <string_view>
@@ -6,7 +6,7 @@
 #include "base/code_page.h"
 #include "base/utf8.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
 
 bool NeedsConversion(const std::vector<std::string>& lines) {
@@ -97,4 +97,4 @@ std::vector<std::string> ScriptTextAsUtf8(const std::vector<std::string>& lines,
     return converted;
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

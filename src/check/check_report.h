@@ -3,12 +3,27 @@
 // can read them: FILE:LINE:COLUMN: error|warning: message
 #include <cstddef>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/code_page_tables.h"
-#include "source_encoding.h"
+#include "check/findings.h"
+#include "check/source_encoding.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
+
+// A finding at its place in the source.
+struct PlacedFinding {
+    std::size_t line;    // 1-based
+    std::size_t column;  // 1-based, in characters
+    Severity severity;
+    std::string message;
+};
+
+// What the check finds in the script, the characters its code page cannot hold included,
+// placed in the source and ordered by place; messages in the source's encoding.
+std::vector<PlacedFinding> PlaceFindings(const ScriptText& text, const CodePageTable& page);
 
 struct CheckTally {
     std::size_t errors = 0;
@@ -24,4 +39,4 @@ CheckTally CheckAndReport(std::string_view file, const ScriptText& text, const C
 CheckTally ReportUnheldCharacters(std::string_view file, const ScriptText& text,
                                   const CodePageTable& page, std::ostream& out);
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -1,4 +1,4 @@
-#include "nearest_word.h"
+#include "check/nearest_word.h"
 
 #include <algorithm>
 #include <numeric>
@@ -6,7 +6,7 @@
 
 #include "base/text.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
 
 // The Levenshtein distance, comparing without case.
@@ -42,4 +42,4 @@ std::string_view NearestWord(std::string_view word, std::span<const std::string_
     return 2 * best <= std::max(word.size(), nearest.size()) ? nearest : std::string_view{};
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

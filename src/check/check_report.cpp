@@ -1,4 +1,4 @@
-#include "check_report.h"
+#include "check/check_report.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,19 +6,11 @@
 #include <vector>
 
 #include "base/code_page.h"
+#include "check/script_check.h"
 #include "base/utf8.h"
-#include "script_check.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 namespace {
-
-// A finding at its place in the source.
-struct Placed {
-    std::size_t line;    // 1-based
-    std::size_t column;  // 1-based, in characters
-    Severity severity;
-    std::string message;
-};
 
 std::string CodePointName(char32_t character) {
     char name[16];
@@ -26,8 +18,8 @@ std::string CodePointName(char32_t character) {
     return name;
 }
 
-std::vector<Placed> UnheldFindings(const ScriptText& text, const CodePageTable& page) {
-    std::vector<Placed> placed;
+std::vector<PlacedFinding> UnheldFindings(const ScriptText& text, const CodePageTable& page) {
+    std::vector<PlacedFinding> placed;
     for (const UnheldCharacter& unheld : text.unheld) {
         std::string shown;
         AppendUtf8(unheld.character, shown);
@@ -39,12 +31,17 @@ std::vector<Placed> UnheldFindings(const ScriptText& text, const CodePageTable& 
     return placed;
 }
 
-CheckTally Write(std::string_view file, std::vector<Placed> placed, std::ostream& out) {
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-        return a.line != b.line ? a.line < b.line : a.column < b.column;
-    });
+void SortByPlace(std::vector<PlacedFinding>& placed) {
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const PlacedFinding& a, const PlacedFinding& b) {
+                         return a.line != b.line ? a.line < b.line : a.column < b.column;
+                     });
+}
+
+CheckTally Write(std::string_view file, const std::vector<PlacedFinding>& placed,
+                 std::ostream& out) {
     CheckTally tally;
-    for (const Placed& finding : placed) {
+    for (const PlacedFinding& finding : placed) {
         const bool error = finding.severity == Severity::Error;
         ++(error ? tally.errors : tally.warnings);
         out << file << ':' << finding.line << ':' << finding.column << ": "
@@ -56,9 +53,8 @@ CheckTally Write(std::string_view file, std::vector<Placed> placed, std::ostream
 
 }  // namespace
 
-CheckTally CheckAndReport(std::string_view file, const ScriptText& text, const CodePageTable& page,
-                          std::ostream& out) {
-    std::vector<Placed> placed = UnheldFindings(text, page);
+std::vector<PlacedFinding> PlaceFindings(const ScriptText& text, const CodePageTable& page) {
+    std::vector<PlacedFinding> placed = UnheldFindings(text, page);
     for (Finding& finding : CheckScript(text.lines)) {
         // Messages quote the script, whose text is in the page now: a source written in
         // UTF-8 gets them in UTF-8 as well.
@@ -71,12 +67,20 @@ CheckTally CheckAndReport(std::string_view file, const ScriptText& text, const C
         placed.push_back({finding.line + 1, text.Column(finding.line, finding.byte),
                           finding.severity, std::move(message)});
     }
-    return Write(file, std::move(placed), out);
+    SortByPlace(placed);
+    return placed;
+}
+
+CheckTally CheckAndReport(std::string_view file, const ScriptText& text, const CodePageTable& page,
+                          std::ostream& out) {
+    return Write(file, PlaceFindings(text, page), out);
 }
 
 CheckTally ReportUnheldCharacters(std::string_view file, const ScriptText& text,
                                   const CodePageTable& page, std::ostream& out) {
-    return Write(file, UnheldFindings(text, page), out);
+    std::vector<PlacedFinding> placed = UnheldFindings(text, page);
+    SortByPlace(placed);
+    return Write(file, placed, out);
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

@@ -9,7 +9,7 @@
 #include "interp/keyword_table.h"
 #include "interp/run_errors.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 
 // An error is a fault the runtime certainly stops on when it gets there; a warning is a
 // likely mistake that still runs.
@@ -38,4 +38,4 @@ inline std::vector<std::string_view> KeywordNames(std::span<const KeywordGroup> 
     return names;
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check

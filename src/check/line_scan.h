@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "findings.h"
+#include "check/findings.h"
 
-namespace corvane::cvpack {
+namespace corvane::check {
 
 struct ScannedArgument {
     std::size_t start = 0;  // 0-based index of its first character (leading blanks skipped)
@@ -35,6 +35,9 @@ public:
     std::size_t Position() const { return pos_; }
     // Whether the last argument read ended at a comma, so that more follow.
     bool MoreFollow() const { return moreFollow_; }
+    // Whether the line holds a fault the run certainly stops on (an unknown function), so
+    // that counts of its arguments would only mislead.
+    bool Failed() const { return failed_; }
 
     // The next argument of a command, as the runtime's NextArg reads it.
     ScannedArgument NextArg();
@@ -44,7 +47,7 @@ private:
     ScannedArgument FuncArg();
     void ScanQuoted(ScannedArgument& argument);
     void ScanCall();
-    void ReadCallArguments(std::string_view name, int count, std::size_t at);
+    void ReadCallArguments(const KeywordEntry& function, std::size_t at);
     void Report(std::size_t at, Severity severity, std::string message);
 
     std::string_view line_;
@@ -55,6 +58,7 @@ private:
     bool moreFollow_ = false;
     int depth_ = 0;  // calls nested at the scan position
     bool unclosedTold_ = false;
+    bool failed_ = false;
 };
 
-}  // namespace corvane::cvpack
+}  // namespace corvane::check
