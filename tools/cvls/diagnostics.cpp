@@ -35,7 +35,7 @@ std::size_t WordEnd(std::string_view line, std::size_t byte) {
 
 nlohmann::json Diagnose(const std::vector<std::string>& lines, int codePage) {
     const CodePageTable* page = FindCodePage(codePage);
-    if (page == nullptr) page = FindCodePage(check::kDefaultCodePage);
+    if (page == nullptr) page = FindCodePage(kDefaultCodePage);
     // A byte order mark is no part of the script, as cvpack reads sources.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::vector<std::string> script = lines;
