@@ -73,8 +73,12 @@ void QtDialog::MakeWindow(DialogEvents& events) {
     waitPasses_ = 0;
 }
 
+// A control made later lies beneath those made before it, as in a Windows dialog: the first
+// one is on top where controls overlap, for the clicks and for the painting.
 void QtDialog::AddControl(int id, const ControlSpec& spec) {
-    controls_[id] = MakeControl({window_.get(), events_, id}, spec);
+    std::unique_ptr<QtControl> control = MakeControl({window_.get(), events_, id}, spec);
+    if (QWidget* widget = control->Widget()) widget->lower();
+    controls_[id] = std::move(control);
 }
 
 void QtDialog::AddPopupMenu(int id, const std::vector<std::string>& captions) {
