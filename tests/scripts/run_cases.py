@@ -4,7 +4,7 @@
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
 "---- stdout windows", "---- stdout gui", "---- stdout qt", "---- stderr", "---- exit", "---- program",
 "---- invoke", "---- platform", "---- script", "---- alone", "---- console only", "---- stdin open",
-"---- file NAME", "---- env"); docs/testing-scripts.md describes the format. Each case is
+"---- window manager", "---- file NAME", "---- env"); docs/testing-scripts.md describes the format. Each case is
 packed with cvpack into a fresh temporary directory, run there, and its standard output,
 standard error and exit status are compared with the expectation.
 
@@ -40,7 +40,7 @@ CASE_ENVIRONMENT = {**{name: value for name, value in os.environ.items()
                     "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
 ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone",
-                     "console only", "stdin open"}
+                     "console only", "stdin open", "window manager"}
 MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "stdout gui", "stdout qt",
                        "env"}
 FILE_SECTION = "file "  # "---- file NAME": a file made in the case's directory
@@ -75,6 +75,7 @@ class Case:
     qt_stdout: bytes = None  # the expected standard output of zorer's windows, when it differs
     alone: bool = False  # runs when no other case runs (it uses something all programs share)
     console_only: bool = False  # about the console runtime itself: the parity runs skip it
+    window_manager: bool = False  # zorer's windows are managed by a window manager (openbox)
     stdin_open: str = ""  # "pipe" or "terminal": standard input stays open, on the real clock
     files: list = field(default_factory=list)  # (relative path, contents) made before the run
     env: dict = field(default_factory=dict)  # environment variables the run gets besides
@@ -157,6 +158,8 @@ def apply_section(case, name, body):
             case.alone = True
         elif name == "console only":
             case.console_only = True
+        elif name == "window manager":
+            case.window_manager = True
         elif name == "stdin open":
             if value.strip() not in ("", "pipe", "terminal"):
                 raise CaseError(f"stdin open takes 'pipe' or 'terminal', not '{value}'")
@@ -221,9 +224,9 @@ class NativeTarget:
         return text
 
     @contextlib.contextmanager
-    def lanes(self, count):
+    def lanes(self, count, managed=False):
         """Where cases run side by side: a queue of environments, each used by one case at a
-        time."""
+        time; managed asks for desktops with a window manager, where the target has one."""
         lanes = queue.Queue()
         for _ in range(count):
             lanes.put({})
@@ -299,9 +302,10 @@ class GuiTarget(ParityMode, WineTarget):
         return case.gui_stdout if case.gui_stdout is not None else \
             super().expected_stdout(case)
 
-    def lanes(self, count):
+    def lanes(self, count, managed=False):
         """Each lane is a Wine session of its own, so that windows side by side never take
-        each other's focus or keys."""
+        each other's focus or keys. Wine draws its windows' frames itself: managed is
+        not needed."""
         return wine_sessions.session_pool(count)
 
 
@@ -311,10 +315,10 @@ class QtTarget(ParityMode, NativeTarget):
     def expected_stdout(self, case):
         return case.qt_stdout if case.qt_stdout is not None else super().expected_stdout(case)
 
-    def lanes(self, count):
+    def lanes(self, count, managed=False):
         """Each lane is a desktop session of its own, so that windows side by side never take
-        each other's focus."""
-        return qt_sessions.session_pool(count)
+        each other's focus; managed sessions run the openbox window manager."""
+        return qt_sessions.session_pool(count, managed)
 
 
 # ---------------------------------------------------------------------------------------
@@ -549,6 +553,14 @@ def target_of(options):
     return (WineTarget if options.wine else NativeTarget)(options.runtime)
 
 
+def run_in_lane(case, cvpack, target, lanes):
+    lane = lanes.get()
+    try:
+        return run_case(case, cvpack, target, lane)
+    finally:
+        lanes.put(lane)
+
+
 def run_and_report(loaded, options):
     """Runs the loaded cases (and reports the case files that could not be loaded); prints
     one block per failure and a summary line. Returns the exit status."""
@@ -557,18 +569,17 @@ def run_and_report(loaded, options):
     outcomes = [item for item in loaded if isinstance(item, Outcome)]
     cases = [item for item in loaded if isinstance(item, Case)]
     jobs = max(1, options.jobs)
+    managed = [case for case in cases if case.window_manager]
+    cases = [case for case in cases if not case.window_manager]
     with target.lanes(jobs) as lanes:
-        def run_in_lane(case):
-            lane = lanes.get()
-            try:
-                return run_case(case, cvpack, target, lane)
-            finally:
-                lanes.put(lane)
-
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-            outcomes += pool.map(run_in_lane, [case for case in cases if not case.alone])
+            outcomes += pool.map(lambda case: run_in_lane(case, cvpack, target, lanes),
+                                 [case for case in cases if not case.alone])
         # Cases that use what every program shares (the desktop's clipboard) run one at a time.
-        outcomes += [run_in_lane(case) for case in cases if case.alone]
+        outcomes += [run_in_lane(case, cvpack, target, lanes) for case in cases if case.alone]
+    if managed:
+        with target.lanes(1, managed=True) as lanes:
+            outcomes += [run_in_lane(case, cvpack, target, lanes) for case in managed]
 
     skipped = [outcome for outcome in outcomes if outcome.skipped]
     failed = [outcome for outcome in outcomes if not outcome.passed and not outcome.skipped]

@@ -135,7 +135,10 @@ public:
         ApplyLook(list_, spec.look);
         Place(list_, spec);
         list_->setSelectionMode(QAbstractItemView::SingleSelection);
-        QObject::connect(list_, &QListWidget::currentRowChanged,
+        // A new selection is the click, as a Windows list box reports it. The current row
+        // alone is no choice: the list makes its first row current when it takes the
+        // focus, with nothing selected.
+        QObject::connect(list_, &QListWidget::itemSelectionChanged,
                          [context] { context.events->ControlClicked(context.id); });
     }
     QWidget* Widget() override { return list_; }
