@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <vector>
@@ -19,6 +20,35 @@ namespace {
 constexpr int kOptionIndent = 4;  // from the frame's inside
 constexpr int kOptionHeight = 18;
 constexpr int kOpenedListRows = 8;
+constexpr int kCaptionIndent = 8;  // the caption's place on the frame line
+constexpr int kCaptionGap = 2;     // the frame line stops this far from the caption's text
+
+// A frame with its caption on the frame's top line, as a Windows group box draws it: the
+// line runs through the middle of the caption's line of text and stops on both sides of
+// the caption.
+class FramedGroup : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        // An etched line: a dark one with a light one below and to the right of it.
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.adjusted(1, 1, 0, 0));
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        if (title().isEmpty()) return;
+        const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+        const QRect text(kCaptionIndent, 0, metrics.size(flags, title()).width() + 2 * kCaptionGap,
+                         metrics.height());
+        painter.fillRect(text, palette().brush(QPalette::Window));
+        style()->drawItemText(&painter, text, flags, palette(), isEnabled(), title(),
+                              QPalette::WindowText);
+    }
+};
 
 // A click swaps checked and unchecked; a greyed box becomes checked.
 class TwoWayCheckBox : public QCheckBox {
@@ -71,7 +101,7 @@ private:
 class OptionGroup : public QtControl {
 public:
     OptionGroup(const ControlContext& context, const ControlSpec& spec)
-        : group_(new QGroupBox(FromScript(spec.frameCaption), context.window)) {
+        : group_(new FramedGroup(FromScript(spec.frameCaption), context.window)) {
         ApplyLook(group_, spec.look);
         Place(group_, spec);
         // The options share the frame's inside below its caption evenly, one row each, as
