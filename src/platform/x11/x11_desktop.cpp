@@ -7,6 +7,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -138,6 +139,30 @@ public:
         return clients;
     }
 
+    // The manager's clients, then the windows this program withdrew that still exist: a
+    // hidden window is found again by its title or class, as on Windows, although the
+    // manager no longer lists it.
+    std::vector<Window> Searched() {
+        std::vector<Window> windows = Clients();
+        for (const Window window : withdrawn) {
+            XWindowAttributes attributes{};
+            if (std::find(windows.begin(), windows.end(), window) == windows.end() &&
+                Trapped([&] { XGetWindowAttributes(display, window, &attributes); }))
+                windows.push_back(window);
+        }
+        return windows;
+    }
+
+    Window Parent(Window window) {
+        Window rootReturn = None, parent = None;
+        Window* list = nullptr;
+        unsigned int count = 0;
+        if (!Trapped([&] { XQueryTree(display, window, &rootReturn, &parent, &list, &count); }))
+            parent = None;
+        if (list != nullptr) XFree(list);
+        return parent;
+    }
+
     std::vector<Window> Children(Window window) {
         std::vector<Window> children;
         Window rootReturn = None, parent = None;
@@ -199,6 +224,7 @@ public:
 
     Display* display = nullptr;
     Window root = None;
+    std::vector<Window> withdrawn;  // by WINDOW HIDE, oldest first
 };
 
 X11Desktop::X11Desktop() : x_(std::make_unique<Connection>()) {}
@@ -207,7 +233,7 @@ X11Desktop::~X11Desktop() = default;
 
 WindowId X11Desktop::FindByTitle(const std::string& title) {
     if (x_->display == nullptr) return kNoWindow;
-    for (const Window client : x_->Clients()) {
+    for (const Window client : x_->Searched()) {
         if (SameWithoutCase(Text(IdOf(client)), title)) return IdOf(client);
     }
     return kNoWindow;
@@ -215,7 +241,7 @@ WindowId X11Desktop::FindByTitle(const std::string& title) {
 
 WindowId X11Desktop::FindByClass(const std::string& className) {
     if (x_->display == nullptr) return kNoWindow;
-    for (const Window client : x_->Clients()) {
+    for (const Window client : x_->Searched()) {
         if (SameWithoutCase(ClassName(IdOf(client)), className)) return IdOf(client);
     }
     return kNoWindow;
@@ -246,13 +272,18 @@ std::string X11Desktop::Text(WindowId window) {
     return title;
 }
 
-// The class part of WM_CLASS (its second text, after the instance name).
+// The class part of WM_CLASS (its second text, after the instance name). A window inside
+// another one (a program's control) has no class of its own on X11: it has the class of
+// the nearest window around it that has one, its top-level window's.
 std::string X11Desktop::ClassName(WindowId window) {
     if (x_->display == nullptr) return {};
-    const std::string both = x_->Bytes(HandleOf(window), "WM_CLASS", XA_STRING);
-    const std::size_t end = both.find('\0');
-    if (end == std::string::npos) return {};
-    return std::string(both.c_str() + end + 1);
+    for (Window handle = HandleOf(window); handle != None && handle != x_->root;
+         handle = x_->Parent(handle)) {
+        const std::string both = x_->Bytes(handle, "WM_CLASS", XA_STRING);
+        const std::size_t end = both.find('\0');
+        if (end != std::string::npos) return std::string(both.c_str() + end + 1);
+    }
+    return {};
 }
 
 void X11Desktop::SetText(WindowId window, const std::string& text) {
@@ -313,6 +344,9 @@ void X11Desktop::Show(WindowId window, WindowShow how) {
     switch (how) {
         case WindowShow::Hide:
             x_->Trapped([&] { XWithdrawWindow(x_->display, handle, screen); });
+            if (std::find(x_->withdrawn.begin(), x_->withdrawn.end(), handle) ==
+                x_->withdrawn.end())
+                x_->withdrawn.push_back(handle);
             return;
         case WindowShow::Minimized:
             x_->Trapped([&] { XIconifyWindow(x_->display, handle, screen); });

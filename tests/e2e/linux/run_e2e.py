@@ -65,6 +65,13 @@ TARGET_SCRIPT = [
     "WINDOW POSITION,%W,50,200,300,250",
     "WAIT 1",
     "INFO place [@WINPOS(%W,LTWH)] state [@WINPOS(%W,S)]",
+    "%C = @WINATPOINT(226,96)",
+    "INFO control [@NULL(@WINEXISTS(%C))] class [@WINCLASS(%C)] differs [@NULL(@EQUAL(%C,%W))]",
+    "WINDOW HIDE,TargetWindow",
+    "INFO hidden [@NULL(@WINEXISTS(TargetWindow))] [@NULL(@WINEXISTS(#CvTarget))]",
+    "WINDOW NORMAL,TargetWindow",
+    "WAIT 1",
+    "INFO shown [@WINPOS(TargetWindow,S)]",
     "WINDOW CLOSE,%W",
     "INFO closed [@WINEXISTS(TargetWindow)]",
 ]
@@ -185,6 +192,8 @@ CASES = [
     dict(name="desktop", script=TARGET_SCRIPT,
          expect=[box("Corvane", "exists [] class [CvTarget] text [TargetWindow] missing []"),
                  box("Corvane", "place [200|50|300|250] state [1]"),
+                 box("Corvane", "control [] class [CvTarget] differs [1]"),
+                 box("Corvane", "hidden [] []"), box("Corvane", "shown [1]"),
                  box("Corvane", "closed []"), "exit 0"],
          log=("target.log", TARGET_LOG)),
 ]
