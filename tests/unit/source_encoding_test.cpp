@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "code_page.h"
-#include "utf8.h"
+#include "base/code_page.h"
+#include "base/utf8.h"
 
 namespace corvane::cvpack {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "code_page.h"
+#include "base/code_page.h"
+#include "base/utf8.h"
 #include "script_check.h"
-#include "utf8.h"
 
 namespace corvane::cvpack {
 namespace {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "code_page_tables.h"
+#include "base/code_page_tables.h"
 #include "source_encoding.h"
 
 namespace corvane::cvpack {

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "code_page_tables.h"
+#include "base/code_page_tables.h"
 
 namespace corvane::cvpack {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/code_page.h"
 #include "build_program.h"
 #include "check_report.h"
-#include "code_page.h"
 #include "extract.h"
 #include "run_program.h"
 #include "runtime_location.h"
@@ -25,6 +25,7 @@
 
 namespace {
 
+using namespace corvane;
 using namespace corvane::cvpack;
 using Arguments = std::span<const std::string>;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "code_page.h"
-#include "utf8.h"
+#include "base/code_page.h"
+#include "base/utf8.h"
 
 namespace corvane::cvpack {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "code_page_tables.h"
+#include "base/code_page_tables.h"
 
 namespace corvane::cvpack {
 

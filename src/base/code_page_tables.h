@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace corvane::cvpack {
+namespace corvane {
 
 // A character above 0x7F that a page can write, and the bytes it writes it as: one byte of
 // its own, or a letter followed by combining marks.
@@ -35,4 +35,4 @@ struct CodePageTable {
 // 874 and 1250 to 1258, in that order.
 extern const std::array<CodePageTable, 10> kCodePageTables;
 
-}  // namespace corvane::cvpack
+}  // namespace corvane

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace corvane::cvpack {
+namespace corvane {
 
 struct DecodedCharacter {
     char32_t character;
@@ -22,4 +22,4 @@ bool IsValidUtf8(std::string_view text);
 
 void AppendUtf8(char32_t character, std::string& out);
 
-}  // namespace corvane::cvpack
+}  // namespace corvane

@@ -1,8 +1,8 @@
-#include "utf8.h"
+#include "base/utf8.h"
 
 #include <array>
 
-namespace corvane::cvpack {
+namespace corvane {
 namespace {
 
 // The first byte of a sequence of two, three or four bytes: the bits that mark it, and the
@@ -73,4 +73,4 @@ void AppendUtf8(char32_t character, std::string& out) {
     }
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane

@@ -1,10 +1,10 @@
-#include "code_page.h"
+#include "base/code_page.h"
 
 #include <algorithm>
 
-#include "utf8.h"
+#include "base/utf8.h"
 
-namespace corvane::cvpack {
+namespace corvane {
 
 const CodePageTable* FindCodePage(int number) {
     for (const CodePageTable& page : kCodePageTables) {
@@ -54,4 +54,4 @@ void AppendPageTextAsUtf8(const CodePageTable& page, std::string_view text, std:
     }
 }
 
-}  // namespace corvane::cvpack
+}  // namespace corvane
