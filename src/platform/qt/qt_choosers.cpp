@@ -99,10 +99,10 @@ std::optional<std::string> ShowFileChooser(QWidget* owner, const std::string& fi
     const std::vector<FileType> types = FileTypesOf(filter);
     chooser.setNameFilters(NameFilters(types));
     ShowDescriptions(chooser, types);
-    if (!initial.empty()) chooser.selectFile(FromScript(initial));
+    if (!initial.empty()) chooser.selectFile(FromScriptPath(initial));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return std::nullopt;
-    return ToScript(QDir::toNativeSeparators(chooser.selectedFiles().front()));
+    return ToScriptPath(QDir::toNativeSeparators(chooser.selectedFiles().front()));
 }
 
 std::optional<std::string> ShowFolderChooser(QWidget* owner, const std::string& title) {
@@ -112,7 +112,7 @@ std::optional<std::string> ShowFolderChooser(QWidget* owner, const std::string& 
     chooser.setOption(QFileDialog::ShowDirsOnly);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return std::nullopt;
-    return ToScript(chooser.selectedFiles().front());
+    return ToScriptPath(chooser.selectedFiles().front());
 }
 
 }  // namespace corvane

@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string> DroppedFiles(const QMimeData& data) {
     std::vector<std::string> files;
     for (const QUrl& url : data.urls()) {
-        if (url.isLocalFile()) files.push_back(ToScript(url.toLocalFile()));
+        if (url.isLocalFile()) files.push_back(ToScriptPath(url.toLocalFile()));
     }
     return files;
 }

@@ -66,7 +66,7 @@ std::optional<QImage> FirstProgramIconImage(const std::string& path) {
 }
 
 std::optional<QIcon> IconFile(const std::string& path) {
-    QImageReader reader(FromScript(path), "ICO");
+    QImageReader reader(FromScriptPath(path), "ICO");
     return IconImages(reader);
 }
 

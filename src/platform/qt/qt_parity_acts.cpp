@@ -191,7 +191,7 @@ void QtParityDialog::UserDrop(const std::vector<std::string>& files) {
     QMimeData data;
     QList<QUrl> urls;
     for (const std::string& file : files)
-        urls.push_back(QUrl::fromLocalFile(FromScript(file)));
+        urls.push_back(QUrl::fromLocalFile(FromScriptPath(file)));
     data.setUrls(urls);
     QWidget& window = *Window();
     const QPoint at = FacePoint();

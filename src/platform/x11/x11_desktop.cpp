@@ -13,6 +13,7 @@
 #include <cstring>
 #include <thread>
 
+#include "base/page_text.h"
 #include "platform/x11/x11_keys.h"
 
 namespace corvane {
@@ -264,12 +265,13 @@ std::vector<WindowId> X11Desktop::Descendants(WindowId window) {
     return found;
 }
 
-// The title the manager shows: _NET_WM_NAME in UTF-8, else WM_NAME.
+// The title the manager shows, in the program's code page: _NET_WM_NAME in UTF-8, else
+// WM_NAME, whose bytes are taken as they are.
 std::string X11Desktop::Text(WindowId window) {
     if (x_->display == nullptr) return {};
-    std::string title = x_->Bytes(HandleOf(window), "_NET_WM_NAME", x_->Named("UTF8_STRING"));
-    if (title.empty()) title = x_->Bytes(HandleOf(window), "WM_NAME", AnyPropertyType);
-    return title;
+    const std::string title = x_->Bytes(HandleOf(window), "_NET_WM_NAME", x_->Named("UTF8_STRING"));
+    if (!title.empty()) return Utf8InPage(ProgramCodePage(), title);
+    return x_->Bytes(HandleOf(window), "WM_NAME", AnyPropertyType);
 }
 
 // The class part of WM_CLASS (its second text, after the instance name). A window inside
@@ -290,9 +292,12 @@ void X11Desktop::SetText(WindowId window, const std::string& text) {
     if (x_->display == nullptr) return;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const int length = static_cast<int>(text.size());
+    const std::string utf8 = PageTextAsUtf8(ProgramCodePage(), text);
     x_->Trapped([&] {
         XChangeProperty(x_->display, HandleOf(window), x_->Named("_NET_WM_NAME"),
-                        x_->Named("UTF8_STRING"), 8, PropModeReplace, bytes, length);
+                        x_->Named("UTF8_STRING"), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(utf8.data()),
+                        static_cast<int>(utf8.size()));
         XChangeProperty(x_->display, HandleOf(window), XA_WM_NAME, XA_STRING, 8, PropModeReplace,
                         bytes, length);
     });

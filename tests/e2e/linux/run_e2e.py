@@ -189,6 +189,12 @@ CASES = [
                  "  TEXT(see;130;10;96;20;See through;TRANSPARENT),BUTTON(ok;190;10;;;OK)",
                  "WAIT EVENT", "STOP"],
          act=["close"], expect=["exit 0"]),
+    # Titles in UTF-8 are read in the program's code page (Windows-1252).
+    dict(name="desktop_titles",
+         script=["RUN {cvtarget} Caf\xc3\xa9\xe2\x82\xac {dir}target.log", "%W =", "REPEAT",
+                 "  WAIT 1", "  %W = @WINEXISTS(#CvTarget)", "UNTIL %W",
+                 "INFO [@WINTEXT(%W)] [@NULL(@WINEXISTS(Caf\xe9\x80))]", "WINDOW CLOSE,%W"],
+         expect=[box("Corvane", "[Café€] []"), "exit 0"]),
     dict(name="desktop", script=TARGET_SCRIPT,
          expect=[box("Corvane", "exists [] class [CvTarget] text [TargetWindow] missing []"),
                  box("Corvane", "place [200|50|300|250] state [1]"),
