@@ -361,11 +361,38 @@ def pack(cvpack, target, script_lines, program_path, work_dir, environment):
         raise CaseError("cvpack failed: " + result.stderr.decode("latin-1").strip())
 
 
+def control_places(transcript):
+    """The kind, name, place and size of each control line of a dump."""
+    return [line.split(b"\t")[1:5] for line in split_lines(transcript)
+            if line.startswith(b"control\t")]
+
+
+def geometry_disagreements(case):
+    """The controls whose places and sizes the expectations of zorer.exe and zorer give
+    differently: the same DIALOG CREATE gives the same rectangles in both windows. Only the
+    width of a label differs, which each window measures in its own font. A case that runs
+    on one platform only has nothing to hold against."""
+    windows = case.gui_stdout if case.gui_stdout is not None else \
+        case.windows_stdout if case.windows_stdout is not None else case.stdout
+    linux = case.qt_stdout if case.qt_stdout is not None else case.stdout
+    problems = []
+    for one, other in zip(control_places(windows), control_places(linux)):
+        same_label = one[0] == b"TEXT" and one[2] == other[2] and \
+            one[3].split(b"x")[1] == other[3].split(b"x")[1]
+        if one != other and not same_label:
+            problems.append(f"the control {one[1].decode('latin-1')} lies at "
+                            f"{b' '.join(one[2:]).decode()} in zorer.exe but at "
+                            f"{b' '.join(other[2:]).decode()} in zorer")
+    return problems
+
+
 def run_case(case, cvpack, target, lane):
     outcome = Outcome(case)
     if (case.platform and case.platform != target.platform) or not target.runs(case):
         outcome.skipped = True
         return outcome
+    if target.gui and not case.platform:
+        outcome.problems += geometry_disagreements(case)
     with tempfile.TemporaryDirectory(prefix="corvane-case-") as temp:
         work_dir = Path(temp).resolve()
         program_path = work_dir / target.program_file_name(case.program or case.path.stem)

@@ -22,6 +22,7 @@ constexpr int kOptionHeight = 18;
 constexpr int kOpenedListRows = 8;
 constexpr int kCaptionIndent = 8;  // the caption's place on the frame line
 constexpr int kCaptionGap = 2;     // the frame line stops this far from the caption's text
+constexpr int kComboFieldBorders = 8;  // a closed combo box's field around its line of text
 
 // A frame with its caption on the frame's top line, as a Windows group box draws it: the
 // line runs through the middle of the caption's line of text and stops on both sides of
@@ -238,7 +239,11 @@ public:
         if (combo_->isEditable()) KeepTypedText();
         combo_->setMaxVisibleItems(kOpenedListRows);
         ApplyLook(combo_, spec.look);
-        Place(combo_, spec);
+        // Closed, the box is as high as its font makes its field, whatever height it is
+        // given, as a Windows combo box is.
+        ControlSpec place = spec;
+        place.height = QFontMetrics(combo_->font()).height() + kComboFieldBorders;
+        Place(combo_, place);
         SetText(spec.text);
         QObject::connect(combo_, &QComboBox::activated,
                          [context] { context.events->ControlClicked(context.id); });

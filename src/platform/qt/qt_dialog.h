@@ -21,6 +21,12 @@ public:
     QtDialog& operator=(const QtDialog&) = delete;
 
     int CaptionHeight() override;
+    // The width of the frame around the client area, on each side, that the dialog
+    // layouts are made for.
+    int FrameWidth();
+    // The height of the window's caption as the layouts count it: CaptionHeight, or the
+    // lower caption of a tool window (SMALLCAP).
+    int CaptionHeightOf(bool smallCaption);
     int PixelsPerInch() override;
     int ScreenWidth() override;
     int ScreenHeight() override;
