@@ -20,8 +20,8 @@ namespace {
 constexpr int kOptionIndent = 4;  // from the frame's inside
 constexpr int kOptionHeight = 18;
 constexpr int kOpenedListRows = 8;
-constexpr int kCaptionIndent = 8;  // the caption's place on the frame line
-constexpr int kCaptionGap = 2;     // the frame line stops this far from the caption's text
+constexpr int kCaptionIndent = 8;      // the caption's place on the frame line
+constexpr int kCaptionGap = 2;         // the frame line stops this far from the caption's text
 constexpr int kComboFieldBorders = 8;  // a closed combo box's field around its line of text
 
 // A frame with its caption on the frame's top line, as a Windows group box draws it: the
