@@ -112,7 +112,6 @@ public:
         const int pitch = std::max(inside.height() / rows, 1);
         for (std::size_t i = 0; i < spec.options.size(); ++i) {
             auto* option = new QRadioButton(FromScript(spec.options[i]), group_);
-            option->setAutoExclusive(false);
             option->setGeometry(
                 inside.left() + kOptionIndent, inside.top() + pitch * static_cast<int>(i),
                 std::max(inside.width() - 2 * kOptionIndent, 0), std::min(pitch, kOptionHeight));
@@ -127,11 +126,16 @@ public:
         SelectOption(spec.state);
     }
     QWidget* Widget() override { return group_; }
+    // The options are one exclusive group, as the radio buttons they are (a screen reader
+    // reads them so); only while no option is to be selected does each one let go.
     void SelectOption(int index) override {
         selected_ = index;
         for (std::size_t i = 0; i < options_.size(); ++i) {
             const QSignalBlocker quiet(options_[i]);
-            options_[i]->setChecked(static_cast<int>(i) == index);
+            const bool chosen = static_cast<int>(i) == index;
+            options_[i]->setAutoExclusive(chosen);
+            options_[i]->setChecked(chosen);
+            options_[i]->setAutoExclusive(true);
         }
     }
     int SelectedOption() override { return selected_; }

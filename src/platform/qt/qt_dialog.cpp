@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QScreen>
 
+#include "platform/qt/qt_accessible_names.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_boxes.h"
 #include "platform/qt/qt_text.h"
@@ -88,13 +90,18 @@ void QtDialog::MakeWindow(DialogEvents& events) {
     ControlLook dialogLook;
     window_->setFont(LookFont(dialogLook));
     waitPasses_ = 0;
+    labelBefore_ = nullptr;
 }
 
 // A control made later lies beneath those made before it, as in a Windows dialog: the first
 // one is on top where controls overlap, for the clicks and for the painting.
 void QtDialog::AddControl(int id, const ControlSpec& spec) {
     std::unique_ptr<QtControl> control = MakeControl({window_.get(), events_, id}, spec);
-    if (QWidget* widget = control->Widget()) widget->lower();
+    if (QWidget* widget = control->Widget()) {
+        widget->lower();
+        NameForScreenReaders(*widget, spec, labelBefore_);
+        labelBefore_ = spec.kind == ControlKind::Text ? qobject_cast<QLabel*>(widget) : nullptr;
+    }
     controls_[id] = std::move(control);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The script's dialog as a real top-level window with Qt's widgets, one native object per
 // control (qt_control.h).
+#include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <map>
 #include <memory>
 
@@ -68,6 +70,7 @@ private:
     std::map<int, std::unique_ptr<QMenu>> menus_;
     int activeMenu_ = -1;
     unsigned long waitPasses_ = 0;
+    QPointer<QLabel> labelBefore_;  // the label made last, when it was the last control made
 };
 
 }  // namespace corvane

@@ -315,6 +315,8 @@ class Driver:
                 press_keys(key)
         elif verb == "key":
             press_keys(rest)
+        elif verb == "a11y":
+            self.lines += self._accessible_lines(dialog, rest.split("|"))
         elif verb == "frame":
             self.lines.append(self._frame_line(dialog, rest))
         elif verb == "close":
@@ -326,6 +328,23 @@ class Driver:
         elif verb == "iconclick":
             for bus_name, path in self.session.tray.icons():
                 self.session.tray.click(bus_name, path)
+
+    @staticmethod
+    def _accessible_lines(dialog, roles):
+        """What a screen reader reads of the controls with those roles: the role, the name
+        and the name of the label it is labelled by, if any; sorted, since the tree lists
+        the controls in their stacking order."""
+        lines = []
+        for node in walk(dialog):
+            if role(node) not in roles:
+                continue
+            labels = [relation.get_target(0) for relation in node.get_relation_set()
+                      if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY]
+            line = f"{role(node)} [{name(node)}]"
+            if labels:
+                line += f" labelled by [{name(labels[0])}]"
+            lines.append(line)
+        return sorted(lines)
 
     def _frame_line(self, dialog, caption):
         """Where the frame of the group with the caption runs: on the caption's line of text
