@@ -137,6 +137,10 @@ CASES = [
                                    "LIST 1,CREATE", "LIST 1,PASTE",
                                    "INFO [@COUNT(1)]"],
          expect=[box("Corvane", "[2]"), "exit 0"]),
+    # The desktop's clipboard holds the text in Unicode: it comes back in the code page.
+    dict(name="clipboard_code_page", script=["CLIPBOARD SET,5 \x80", "LIST 1,CREATE",
+                                             "LIST 1,PASTE", "INFO [@ITEM(1)] @LEN(@ITEM(1))"],
+         expect=[box("Corvane", "[5 €] 3"), "exit 0"]),
     dict(name="every_control", script=example("dialogs/every_control.cvs"),
          act=["type 1 Ada", "click Show", "click Agree to the terms", "click Large",
               "pick 1 1", "combo 1 2", "close"],
