@@ -4,6 +4,16 @@
 
 namespace corvane {
 
+namespace {
+
+constexpr char32_t kHighBytes = 0x80;
+
+bool UndefinedIn(const CodePageTable& page, char32_t byte) {
+    return byte >= kHighBytes && byte <= 0xFF && page.high[byte - kHighBytes] == kUndefinedByte;
+}
+
+}  // namespace
+
 const CodePageTable& ProgramCodePage() {
     return *FindCodePage(kDefaultCodePage);
 }
@@ -13,7 +23,9 @@ std::string Utf8InPage(const CodePageTable& page, std::string_view utf8) {
     std::string text;
     while (!utf8.empty()) {
         const DecodedCharacter decoded = *DecodeUtf8(utf8);
-        if (!AppendInPage(page, decoded.character, text)) text += '?';
+        if (!AppendInPage(page, decoded.character, text))
+            text +=
+                UndefinedIn(page, decoded.character) ? static_cast<char>(decoded.character) : '?';
         utf8.remove_prefix(decoded.length);
     }
     return text;
@@ -21,7 +33,12 @@ std::string Utf8InPage(const CodePageTable& page, std::string_view utf8) {
 
 std::string PageTextAsUtf8(const CodePageTable& page, std::string_view text) {
     std::string utf8;
-    AppendPageTextAsUtf8(page, text, utf8);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        AppendUtf8(
+            byte < kHighBytes || UndefinedIn(page, byte) ? byte : page.high[byte - kHighBytes],
+            utf8);
+    }
     return utf8;
 }
 
