@@ -7,7 +7,8 @@ own X display, a session bus with a notification-area host (tests/e2e/linux/tray
 for the TASKICON control) and runs one case at a time; a pool of them lets cases run in
 parallel as if each were alone. There is no window manager: the parity mode activates the
 dialog itself when it shows and when a box has closed, and the window's place is the one
-the program gave.
+the program gave. A managed session runs the openbox window manager as well, as every
+desktop has one, for the cases whose windows behave otherwise under a manager.
 """
 
 import os
@@ -28,7 +29,7 @@ class QtSession:
     """One X display, one session bus and its tray host; environment holds what a program
     started in the session needs."""
 
-    def __init__(self):
+    def __init__(self, managed=False):
         self.root = Path(tempfile.mkdtemp(prefix="qt-session-"))
         self.processes = []
         read_end, write_end = os.pipe()
@@ -49,12 +50,28 @@ class QtSession:
                             "XDG_RUNTIME_DIR": str(runtime_dir), "QT_QPA_PLATFORM": "xcb",
                             "XDG_SESSION_TYPE": "x11", "XDG_CURRENT_DESKTOP": "",
                             "WAYLAND_DISPLAY": ""}
+        if managed:
+            self._start_manager()
+
+    def _start_manager(self):
+        """Starts openbox and returns once it manages the display, when it has set the
+        supporting-manager property on the root window: xprop's spy mode reports the root
+        window's properties as they change, so nothing is polled on a clock."""
+        spy = subprocess.Popen(["stdbuf", "-oL", "xprop", "-root", "-spy"], env={**os.environ, **self.environment}, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True)
+        self._start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                    env={**os.environ, **self.environment, "HOME": str(self.root)})
+        for line in spy.stdout:
+            if line.startswith("_NET_SUPPORTING_WM_CHECK(WINDOW): window id"):
+                break
+        spy.terminate()
+        spy.wait()
 
     def _start(self, command, **options):
         environment = {name: value for name, value in os.environ.items()
                        if name not in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY")}
-        process = subprocess.Popen(command, env=environment, stderr=subprocess.DEVNULL,
-                                   **{"stdin": subprocess.DEVNULL, **options})
+        process = subprocess.Popen(command, stderr=subprocess.DEVNULL,
+                                   **{"stdin": subprocess.DEVNULL, "env": environment, **options})
         self.processes.append(process)
         return process
 
@@ -71,6 +88,6 @@ class QtSession:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
-def session_pool(count):
-    """A queue of count sessions, closed at the end."""
-    return session_pool_of(QtSession, count)
+def session_pool(count, managed=False):
+    """A queue of count sessions, with the window manager when managed, closed at the end."""
+    return session_pool_of(lambda: QtSession(managed), count)

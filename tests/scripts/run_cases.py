@@ -4,7 +4,7 @@
 A case file holds a script followed by sections ("---- args", "---- stdin", "---- stdout",
 "---- stdout windows", "---- stdout gui", "---- stdout qt", "---- stderr", "---- exit", "---- program",
 "---- invoke", "---- platform", "---- script", "---- alone", "---- console only", "---- stdin open",
-"---- file NAME", "---- fifo NAME", "---- env"); docs/testing-scripts.md describes the format. Each case is
+"---- window manager", "---- file NAME", "---- fifo NAME", "---- env"); docs/testing-scripts.md describes the format. Each case is
 packed with cvpack into a fresh temporary directory, run there, and its standard output,
 standard error and exit status are compared with the expectation.
 
@@ -40,7 +40,7 @@ CASE_ENVIRONMENT = {**{name: value for name, value in os.environ.items()
                     "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
 ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone",
-                     "console only", "stdin open"}
+                     "console only", "stdin open", "window manager"}
 MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "stdout gui", "stdout qt",
                        "env"}
 FILE_SECTION = "file "  # "---- file NAME": a file made in the case's directory
@@ -76,6 +76,7 @@ class Case:
     qt_stdout: bytes = None  # the expected standard output of zorer's windows, when it differs
     alone: bool = False  # runs when no other case runs (it uses something all programs share)
     console_only: bool = False  # about the console runtime itself: the parity runs skip it
+    window_manager: bool = False  # zorer's windows are managed by a window manager (openbox)
     stdin_open: str = ""  # "pipe" or "terminal": standard input stays open, on the real clock
     files: list = field(default_factory=list)  # (relative path, contents) made before the run
     fifos: list = field(default_factory=list)  # relative paths of FIFOs made before the run
@@ -159,6 +160,8 @@ def apply_section(case, name, body):
             case.alone = True
         elif name == "console only":
             case.console_only = True
+        elif name == "window manager":
+            case.window_manager = True
         elif name == "stdin open":
             if value.strip() not in ("", "pipe", "terminal"):
                 raise CaseError(f"stdin open takes 'pipe' or 'terminal', not '{value}'")
@@ -227,9 +230,9 @@ class NativeTarget:
         return text
 
     @contextlib.contextmanager
-    def lanes(self, count):
+    def lanes(self, count, managed=False):
         """Where cases run side by side: a queue of environments, each used by one case at a
-        time."""
+        time; managed asks for desktops with a window manager, where the target has one."""
         lanes = queue.Queue()
         for _ in range(count):
             lanes.put({})
@@ -305,9 +308,10 @@ class GuiTarget(ParityMode, WineTarget):
         return case.gui_stdout if case.gui_stdout is not None else \
             super().expected_stdout(case)
 
-    def lanes(self, count):
+    def lanes(self, count, managed=False):
         """Each lane is a Wine session of its own, so that windows side by side never take
-        each other's focus or keys."""
+        each other's focus or keys. Wine draws its windows' frames itself: managed is
+        not needed."""
         return wine_sessions.session_pool(count)
 
 
@@ -317,10 +321,10 @@ class QtTarget(ParityMode, NativeTarget):
     def expected_stdout(self, case):
         return case.qt_stdout if case.qt_stdout is not None else super().expected_stdout(case)
 
-    def lanes(self, count):
+    def lanes(self, count, managed=False):
         """Each lane is a desktop session of its own, so that windows side by side never take
-        each other's focus."""
-        return qt_sessions.session_pool(count)
+        each other's focus; managed sessions run the openbox window manager."""
+        return qt_sessions.session_pool(count, managed)
 
 
 # ---------------------------------------------------------------------------------------
@@ -363,11 +367,38 @@ def pack(cvpack, target, script_lines, program_path, work_dir, environment):
         raise CaseError("cvpack failed: " + result.stderr.decode("latin-1").strip())
 
 
+def control_places(transcript):
+    """The kind, name, place and size of each control line of a dump."""
+    return [line.split(b"\t")[1:5] for line in split_lines(transcript)
+            if line.startswith(b"control\t")]
+
+
+def geometry_disagreements(case):
+    """The controls whose places and sizes the expectations of zorer.exe and zorer give
+    differently: the same DIALOG CREATE gives the same rectangles in both windows. Only the
+    width of a label differs, which each window measures in its own font. A case that runs
+    on one platform only has nothing to hold against."""
+    windows = case.gui_stdout if case.gui_stdout is not None else \
+        case.windows_stdout if case.windows_stdout is not None else case.stdout
+    linux = case.qt_stdout if case.qt_stdout is not None else case.stdout
+    problems = []
+    for one, other in zip(control_places(windows), control_places(linux)):
+        same_label = one[0] == b"TEXT" and one[2] == other[2] and \
+            one[3].split(b"x")[1] == other[3].split(b"x")[1]
+        if one != other and not same_label:
+            problems.append(f"the control {one[1].decode('latin-1')} lies at "
+                            f"{b' '.join(one[2:]).decode()} in zorer.exe but at "
+                            f"{b' '.join(other[2:]).decode()} in zorer")
+    return problems
+
+
 def run_case(case, cvpack, target, lane):
     outcome = Outcome(case)
     if (case.platform and case.platform != target.platform) or not target.runs(case):
         outcome.skipped = True
         return outcome
+    if target.gui and not case.platform:
+        outcome.problems += geometry_disagreements(case)
     with tempfile.TemporaryDirectory(prefix="corvane-case-") as temp:
         work_dir = Path(temp).resolve()
         program_path = work_dir / target.program_file_name(case.program or case.path.stem)
@@ -557,6 +588,14 @@ def target_of(options):
     return (WineTarget if options.wine else NativeTarget)(options.runtime)
 
 
+def run_in_lane(case, cvpack, target, lanes):
+    lane = lanes.get()
+    try:
+        return run_case(case, cvpack, target, lane)
+    finally:
+        lanes.put(lane)
+
+
 def run_and_report(loaded, options):
     """Runs the loaded cases (and reports the case files that could not be loaded); prints
     one block per failure and a summary line. Returns the exit status."""
@@ -565,18 +604,17 @@ def run_and_report(loaded, options):
     outcomes = [item for item in loaded if isinstance(item, Outcome)]
     cases = [item for item in loaded if isinstance(item, Case)]
     jobs = max(1, options.jobs)
+    managed = [case for case in cases if case.window_manager]
+    cases = [case for case in cases if not case.window_manager]
     with target.lanes(jobs) as lanes:
-        def run_in_lane(case):
-            lane = lanes.get()
-            try:
-                return run_case(case, cvpack, target, lane)
-            finally:
-                lanes.put(lane)
-
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-            outcomes += pool.map(run_in_lane, [case for case in cases if not case.alone])
+            outcomes += pool.map(lambda case: run_in_lane(case, cvpack, target, lanes),
+                                 [case for case in cases if not case.alone])
         # Cases that use what every program shares (the desktop's clipboard) run one at a time.
-        outcomes += [run_in_lane(case) for case in cases if case.alone]
+        outcomes += [run_in_lane(case, cvpack, target, lanes) for case in cases if case.alone]
+    if managed:
+        with target.lanes(1, managed=True) as lanes:
+            outcomes += [run_in_lane(case, cvpack, target, lanes) for case in managed]
 
     skipped = [outcome for outcome in outcomes if outcome.skipped]
     failed = [outcome for outcome in outcomes if not outcome.passed and not outcome.skipped]

@@ -107,6 +107,8 @@ private:
 
     Control* Find(int id);
     bool IsRegularFile(const std::string& path);
+    static bool TakesClickAt(const Control& control, int x, int y);
+    void ClickControl(int id, Control& control, MouseButton button, int x, int y);
     // The caption or text a control shows: for a drop-down list its selected item.
     static std::string Shown(const Control& control);
     void MoveFocus(int id);

@@ -1,4 +1,5 @@
 // The input box and the file and folder choosers.
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "base/file_filter.h"
 #include "platform/qt/qt_boxes.h"
 #include "platform/qt/qt_text.h"
 
@@ -33,21 +35,29 @@ QString AnyCasePattern(const QString& pattern) {
     return result;
 }
 
-// The Windows filter "description|patterns|..." as the chooser's name filters: each shows
-// its description as the script wrote it and finds its patterns (separated by ";") in any
-// case.
-QStringList NameFilters(const std::string& filter) {
-    const QStringList parts = FromScript(filter).split(QLatin1Char('|'));
+// The Windows filter "description|patterns|..." as the chooser's name filters, each
+// finding its patterns (separated by ";") in any case.
+QStringList NameFilters(const std::vector<FileType>& types) {
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    for (const FileType& type : types) {
         QStringList patterns;
-        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        for (const QString& pattern :
+             FromScript(type.patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts))
             patterns += AnyCasePattern(pattern.trimmed());
-        filters +=
-            parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        filters += FromScript(type.description) + QStringLiteral(" (") +
+                   patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     if (filters.isEmpty()) filters += QStringLiteral("(*)");
     return filters;
+}
+
+// The chooser's list of file types shows each description as the script wrote it: the
+// chooser itself would close up its blanks.
+void ShowDescriptions(QFileDialog& chooser, const std::vector<FileType>& types) {
+    auto* list = chooser.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (list == nullptr || list->count() != static_cast<int>(types.size())) return;
+    for (int i = 0; i < list->count(); ++i)
+        list->setItemText(i, FromScript(types[static_cast<std::size_t>(i)].description));
 }
 
 }  // namespace
@@ -86,11 +96,13 @@ std::optional<std::string> ShowFileChooser(QWidget* owner, const std::string& fi
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::AnyFile);
     chooser.setOption(QFileDialog::HideNameFilterDetails);
-    chooser.setNameFilters(NameFilters(filter));
-    if (!initial.empty()) chooser.selectFile(FromScript(initial));
+    const std::vector<FileType> types = FileTypesOf(filter);
+    chooser.setNameFilters(NameFilters(types));
+    ShowDescriptions(chooser, types);
+    if (!initial.empty()) chooser.selectFile(FromScriptPath(initial));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return std::nullopt;
-    return ToScript(QDir::toNativeSeparators(chooser.selectedFiles().front()));
+    return ToScriptPath(QDir::toNativeSeparators(chooser.selectedFiles().front()));
 }
 
 std::optional<std::string> ShowFolderChooser(QWidget* owner, const std::string& title) {
@@ -100,7 +112,7 @@ std::optional<std::string> ShowFolderChooser(QWidget* owner, const std::string& 
     chooser.setOption(QFileDialog::ShowDirsOnly);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return std::nullopt;
-    return ToScript(chooser.selectedFiles().front());
+    return ToScriptPath(chooser.selectedFiles().front());
 }
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <vector>
@@ -19,6 +20,36 @@ namespace {
 constexpr int kOptionIndent = 4;  // from the frame's inside
 constexpr int kOptionHeight = 18;
 constexpr int kOpenedListRows = 8;
+constexpr int kCaptionIndent = 8;      // the caption's place on the frame line
+constexpr int kCaptionGap = 2;         // the frame line stops this far from the caption's text
+constexpr int kComboFieldBorders = 8;  // a closed combo box's field around its line of text
+
+// A frame with its caption on the frame's top line, as a Windows group box draws it: the
+// line runs through the middle of the caption's line of text and stops on both sides of
+// the caption.
+class FramedGroup : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        // An etched line: a dark one with a light one below and to the right of it.
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.adjusted(1, 1, 0, 0));
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        if (title().isEmpty()) return;
+        const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+        const QRect text(kCaptionIndent, 0, metrics.size(flags, title()).width() + 2 * kCaptionGap,
+                         metrics.height());
+        painter.fillRect(text, palette().brush(QPalette::Window));
+        style()->drawItemText(&painter, text, flags, palette(), isEnabled(), title(),
+                              QPalette::WindowText);
+    }
+};
 
 // A click swaps checked and unchecked; a greyed box becomes checked.
 class TwoWayCheckBox : public QCheckBox {
@@ -71,7 +102,7 @@ private:
 class OptionGroup : public QtControl {
 public:
     OptionGroup(const ControlContext& context, const ControlSpec& spec)
-        : group_(new QGroupBox(FromScript(spec.frameCaption), context.window)) {
+        : group_(new FramedGroup(FromScript(spec.frameCaption), context.window)) {
         ApplyLook(group_, spec.look);
         Place(group_, spec);
         // The options share the frame's inside below its caption evenly, one row each, as
@@ -81,7 +112,6 @@ public:
         const int pitch = std::max(inside.height() / rows, 1);
         for (std::size_t i = 0; i < spec.options.size(); ++i) {
             auto* option = new QRadioButton(FromScript(spec.options[i]), group_);
-            option->setAutoExclusive(false);
             option->setGeometry(
                 inside.left() + kOptionIndent, inside.top() + pitch * static_cast<int>(i),
                 std::max(inside.width() - 2 * kOptionIndent, 0), std::min(pitch, kOptionHeight));
@@ -96,11 +126,16 @@ public:
         SelectOption(spec.state);
     }
     QWidget* Widget() override { return group_; }
+    // The options are one exclusive group, as the radio buttons they are (a screen reader
+    // reads them so); only while no option is to be selected does each one let go.
     void SelectOption(int index) override {
         selected_ = index;
         for (std::size_t i = 0; i < options_.size(); ++i) {
             const QSignalBlocker quiet(options_[i]);
-            options_[i]->setChecked(static_cast<int>(i) == index);
+            const bool chosen = static_cast<int>(i) == index;
+            options_[i]->setAutoExclusive(chosen);
+            options_[i]->setChecked(chosen);
+            options_[i]->setAutoExclusive(true);
         }
     }
     int SelectedOption() override { return selected_; }
@@ -135,7 +170,10 @@ public:
         ApplyLook(list_, spec.look);
         Place(list_, spec);
         list_->setSelectionMode(QAbstractItemView::SingleSelection);
-        QObject::connect(list_, &QListWidget::currentRowChanged,
+        // A new selection is the click, as a Windows list box reports it. The current row
+        // alone is no choice: the list makes its first row current when it takes the
+        // focus, with nothing selected.
+        QObject::connect(list_, &QListWidget::itemSelectionChanged,
                          [context] { context.events->ControlClicked(context.id); });
     }
     QWidget* Widget() override { return list_; }
@@ -205,7 +243,11 @@ public:
         if (combo_->isEditable()) KeepTypedText();
         combo_->setMaxVisibleItems(kOpenedListRows);
         ApplyLook(combo_, spec.look);
-        Place(combo_, spec);
+        // Closed, the box is as high as its font makes its field, whatever height it is
+        // given, as a Windows combo box is.
+        ControlSpec place = spec;
+        place.height = QFontMetrics(combo_->font()).height() + kComboFieldBorders;
+        Place(combo_, place);
         SetText(spec.text);
         QObject::connect(combo_, &QComboBox::activated,
                          [context] { context.events->ControlClicked(context.id); });

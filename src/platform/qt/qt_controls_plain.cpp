@@ -65,7 +65,8 @@ Qt::Alignment AlignmentOf(const ControlLook& look) {
 
 // TEXT: a label as wide as its caption when it has no width; a left-aligned label lower
 // than 30 stays on one line, any other wraps. A transparent one draws no background and
-// shows what lies beneath it; any other covers it with the window's face.
+// shows what lies beneath it; any other covers it with the window's face. Clicks pass
+// through a label to what lies beneath it, as through a Windows static text.
 class Label : public QtControl {
 public:
     Label(const ControlContext& context, const ControlSpec& spec)
@@ -74,6 +75,7 @@ public:
         ApplyLook(label_, spec.look);
         label_->setAutoFillBackground(!spec.transparent);
         if (spec.transparent) label_->setAttribute(Qt::WA_TranslucentBackground);
+        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
         const Qt::Alignment alignment = AlignmentOf(spec.look);
         label_->setAlignment(alignment | Qt::AlignTop);
         label_->setWordWrap(spec.height >= kWrappingHeight || alignment != Qt::AlignLeft);

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QScreen>
 
+#include "platform/qt/qt_accessible_names.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_boxes.h"
 #include "platform/qt/qt_text.h"
@@ -13,7 +15,12 @@ namespace corvane {
 namespace {
 
 constexpr int kStatusLineHeight = 18;
-constexpr int kLayoutCaptionHeight = 20, kLayoutPixelsPerInch = 96;
+constexpr int kLayoutCaptionHeight = 20, kLayoutSmallCaptionHeight = 17, kLayoutFrameWidth = 3,
+              kLayoutPixelsPerInch = 96;
+
+int AtResolution(int pixels, int pixelsPerInch) {
+    return (pixels * pixelsPerInch + kLayoutPixelsPerInch / 2) / kLayoutPixelsPerInch;
+}
 
 QScreen* Screen() {
     return QGuiApplication::primaryScreen();
@@ -44,8 +51,20 @@ QtDialog::~QtDialog() {
 // shows. The window's height is taken as the dialog layouts are made for it: the height of
 // a Windows caption with its frame, 20 pixels at 96 pixels per inch.
 int QtDialog::CaptionHeight() {
-    return (kLayoutCaptionHeight * PixelsPerInch() + kLayoutPixelsPerInch / 2) /
-           kLayoutPixelsPerInch;
+    return AtResolution(kLayoutCaptionHeight, PixelsPerInch());
+}
+
+// A tool window's small caption leaves the client area 3 pixels more (at 96 pixels per
+// inch) of the same outer height, as in zorer.exe.
+int QtDialog::CaptionHeightOf(bool smallCaption) {
+    return smallCaption ? AtResolution(kLayoutSmallCaptionHeight, PixelsPerInch())
+                        : CaptionHeight();
+}
+
+// A Windows dialog's fixed frame: 3 pixels at 96 pixels per inch on every side, inside the
+// window's outer size.
+int QtDialog::FrameWidth() {
+    return AtResolution(kLayoutFrameWidth, PixelsPerInch());
 }
 
 int QtDialog::PixelsPerInch() {
@@ -71,10 +90,19 @@ void QtDialog::MakeWindow(DialogEvents& events) {
     ControlLook dialogLook;
     window_->setFont(LookFont(dialogLook));
     waitPasses_ = 0;
+    labelBefore_ = nullptr;
 }
 
+// A control made later lies beneath those made before it, as in a Windows dialog: the first
+// one is on top where controls overlap, for the clicks and for the painting.
 void QtDialog::AddControl(int id, const ControlSpec& spec) {
-    controls_[id] = MakeControl({window_.get(), events_, id}, spec);
+    std::unique_ptr<QtControl> control = MakeControl({window_.get(), events_, id}, spec);
+    if (QWidget* widget = control->Widget()) {
+        widget->lower();
+        NameForScreenReaders(*widget, spec, labelBefore_);
+        labelBefore_ = spec.kind == ControlKind::Text ? qobject_cast<QLabel*>(widget) : nullptr;
+    }
+    controls_[id] = std::move(control);
 }
 
 void QtDialog::AddPopupMenu(int id, const std::vector<std::string>& captions) {
@@ -85,12 +113,15 @@ void QtDialog::AddPopupMenu(int id, const std::vector<std::string>& captions) {
     activeMenu_ = id;
 }
 
-// The window's width and height are its outer size: the client area is the width by the
-// height less the caption, and its frame's top-left corner goes to the position.
+// The window's width and height are its outer size, as on Windows: the client area is what
+// the caption and a Windows dialog's frame leave of it, and the frame's top-left corner goes
+// to the position.
 void QtDialog::ShowWindow(const WindowSpec& spec) {
     window_->setWindowFlags(FlagsOf(spec));
     window_->setWindowTitle(FromScript(spec.caption));
-    window_->resize(std::max(spec.width, 1), std::max(spec.height - CaptionHeight(), 1));
+    const int frames = 2 * FrameWidth();
+    window_->resize(std::max(spec.width - frames, 1),
+                    std::max(spec.height - CaptionHeightOf(spec.smallCaption) - frames, 1));
     int left = spec.left, top = spec.top;
     if (spec.centred) {
         left = (ScreenWidth() - spec.width) / 2;

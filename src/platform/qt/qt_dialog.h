@@ -1,7 +1,9 @@
 #pragma once
 // The script's dialog as a real top-level window with Qt's widgets, one native object per
 // control (qt_control.h).
+#include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <map>
 #include <memory>
 
@@ -21,6 +23,12 @@ public:
     QtDialog& operator=(const QtDialog&) = delete;
 
     int CaptionHeight() override;
+    // The width of the frame around the client area, on each side, that the dialog
+    // layouts are made for.
+    int FrameWidth();
+    // The height of the window's caption as the layouts count it: CaptionHeight, or the
+    // lower caption of a tool window (SMALLCAP).
+    int CaptionHeightOf(bool smallCaption);
     int PixelsPerInch() override;
     int ScreenWidth() override;
     int ScreenHeight() override;
@@ -62,6 +70,7 @@ private:
     std::map<int, std::unique_ptr<QMenu>> menus_;
     int activeMenu_ = -1;
     unsigned long waitPasses_ = 0;
+    QPointer<QLabel> labelBefore_;  // the label made last, when it was the last control made
 };
 
 }  // namespace corvane

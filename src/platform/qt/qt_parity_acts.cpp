@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -38,6 +39,34 @@ Qt::MouseButton QtButton(MouseButton button) {
     }
     return Qt::LeftButton;
 }
+
+// A named act reaches the control it names, as a zorer.exe act goes to the control's own
+// window: while it lasts the control lies on top of those that overlap it, and then goes
+// back to its place in the stacking order. A click at a point of a picture goes to what
+// lies on top there.
+class OnTopForAct {
+public:
+    explicit OnTopForAct(QWidget& widget) : widget_(&widget) {
+        const QObjectList& siblings = widget.parentWidget()->children();
+        for (qsizetype at = siblings.indexOf(&widget) + 1; at < siblings.size(); ++at) {
+            if (auto* sibling = qobject_cast<QWidget*>(siblings[at])) {
+                above_ = sibling;
+                break;
+            }
+        }
+        widget.raise();
+    }
+    ~OnTopForAct() {
+        if (widget_ == nullptr) return;
+        if (above_ != nullptr) widget_->stackUnder(above_);
+    }
+    OnTopForAct(const OnTopForAct&) = delete;
+    OnTopForAct& operator=(const OnTopForAct&) = delete;
+
+private:
+    QPointer<QWidget> widget_;
+    QPointer<QWidget> above_;
+};
 
 // A click on the box or circle of a check box or option button, where a user clicks it.
 void ClickIndicator(QAbstractButton& button, QStyle::SubElement indicator) {
@@ -80,7 +109,9 @@ void QtParityDialog::UserFocus(int id) {
 }
 
 void QtParityDialog::UserPress(int id) {
-    ClickMiddle(*Find(id)->Widget());
+    QWidget& button = *Find(id)->Widget();
+    const OnTopForAct onTop(button);
+    ClickMiddle(button);
     Settle();
 }
 
@@ -95,6 +126,7 @@ void QtParityDialog::UserType(int id, const std::string& text) {
 bool QtParityDialog::UserCheck(int id, int state) {
     QtControl& control = *Find(id);
     auto& box = *qobject_cast<QCheckBox*>(control.Widget());
+    const OnTopForAct onTop(box);
     for (int clicks = 0; clicks < kMaxClicksToState && control.CheckState() != state; ++clicks) {
         ClickIndicator(box, QStyle::SE_CheckBoxIndicator);
         Settle();
@@ -104,6 +136,7 @@ bool QtParityDialog::UserCheck(int id, int state) {
 
 void QtParityDialog::UserChoose(int id, int index) {
     QWidget& widget = *Find(id)->Widget();
+    const OnTopForAct onTop(widget);
     if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
         const QList<QRadioButton*> options = group->findChildren<QRadioButton*>();
         ClickIndicator(*options[index], QStyle::SE_RadioButtonIndicator);

@@ -52,10 +52,10 @@ std::vector<std::string> FileTypes(QWidget& box, const std::vector<std::string>&
 }
 
 // The previous choice as the box shows it: the folder it opens in and the name in its field.
-std::string ShownFileName(QFileDialog& box, const QLineEdit* field, const std::string& asked) {
+std::string ShownFileName(QFileDialog& box, const QLineEdit* field) {
     const QString name = field != nullptr ? field->text() : QString();
     if (name.isEmpty()) return {};
-    return ShownText(QDir::toNativeSeparators(box.directory().filePath(name)), asked);
+    return ToScriptPath(QDir::toNativeSeparators(box.directory().filePath(name)));
 }
 
 // The path as a user types it into a chooser: a name in the folder the chooser shows, or
@@ -63,7 +63,7 @@ std::string ShownFileName(QFileDialog& box, const QLineEdit* field, const std::s
 std::string PathFromFolder(QWidget& box, const std::string& path) {
     const auto* chooser = qobject_cast<QFileDialog*>(&box);
     if (chooser == nullptr) return path;
-    const std::string folder = ToScript(chooser->directory().absolutePath()) + "/";
+    const std::string folder = ToScriptPath(chooser->directory().absolutePath()) + "/";
     return path.starts_with(folder) ? path.substr(folder.size()) : path;
 }
 
@@ -75,7 +75,8 @@ void QtParityDialog::ChoosePath(QWidget& box, const std::optional<std::string>& 
     auto* field = box.findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
     if (path && field != nullptr) {
         const std::string fullPath = files_.FullPath(*path);
-        TypeInto(*field, PathFromFolder(box, fullPath));
+        field->setFocus(Qt::OtherFocusReason);
+        TypeOver(*field, FromScriptPath(PathFromFolder(box, fullPath)));
         QPushButton* open = ButtonOf(box, QDialogButtonBox::Open);
         if (open != nullptr && open->isEnabled()) return ClickMiddle(*open);
         Application().ReportDiagnostic("the chooser \"" + ToScript(box.windowTitle()) +
@@ -145,7 +146,7 @@ std::optional<std::string> QtParityDialog::ChooseFile(const std::string& filter,
             shownFilter = ShownFilter(FileTypes(box, askedParts), askedParts);
             shownTitle = ShownText(box.windowTitle(), title);
             if (auto* chooser = qobject_cast<QFileDialog*>(&box))
-                shownInitial = ShownFileName(*chooser, field, initial);
+                shownInitial = ShownFileName(*chooser, field);
             ChoosePath(box, ChosenPath(ReadBoxAnswer(input_)));
         },
         [&] { result = QtDialog::ChooseFile(filter, title, initial); }, Application());

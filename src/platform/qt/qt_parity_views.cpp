@@ -107,7 +107,8 @@ bool QtParityDialog::LoadPicture(int id, const std::string& path) {
     return loaded;
 }
 
-// The window's outer size is its client area and the caption above it, as it was made.
+// The window's outer size is its client area with the caption and the frame around it, as
+// it was made.
 WindowView QtParityDialog::ViewWindow() {
     const DialogWindow& window = *Window();
     WindowView view;
@@ -115,8 +116,9 @@ WindowView QtParityDialog::ViewWindow() {
     spec.caption = ToScript(window.windowTitle());
     spec.left = window.x();
     spec.top = window.y();
-    spec.width = window.width();
-    spec.height = window.height() + CaptionHeight();
+    spec.width = window.width() + 2 * FrameWidth();
+    spec.smallCaption = window.windowType() == Qt::Tool;
+    spec.height = window.height() + CaptionHeightOf(spec.smallCaption) + 2 * FrameWidth();
     spec.centred = spec.left == (ScreenWidth() - spec.width) / 2 &&
                    spec.top == (ScreenHeight() - spec.height) / 2;
     if (window.isMinimized()) spec.state = WindowState::Minimized;
@@ -125,7 +127,6 @@ WindowView QtParityDialog::ViewWindow() {
     spec.noSystemMenu = !flags.testFlag(Qt::WindowSystemMenuHint);
     spec.noMinimize = !flags.testFlag(Qt::WindowMinimizeButtonHint);
     spec.onTop = flags.testFlag(Qt::WindowStaysOnTopHint);
-    spec.smallCaption = window.windowType() == Qt::Tool;
     spec.acceptDrops = window.acceptDrops();
     view.waitCursor =
         window.testAttribute(Qt::WA_SetCursor) && window.cursor().shape() == Qt::WaitCursor;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/qt/qt_accessible_names.h"
 #include "platform/qt/qt_control.h"
 #include "platform/qt/qt_picture.h"
 
@@ -41,6 +42,7 @@ public:
     PictureWidget(const ControlContext& context, const ControlSpec& spec)
         : QWidget(context.window), context_(context), stretch_(spec.stretch), click_(spec.click) {
         setAutoFillBackground(true);
+        MarkAsPicture(*this);
         if (!click_) return;
         setCursor(ShapeOf(spec.cursor));
         // A right click stays a click on the picture, not the window's popup menu.

@@ -32,7 +32,7 @@ void QtSound::Beep(int) {
 
 void QtSound::PlayWave(const std::string& path, bool synchronous) {
     application_.Ensure();
-    const QString file = FromScript(path);
+    const QString file = FromScriptPath(path);
     if (!QFileInfo(file).isFile()) return QApplication::beep();
     auto* effect = new QSoundEffect(qApp);
     effect->setSource(QUrl::fromLocalFile(file));

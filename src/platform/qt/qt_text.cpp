@@ -1,19 +1,23 @@
 #include "platform/qt/qt_text.h"
 
-#include <QStringDecoder>
+#include "base/page_text.h"
 
 namespace corvane {
 
 QString FromScript(std::string_view text) {
-    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = utf8(bytes);
-    if (!utf8.hasError()) return decoded;
-    return QString::fromLatin1(bytes);
+    return QString::fromStdString(PageTextAsUtf8(ProgramCodePage(), text));
 }
 
 std::string ToScript(const QString& text) {
-    return text.toStdString();
+    return Utf8InPage(ProgramCodePage(), text.toStdString());
+}
+
+QString FromScriptPath(std::string_view path) {
+    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+}
+
+std::string ToScriptPath(const QString& path) {
+    return path.toStdString();
 }
 
 QString BoxText(std::string_view text) {

@@ -1,7 +1,8 @@
 #pragma once
-// Script texts in the widgets. Scripts hold bytes: a text that is valid UTF-8 (what Linux
-// writes) is shown as such, any other as Latin-1, one character a byte, so that scripts
-// written on Windows show their accented letters. Texts read back from widgets are UTF-8.
+// Script texts in the widgets. Scripts hold bytes in the program's code page (cvpack
+// converts a UTF-8 source to it): they are shown in it, and texts read back from widgets
+// come back in it, as on Windows. File names are the file system's bytes (UTF-8), taken
+// as they are.
 #include <QString>
 #include <string>
 #include <string_view>
@@ -10,12 +11,14 @@ namespace corvane {
 
 QString FromScript(std::string_view text);
 std::string ToScript(const QString& text);
+QString FromScriptPath(std::string_view path);
+std::string ToScriptPath(const QString& path);
 // A box text: carriage returns, alone or before a line feed, start new lines.
 QString BoxText(std::string_view text);
 
 // The script text of what a widget shows for a script text written: that text when the
 // widget shows it as FromScript (or, for a box's text, BoxText) turns it, else the text
-// shown (UTF-8).
+// shown.
 std::string ShownText(const QString& shown, std::string_view written);
 std::string ShownBoxText(const QString& shown, std::string_view written);
 

@@ -125,8 +125,8 @@ std::string ShownFilter(const std::vector<std::string>& descriptions,
     for (std::size_t i = 0; i < descriptions.size(); ++i) {
         const std::size_t pattern = i * 2 + 1;
         if (!filter.empty()) filter += '|';
-        filter += descriptions[i] + "|" +
-                  (pattern < askedParts.size() ? askedParts[pattern] : std::string());
+        filter += descriptions[i];
+        if (pattern < askedParts.size()) filter += "|" + askedParts[pattern];
     }
     return filter;
 }

@@ -65,7 +65,8 @@ void WriteShownMessageBoxLine(const ShownMessageBox& shown, int askedFlags,
 // one after the other.
 std::vector<std::string> FilterParts(const std::string& filter);
 // The filter as a real chooser shows it: the descriptions of its file types, each with the
-// pattern the program gave it, which the chooser holds without showing it.
+// pattern the program gave it, which the chooser holds without showing it; a last
+// description given without a pattern stays alone, as it was given.
 std::string ShownFilter(const std::vector<std::string>& descriptions,
                         const std::vector<std::string>& askedParts);
 

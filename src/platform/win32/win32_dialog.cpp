@@ -1,5 +1,6 @@
 #include "platform/win32/win32_dialog.h"
 
+#include "base/file_filter.h"
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_input_box.h"
 #include "platform/win32/win32_status_panel.h"
@@ -350,9 +351,12 @@ std::optional<std::string> Win32Dialog::InputBox(const std::string& caption,
 std::optional<std::string> Win32Dialog::ChooseFile(const std::string& filter,
                                                    const std::string& title,
                                                    const std::string& initial) {
-    std::string filters = filter;
-    std::replace(filters.begin(), filters.end(), '|', '\0');
-    filters.append(2, '\0');
+    std::string filters;
+    for (const FileType& type : FileTypesOf(filter)) {
+        filters += type.description + '\0';
+        filters += type.patterns + '\0';
+    }
+    filters += '\0';
     char name[MAX_PATH] = {};
     lstrcpynA(name, initial.c_str(), MAX_PATH);
     OPENFILENAMEA open{};

@@ -39,6 +39,23 @@ void ClickAt(HWND window, MouseButton button, LPARAM point) {
     SendMessageA(window, up, 0, point);
 }
 
+// The control that a click at the point of the dialog's client area reaches, as the system
+// finds it for the mouse: the topmost shown child there that does not let the click through
+// (a static text answers HTTRANSPARENT), else the dialog itself.
+HWND ChildAt(HWND dialog, POINT point) {
+    POINT screen = point;
+    ClientToScreen(dialog, &screen);
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT place{};
+        GetWindowRect(child, &place);
+        if (!IsWindowVisible(child) || !PtInRect(&place, screen)) continue;
+        if (SendMessageA(child, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) != HTTRANSPARENT)
+            return child;
+    }
+    return dialog;
+}
+
 // The middle of a list's item, scrolled into view first as a user would.
 LPARAM ItemPoint(HWND list, int index) {
     SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
@@ -112,8 +129,14 @@ void Win32ParityDialog::ChooseComboItem(HWND combo, int index) {
     }
 }
 
+// The click at the point of the picture reaches what lies on top there: a control made
+// before the picture lies above it.
 void Win32ParityDialog::UserClickPicture(int id, MouseButton button, int x, int y) {
-    ClickAt(Find(id)->Window(), button, Point(x, y));
+    POINT point{x, y};
+    MapWindowPoints(Find(id)->Window(), WindowHandle(), &point, 1);
+    const HWND target = ChildAt(WindowHandle(), point);
+    MapWindowPoints(WindowHandle(), target, &point, 1);
+    ClickAt(target, button, Point(point.x, point.y));
     Settle();
 }
 

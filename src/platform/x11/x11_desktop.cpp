@@ -7,11 +7,13 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
 #include <thread>
 
+#include "base/page_text.h"
 #include "platform/x11/x11_keys.h"
 
 namespace corvane {
@@ -146,6 +148,30 @@ public:
         return clients;
     }
 
+    // The manager's clients, then the windows this program withdrew that still exist: a
+    // hidden window is found again by its title or class, as on Windows, although the
+    // manager no longer lists it.
+    std::vector<Window> Searched() {
+        std::vector<Window> windows = Clients();
+        for (const Window window : withdrawn) {
+            XWindowAttributes attributes{};
+            if (std::find(windows.begin(), windows.end(), window) == windows.end() &&
+                Trapped([&] { XGetWindowAttributes(display, window, &attributes); }))
+                windows.push_back(window);
+        }
+        return windows;
+    }
+
+    Window Parent(Window window) {
+        Window rootReturn = None, parent = None;
+        Window* list = nullptr;
+        unsigned int count = 0;
+        if (!Trapped([&] { XQueryTree(display, window, &rootReturn, &parent, &list, &count); }))
+            parent = None;
+        if (list != nullptr) XFree(list);
+        return parent;
+    }
+
     std::vector<Window> Children(Window window) {
         std::vector<Window> children;
         Window rootReturn = None, parent = None;
@@ -207,6 +233,7 @@ public:
 
     Display* display = nullptr;
     Window root = None;
+    std::vector<Window> withdrawn;  // by WINDOW HIDE, oldest first
 };
 
 X11Desktop::X11Desktop() : x_(std::make_unique<Connection>()) {}
@@ -215,7 +242,7 @@ X11Desktop::~X11Desktop() = default;
 
 WindowId X11Desktop::FindByTitle(const std::string& title) {
     if (x_->display == nullptr) return kNoWindow;
-    for (const Window client : x_->Clients()) {
+    for (const Window client : x_->Searched()) {
         if (SameWithoutCase(Text(IdOf(client)), title)) return IdOf(client);
     }
     return kNoWindow;
@@ -223,7 +250,7 @@ WindowId X11Desktop::FindByTitle(const std::string& title) {
 
 WindowId X11Desktop::FindByClass(const std::string& className) {
     if (x_->display == nullptr) return kNoWindow;
-    for (const Window client : x_->Clients()) {
+    for (const Window client : x_->Searched()) {
         if (SameWithoutCase(ClassName(IdOf(client)), className)) return IdOf(client);
     }
     return kNoWindow;
@@ -246,30 +273,39 @@ std::vector<WindowId> X11Desktop::Descendants(WindowId window) {
     return found;
 }
 
-// The title the manager shows: _NET_WM_NAME in UTF-8, else WM_NAME.
+// The title the manager shows, in the program's code page: _NET_WM_NAME in UTF-8, else
+// WM_NAME, whose bytes are taken as they are.
 std::string X11Desktop::Text(WindowId window) {
     if (x_->display == nullptr) return {};
-    std::string title = x_->Bytes(HandleOf(window), "_NET_WM_NAME", x_->Named("UTF8_STRING"));
-    if (title.empty()) title = x_->Bytes(HandleOf(window), "WM_NAME", AnyPropertyType);
-    return title;
+    const std::string title = x_->Bytes(HandleOf(window), "_NET_WM_NAME", x_->Named("UTF8_STRING"));
+    if (!title.empty()) return Utf8InPage(ProgramCodePage(), title);
+    return x_->Bytes(HandleOf(window), "WM_NAME", AnyPropertyType);
 }
 
-// The class part of WM_CLASS (its second text, after the instance name).
+// The class part of WM_CLASS (its second text, after the instance name). A window inside
+// another one (a program's control) has no class of its own on X11: it has the class of
+// the nearest window around it that has one, its top-level window's.
 std::string X11Desktop::ClassName(WindowId window) {
     if (x_->display == nullptr) return {};
-    const std::string both = x_->Bytes(HandleOf(window), "WM_CLASS", XA_STRING);
-    const std::size_t end = both.find('\0');
-    if (end == std::string::npos) return {};
-    return std::string(both.c_str() + end + 1);
+    for (Window handle = HandleOf(window); handle != None && handle != x_->root;
+         handle = x_->Parent(handle)) {
+        const std::string both = x_->Bytes(handle, "WM_CLASS", XA_STRING);
+        const std::size_t end = both.find('\0');
+        if (end != std::string::npos) return std::string(both.c_str() + end + 1);
+    }
+    return {};
 }
 
 void X11Desktop::SetText(WindowId window, const std::string& text) {
     if (x_->display == nullptr) return;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const int length = static_cast<int>(text.size());
+    const std::string utf8 = PageTextAsUtf8(ProgramCodePage(), text);
     x_->Trapped([&] {
         XChangeProperty(x_->display, HandleOf(window), x_->Named("_NET_WM_NAME"),
-                        x_->Named("UTF8_STRING"), 8, PropModeReplace, bytes, length);
+                        x_->Named("UTF8_STRING"), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(utf8.data()),
+                        static_cast<int>(utf8.size()));
         XChangeProperty(x_->display, HandleOf(window), XA_WM_NAME, XA_STRING, 8, PropModeReplace,
                         bytes, length);
     });
@@ -321,6 +357,9 @@ void X11Desktop::Show(WindowId window, WindowShow how) {
     switch (how) {
         case WindowShow::Hide:
             x_->Trapped([&] { XWithdrawWindow(x_->display, handle, screen); });
+            if (std::find(x_->withdrawn.begin(), x_->withdrawn.end(), handle) ==
+                x_->withdrawn.end())
+                x_->withdrawn.push_back(handle);
             return;
         case WindowShow::Minimized:
             x_->Trapped([&] { XIconifyWindow(x_->display, handle, screen); });

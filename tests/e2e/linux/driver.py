@@ -315,6 +315,10 @@ class Driver:
                 press_keys(key)
         elif verb == "key":
             press_keys(rest)
+        elif verb == "a11y":
+            self.lines += self._accessible_lines(dialog, rest.split("|"))
+        elif verb == "frame":
+            self.lines.append(self._frame_line(dialog, rest))
         elif verb == "close":
             click_at(*center(dialog), "abs")
             press_keys("alt+F4")
@@ -324,6 +328,53 @@ class Driver:
         elif verb == "iconclick":
             for bus_name, path in self.session.tray.icons():
                 self.session.tray.click(bus_name, path)
+
+    @staticmethod
+    def _accessible_lines(dialog, roles):
+        """What a screen reader reads of the controls with those roles: the role, the name
+        and the name of the label it is labelled by, if any; sorted, since the tree lists
+        the controls in their stacking order."""
+        lines = []
+        for node in walk(dialog):
+            if role(node) not in roles:
+                continue
+            labels = [relation.get_target(0) for relation in node.get_relation_set()
+                      if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY]
+            line = f"{role(node)} [{name(node)}]"
+            if labels:
+                line += f" labelled by [{name(labels[0])}]"
+            lines.append(line)
+        return sorted(lines)
+
+    def _frame_line(self, dialog, caption):
+        """Where the frame of the group with the caption runs: on the caption's line of text
+        (as Windows draws a group box) or above or below it, read from the screen."""
+        group = next((n for n in walk(dialog) if name(n) == caption and
+                      role(n) not in ("radio button", "label")), None)
+        if group is None:
+            return f"no group {caption}"
+        Atspi.generate_mouse_event(*SCREEN_CORNER, "abs")
+        time.sleep(0.4)  # let the window paint without the pointer over it
+        extents = group.get_extents(Atspi.CoordType.SCREEN)
+        _, _, size, rows = pictures_x11.screen(self.session.framebuffer)
+
+        def pixel(x, y):
+            return rows[y][size * x:size * x + 3]
+
+        face = pixel(extents.x + extents.width - 10, extents.y)
+        frame = next(y for y in range(extents.y, extents.y + extents.height)
+                     if pixel(extents.x + extents.width - 10, y) != face)
+        # The caption's text: the first run of rows with its ink, left of its end.
+        text = []
+        for y in range(extents.y, extents.y + extents.height):
+            inked = any(pixel(x, y) != face for x in range(extents.x + 12, extents.x + 24))
+            if inked:
+                text.append(y)
+            elif text:
+                break
+        if text and text[0] < frame < text[-1]:
+            return f"frame of {caption} on its caption"
+        return f"frame of {caption} at {frame - extents.y}, caption {text[:1]}..{text[-1:]}"
 
     def _pick(self, dialog, verb, number, item):
         if verb == "pick":

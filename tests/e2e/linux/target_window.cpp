@@ -70,6 +70,11 @@ int main(int argc, char** argv) {
                       ? XCreateIC(method, XNInputStyle, XIMPreeditNothing | XIMStatusNothing,
                                   XNClientWindow, window, nullptr)
                       : nullptr;
+    // A child window in the top-left corner, as a program's control, without a class of
+    // its own; it takes no input, which goes on to the window.
+    const Window control = XCreateSimpleWindow(display, window, 0, 0, 60, 60, 0, 0,
+                                               XBlackPixel(display, XDefaultScreen(display)));
+    XMapWindow(display, control);
     XMapRaised(display, window);
     for (;;) {
         XEvent event;

@@ -1,0 +1,25 @@
+#pragma once
+// Whole texts between a program's code page and UTF-8, for the runtimes that show them
+// through Unicode services (a desktop toolkit, the window titles of other programs).
+#include <string>
+#include <string_view>
+
+#include "base/code_page.h"
+
+namespace corvane {
+
+// The page the Linux runtimes take a program's text to be in.
+const CodePageTable& ProgramCodePage();
+
+// A byte the page leaves undefined (0x81 in 1252) stands for the control character of its
+// number, both ways, so that any bytes come back as they went: a UTF-8 file name shown as
+// the page's characters, say.
+
+// The UTF-8 text in the page; a character the page cannot write becomes "?", as Windows
+// converts it, and text that is no well-formed UTF-8 is taken byte for byte.
+std::string Utf8InPage(const CodePageTable& page, std::string_view utf8);
+
+// The page's text in UTF-8.
+std::string PageTextAsUtf8(const CodePageTable& page, std::string_view text);
+
+}  // namespace corvane
