@@ -29,6 +29,7 @@ void Interpreter::StartScript() {
         AppException(error.what());
     }
     if (!unexpected_ && RunError != 0) {
+        if (Debugger != nullptr) Debugger->Failed();
         ports.ui.ReportDiagnostic(ErrorReport());
         ScriptMessageBox(
             ApplicationTitle,

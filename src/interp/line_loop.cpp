@@ -41,6 +41,10 @@ void Interpreter::RunOneLine() {
     if (line.kind == LineDispatch::Kind::Unresolved)
         ResolveLine(line, ScriptLines[static_cast<std::size_t>(CurrentLine)]);
     if (line.kind == LineDispatch::Kind::Nothing) return;
+    if (Debugger != nullptr && !Debugger->BeforeLine()) [[unlikely]] {
+        StopFlag = true;
+        return;
+    }
     if constexpr (traced) {
         Trace.Line(CurrentLine + 1, ScriptLines[static_cast<std::size_t>(CurrentLine)]);
     }

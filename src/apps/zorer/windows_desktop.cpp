@@ -1,6 +1,7 @@
 // zorer.exe: the interpreter on the application object, the real dialog window and boxes,
 // and the system's services; or, in the parity mode, the console's scripted user on them.
 #include "apps/zorer/windows_desktop.h"
+#include "apps/debug_services.h"
 
 #include <string>
 
@@ -34,7 +35,8 @@ int RunDesktopRuntime(int, char**, Session& session) {
 }
 
 int RunZorer(Win32Application& application, Ports& ports) {
-    const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false});
+    const int status =
+        RunScript(ports, StartupRules{{"ZORER.EXE"}, false}, DesktopDebugServices(ports.ui));
     application.RunUntilTerminated();
     return status;
 }
