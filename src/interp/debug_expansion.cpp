@@ -20,7 +20,13 @@ DebugExpansion Interpreter::ExpandForDebugger(std::string_view text) {
     RunError = 0;
     SetLineText(text);
     DebugExpansion expansion;
+    // A comma would end a command's argument: here each argument is expanded and the commas
+    // stay, so that a message reads as it is written.
     expansion.text = NextArg();
+    while (ArgumentsLeft() && RunError == 0) {
+        expansion.text += ',';
+        expansion.text += NextArgView();
+    }
     expansion.error = RunError;
     if (RunError != 0) expansion.reason = failure_.number == RunError ? failure_.what : "";
 
