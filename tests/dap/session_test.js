@@ -44,9 +44,14 @@ const fixture = [
 
 function client() {
   const env = Object.assign({}, process.env);
-  if (path.basename(runtime) === 'zorer') env.ZORER_SCRIPTED_USER = '1';
+  if (runtimeName === 'zorer') env.ZORER_SCRIPTED_USER = '1';
   const dc = new DebugClient(cvpack, 'dap', 'corvane', { env });
   dc.defaultTimeout = kPatience;
+  // DAP_VERBOSE=1 shows what the program wrote and where it stopped, to find a fault.
+  if (process.env.DAP_VERBOSE) {
+    dc.on('output', (e) => process.stderr.write(`[${e.body.category}] ${e.body.output}`));
+    dc.on('stopped', (e) => process.stderr.write(`[stopped] ${JSON.stringify(e.body)}\n`));
+  }
   return dc;
 }
 

@@ -31,12 +31,11 @@ int RunDesktopRuntime(int, char**, Session& session) {
     Win32Clock clock;
     Win32Settings settings;
     Ports ports = PortsOf(services, application, sound, session, dialog, clock, settings);
-    return RunZorer(application, ports);
+    return RunZorer(application, ports, DesktopDebugServices(ports.ui));
 }
 
-int RunZorer(Win32Application& application, Ports& ports) {
-    const int status =
-        RunScript(ports, StartupRules{{"ZORER.EXE"}, false}, DesktopDebugServices(ports.ui));
+int RunZorer(Win32Application& application, Ports& ports, const DebugServices& debug) {
+    const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false}, debug);
     application.RunUntilTerminated();
     return status;
 }
