@@ -44,15 +44,16 @@ TEST(DapReader, CutsBodiesOutOfTheStream) {
         std::vector<std::string> bodies;
         for (const std::string& chunk : test.chunks) {
             reader.Add(chunk);
-            while (auto body = reader.Next()) bodies.push_back(*body);
+            while (auto body = reader.Next())
+                bodies.push_back(*body);
         }
         EXPECT_EQ(bodies, test.bodies) << test.chunks.front();
     }
 }
 
 TEST(Breakpoints, LandOnTheNextLineThatRuns) {
-    const std::vector<std::string> lines = {"REM top", "", ":Start", "  %A = 1", "  rem low",
-                                            "INFO x",  ":Sub", "", "EXIT", ":Empty"};
+    const std::vector<std::string> lines = {"REM top", "",     ":Start", "  %A = 1", "  rem low",
+                                            "INFO x",  ":Sub", "",       "EXIT",     ":Empty"};
     struct Case {
         std::size_t from;
         std::optional<std::size_t> lands;
@@ -90,10 +91,12 @@ TEST(Breakpoints, HitCountsStopWhenTheirCountSays) {
 // left the client has gone.
 class ScriptedChannel final : public DebugChannel {
 public:
-    explicit ScriptedChannel(std::vector<std::string> chunks) : chunks_(chunks.begin(), chunks.end()) {}
+    explicit ScriptedChannel(std::vector<std::string> chunks)
+        : chunks_(chunks.begin(), chunks.end()) {}
     bool Send(std::string_view bytes) override {
         reader_.Add(bytes);
-        while (auto body = reader_.Next()) sent.push_back(json::parse(*body));
+        while (auto body = reader_.Next())
+            sent.push_back(json::parse(*body));
         return true;
     }
     bool Receive(std::string& into, int) override {
@@ -116,8 +119,9 @@ private:
 };
 
 std::string Request(int seq, const std::string& command, json arguments = json::object()) {
-    return Framed(json{{"seq", seq}, {"type", "request"}, {"command", command}, {"arguments", arguments}}
-                      .dump());
+    return Framed(
+        json{{"seq", seq}, {"type", "request"}, {"command", command}, {"arguments", arguments}}
+            .dump());
 }
 
 TEST(Debugger, AnswersEveryRequestAndRefusesWhatItCannotDo) {
