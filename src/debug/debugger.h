@@ -52,7 +52,7 @@ public:
 private:
     enum class Step : unsigned char { None, In, Over, Out };
     enum class State : unsigned char { Configuring, Running, Stopped, Ended };
-    static constexpr int kPollLines = 4096;
+    static constexpr int kPollLines = 1024;
 
     bool LookAtLine(std::size_t line);
     bool StepEnds() const;

@@ -23,7 +23,8 @@ public:
 inline constexpr std::string_view kDebugChannelVariable = "CORVANE_DEBUG";
 
 // Connects to the adapter at "PORT:TOKEN" on 127.0.0.1 and presents the token as the first
-// line; none when the address is malformed or nobody answers there.
+// line; none when the address is malformed or nobody answers there. CORVANE_DEBUG is taken
+// out of the process's environment, so that the programs a script starts run undebugged.
 std::unique_ptr<DebugChannel> ConnectDebugChannel(std::string_view address);
 
 }  // namespace corvane

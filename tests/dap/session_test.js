@@ -187,12 +187,13 @@ async function sessionToAnError(folder) {
   const script = path.join(folder, 'failing.cvs');
   fs.writeFileSync(script, '%A = 1\nGOTO Nowhere\nINFO never\n');
   const dc = client();
-  await launch(dc, folder, script, {});
+  await launch(dc, folder, script, { args: ['first one', 'two'] });
   await dc.setExceptionBreakpointsRequest({ filters: [], filterOptions: [{ filterId: 'errors', condition: '12' }] });
   const stopping = dc.waitForEvent('stopped');
   await dc.configurationDoneRequest();
   const stop = await stopAt(dc, stopping, 'exception', 2);
   assert.match(stop.event.body.text, /error 12 at line 2 \(GOTO: no label ":Nowhere"\)/);
+  assert.strictEqual((await dc.evaluateRequest({ expression: '[%1] [%2]' })).body.result, '[first one] [two]');
   const info = (await dc.exceptionInfoRequest({ threadId: 1 })).body;
   assert.strictEqual(info.exceptionId, 'error 12');
   const errorLine = dc.assertOutput('stderr', `${runtimeName}: error 12 at line 2`);

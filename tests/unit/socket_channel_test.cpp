@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace corvane {
@@ -29,6 +30,15 @@ TEST(LoopbackListener, TakesOnlyThePeerWithTheToken) {
     EXPECT_TRUE(right->Receive(received, 10000));
     EXPECT_EQ(received, "hello");
     EXPECT_FALSE(ConnectDebugChannel(Address(listener, "s3cret"))) << "the listener has closed";
+}
+
+TEST(ConnectDebugChannel, TakesTheVariableOutOfTheEnvironment) {
+    LoopbackListener listener;
+    const std::string address = Address(listener, "s3cret");
+    ::setenv("CORVANE_DEBUG", address.c_str(), 1);
+    const auto channel = ConnectDebugChannel(address);
+    EXPECT_TRUE(channel);
+    EXPECT_EQ(std::getenv("CORVANE_DEBUG"), nullptr);
 }
 
 TEST(ConnectDebugChannel, RefusesMalformedAddresses) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace corvane {
@@ -133,6 +134,7 @@ std::unique_ptr<SocketChannel> LoopbackListener::AcceptWithToken(const std::stri
 }
 
 std::unique_ptr<DebugChannel> ConnectDebugChannel(std::string_view address) {
+    ::unsetenv(std::string(kDebugChannelVariable).c_str());
     const std::size_t colon = address.find(':');
     int port = 0;
     const char* end = address.data() + (colon == std::string_view::npos ? 0 : colon);

@@ -3,6 +3,7 @@
 #include <ws2tcpip.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,9 @@ private:
 }  // namespace
 
 std::unique_ptr<DebugChannel> ConnectDebugChannel(std::string_view address) {
+    const std::string variable(kDebugChannelVariable);
+    ::SetEnvironmentVariableA(variable.c_str(), nullptr);
+    ::_putenv((variable + "=").c_str());
     const std::size_t colon = address.find(':');
     if (colon == std::string_view::npos) return nullptr;
     int port = 0;
