@@ -94,17 +94,19 @@ bool Debugger::LookAtLine(std::size_t line) {
         Poll(0);
     }
     if (state_ == State::Ended) return false;
+    // A line's breakpoints count their hits and log also when a step or a pause stops there.
     json ids = json::array();
     bool onLabel = false;
+    const bool breaks = breakpoints_.Flags(line) != 0 && BreakpointStops(line, ids, onLabel);
     if (pausePending_) {
         Stop(line, "pause", "paused");
-    } else if (step_ != Step::None && StepEnds()) {
-        Stop(line, stopOnEntry_ ? "entry" : "step", stopOnEntry_ ? "at the start" : "stepped");
-        stopOnEntry_ = false;
-    } else if (breakpoints_.Flags(line) != 0 && BreakpointStops(line, ids, onLabel)) {
+    } else if (breaks) {
         Stop(line, onLabel ? "function breakpoint" : "breakpoint", "breakpoint",
              {{"hitBreakpointIds", ids}});
+    } else if (step_ != Step::None && StepEnds()) {
+        Stop(line, stopOnEntry_ ? "entry" : "step", stopOnEntry_ ? "at the start" : "stepped");
     }
+    stopOnEntry_ = false;  // the first line that runs has come
     return state_ != State::Ended;
 }
 

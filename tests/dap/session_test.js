@@ -109,10 +109,16 @@ async function sessionThroughTheScript(folder) {
   await dc.configurationDoneRequest();
   await stopAt(dc, stopping, 'breakpoint', 2);
 
+  // Stepping onto the logpoint logs; stepping into the GOSUB stops on the label's breakpoint.
   const logged = dc.assertOutput('console', 'A is 1,1 items');
-  stopping = dc.waitForEvent('stopped');
-  await dc.continueRequest({ threadId: 1 });
+  for (const line of [3, 4, 5, 6]) {
+    stopping = dc.waitForEvent('stopped');
+    await dc.nextRequest({ threadId: 1 });
+    await stopAt(dc, stopping, 'step', line);
+  }
   await logged;
+  stopping = dc.waitForEvent('stopped');
+  await dc.stepInRequest({ threadId: 1 });
   let stop = await stopAt(dc, stopping, 'function breakpoint', 21);
   assert.deepStrictEqual(stop.frames.map((f) => [f.name, f.line]), [[':Count', 21], ['(start)', 6]]);
 

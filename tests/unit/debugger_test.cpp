@@ -159,6 +159,42 @@ TEST(Debugger, AnswersEveryRequestAndRefusesWhatItCannotDo) {
     EXPECT_EQ(recording.boxes, std::vector<std::string>{"Corvane|1|64"});
 }
 
+TEST(Debugger, StepsIntoAGosubAndOutToTheLineBehindIt) {
+    testing::RecordingPorts recording;
+    Interpreter in(recording.ports, ScriptLanguage());
+    in.ScriptLines = {"GOSUB Sub", "INFO back", "STOP", ":Sub", "", "%A = 1", "EXIT"};
+    ScriptedChannel channel({
+        Request(1, "launch", {{"program", "t.cvs"}, {"stopOnEntry", true}}),
+        Request(2, "configurationDone"),
+        Request(3, "stepIn"),
+        Request(4, "stackTrace"),
+        Request(5, "stepOut"),
+        Request(6, "stackTrace"),
+        Request(7, "continue"),
+    });
+    Debugger debugger(in, channel, {});
+    ASSERT_TRUE(debugger.Configure());
+    in.Debugger = &debugger;
+    in.StartScript();
+
+    std::vector<std::string> stops;
+    for (const json& message : channel.sent)
+        if (message["type"] == "event" && message["event"] == "stopped")
+            stops.push_back(message["body"]["reason"]);
+    EXPECT_EQ(stops, (std::vector<std::string>{"entry", "step", "step"}));
+    const auto frames = [&](int seq) {
+        std::vector<std::pair<std::string, int>> found;
+        const json response = channel.ResponseTo(seq);
+        for (const json& frame : response["body"]["stackFrames"])
+            found.emplace_back(frame["name"], frame["line"]);
+        return found;
+    };
+    using Frames = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(frames(4), (Frames{{":Sub", 6}, {"(start)", 1}}));
+    EXPECT_EQ(frames(6), (Frames{{"(start)", 2}}));
+    EXPECT_EQ(recording.boxes, std::vector<std::string>{"Corvane|back|64"});
+}
+
 TEST(DebugStartUp, OpensAChannelOnlyWhenTheEnvironmentAsksForOne) {
     for (const char* address : {static_cast<const char*>(nullptr), "4711:secret"}) {
         if (address != nullptr) {
