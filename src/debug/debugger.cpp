@@ -287,7 +287,7 @@ bool Debugger::ServeWhileStopped(const std::string& command, const json& request
         const auto total = frames.size();
         Respond(request, {{"stackFrames", std::move(frames)}, {"totalFrames", total}});
     } else if (command == "scopes") {
-        Respond(request, {{"scopes", Scopes(in_)}});
+        Respond(request, {{"scopes", Scopes()}});
     } else if (command == "variables") {
         Respond(request,
                 {{"variables", VariablesOf(in_, IntArgument(arguments, "variablesReference", 0),

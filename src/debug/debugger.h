@@ -40,6 +40,8 @@ public:
     // away or ended the session first.
     bool Configure();
 
+    // A line without breakpoints, while no step goes on, costs a byte and a count; the
+    // channel is looked at every kPollLines lines.
     bool BeforeLine() override {
         const auto line = static_cast<std::size_t>(in_.CurrentLine);
         if (breakpoints_.Flags(line) == 0 && step_ == Step::None && --pollCountdown_ > 0)

@@ -160,7 +160,7 @@ json Scope(std::string name, int reference, bool expensive = false) {
 
 }  // namespace
 
-json Scopes(Interpreter&) {
+json Scopes() {
     return json::array({Scope("Variables", kVariablesScope), Scope("Event", kEvent),
                         Scope("Dialog", kDialog), Scope("Lists", kLists),
                         Scope("Run options", kOptions), Scope("INI", kIni)});

@@ -11,7 +11,7 @@ class Interpreter;
 // The reference of the script's variables, the scope that setVariable changes.
 inline constexpr int kVariablesScope = 1;
 
-nlohmann::json Scopes(Interpreter& in);
+nlohmann::json Scopes();
 // The variables of a reference that Scopes or an earlier answer gave; from start, count
 // of them (0: all), for the items of a long list.
 nlohmann::json VariablesOf(Interpreter& in, int reference, int start, int count);
