@@ -14,6 +14,7 @@ using nlohmann::json;
 
 constexpr int kThreadId = 1;
 constexpr int kStoppedWaitMs = 50;
+constexpr int kScriptReference = 1;
 constexpr std::string_view kErrorFilter = "errors";
 
 // The label that a line belongs to: the nearest one above it.
@@ -222,6 +223,10 @@ void Debugger::Serve(const json& request) {
     }
     if (command == "threads") {
         Respond(request, {{"threads", json::array({{{"id", kThreadId}, {"name", "script"}}})}});
+        return;
+    }
+    if (command == "source") {
+        Respond(request, {{"content", ScriptText()}, {"mimeType", "text/x-corvane"}});
         return;
     }
     if (command == "pause") {
@@ -439,9 +444,24 @@ json Debugger::Evaluate(const json& arguments) {
     return {{"result", Printable(expansion.text)}, {"variablesReference", 0}};
 }
 
+// A script source is shown from its file; the script of a packed program, which the
+// client cannot read, comes from the runtime (the source request).
 json Debugger::Source() const {
     const std::string name(in_.ports.paths.FileNamePart(program_));
-    return {{"name", name.empty() ? "script" : name}, {"path", program_}};
+    const bool fromFile =
+        name.size() > 4 &&
+        EqualsIgnoringCase(std::string_view(name).substr(name.size() - 4), ".cvs");
+    if (fromFile) return {{"name", name}, {"path", program_}};
+    return {{"name", name.empty() ? "script" : name}, {"sourceReference", kScriptReference}};
+}
+
+std::string Debugger::ScriptText() const {
+    std::string text;
+    for (const std::string& line : in_.ScriptLines) {
+        text += Printable(line);
+        text += '\n';
+    }
+    return text;
 }
 
 void Debugger::Respond(const json& request, json body) {

@@ -75,6 +75,7 @@ private:
     nlohmann::json StackTrace() const;
     nlohmann::json Evaluate(const nlohmann::json& arguments);
     nlohmann::json Source() const;
+    std::string ScriptText() const;
     void Respond(const nlohmann::json& request, nlohmann::json body = nlohmann::json::object());
     void Refuse(const nlohmann::json& request, std::string_view message);
     void SendEvent(std::string_view event, nlohmann::json body = nlohmann::json::object());

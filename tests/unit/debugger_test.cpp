@@ -195,6 +195,27 @@ TEST(Debugger, StepsIntoAGosubAndOutToTheLineBehindIt) {
     EXPECT_EQ(recording.boxes, std::vector<std::string>{"Corvane|back|64"});
 }
 
+TEST(Debugger, ShowsThePackedProgramsScriptItself) {
+    testing::RecordingPorts recording;
+    Interpreter in(recording.ports, ScriptLanguage());
+    in.ScriptLines = {"INFO one", "INFO two"};
+    ScriptedChannel channel({
+        Request(1, "launch", {{"program", "/programs/settings"}, {"stopOnEntry", true}}),
+        Request(2, "configurationDone"),
+        Request(3, "stackTrace"),
+        Request(4, "source", {{"sourceReference", 1}}),
+        Request(5, "continue"),
+    });
+    Debugger debugger(in, channel, {});
+    ASSERT_TRUE(debugger.Configure());
+    in.Debugger = &debugger;
+    in.StartScript();
+    const json trace = channel.ResponseTo(3);
+    EXPECT_EQ(trace["body"]["stackFrames"][0]["source"],
+              (json{{"name", "settings"}, {"sourceReference", 1}}));
+    EXPECT_EQ(channel.ResponseTo(4)["body"]["content"], "INFO one\nINFO two\n");
+}
+
 TEST(DebugStartUp, OpensAChannelOnlyWhenTheEnvironmentAsksForOne) {
     for (const char* address : {static_cast<const char*>(nullptr), "4711:secret"}) {
         if (address != nullptr) {
