@@ -32,6 +32,10 @@ void CommandWait(Interpreter& in) {
         in.ports.ui.ProcessMessagesWhileWaiting();
         // An event that is already there ends the wait on this pass, before the user acts.
         if (!forEvent || in.PendingEvent.empty()) in.ports.dialog.LetUserAct(forEvent && !limited);
+        if (in.Debugger != nullptr && !in.Debugger->Waiting()) {
+            in.StopFlag = true;
+            return;
+        }
         ranOut = limited && static_cast<std::uint32_t>(in.ports.clock.Ticks() - start) >= limit;
         if ((forEvent && !in.PendingEvent.empty()) || ranOut) break;
     }

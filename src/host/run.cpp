@@ -34,6 +34,7 @@ void Interpreter::StartScript() {
         AppException(error.what());
     }
     if (!unexpected_ && RunError != 0) {
+        if (Debugger != nullptr) Debugger->Failed();
         ports.ui.ReportDiagnostic(ErrorReport());
         ScriptMessageBox(
             ApplicationTitle,

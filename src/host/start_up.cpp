@@ -7,6 +7,7 @@
 #include "interp/interpreter.h"
 #include "keywords/language.h"
 #include "lists/list_store.h"
+#include "platform/debug_channel.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/system_information.h"
@@ -114,6 +115,32 @@ bool ShowAskedText(Ports& ports, std::string_view runtimeName, const std::string
     return true;
 }
 
+// Runs the script under the debugger that CORVANE_DEBUG asks for, or as it stands without
+// one. A debugger that cannot be reached, or that ends the session before the script runs,
+// ends the run: the author asked for a debugged run.
+void StartRun(Interpreter& in, const DebugServices& services) {
+    const std::optional<std::string> address =
+        in.ports.system.EnvironmentVariable(std::string(kDebugChannelVariable));
+    if (!address || address->empty() || !services.connect) {
+        in.StartScript();
+        return;
+    }
+    const std::unique_ptr<DebugChannel> channel = services.connect(*address);
+    if (channel == nullptr) {
+        in.ports.ui.ReportDiagnostic("cannot reach the debugger at " + *address);
+        in.Terminate();
+        return;
+    }
+    Debugger debugger(in, *channel, services);
+    if (!debugger.Configure()) {
+        in.Terminate();
+        return;
+    }
+    in.Debugger = &debugger;
+    in.StartScript();
+    in.Debugger = nullptr;
+}
+
 }  // namespace
 
 void Interpreter::SetScriptPath(const std::string& path) {
@@ -150,7 +177,7 @@ void Interpreter::InitRunState(const std::string& commandLine, RunMode mode) {
     system.IniSectionPrefix = "Program\\" + std::string(BaseName(ports.paths, ScriptPath));
 }
 
-int RunScript(Ports& ports, const StartupRules& rules) {
+int RunScript(Ports& ports, const StartupRules& rules, const DebugServices& debug) {
     Interpreter in(ports, ScriptLanguage());
     ports.ui.SetUnexpectedErrorHandler([&in] { in.AppException(); });
     const std::string commandLine = ports.environment.CommandLine();
@@ -175,7 +202,7 @@ int RunScript(Ports& ports, const StartupRules& rules) {
         in.Trace.Start(ports.system.EnvironmentVariable("CORVANE_TRACE").value_or(""), ports.ui,
                        ports.files, in.ScriptPath);
         if (ports.system.EnvironmentVariable("CORVANE_SCAN_CHECK") == "1") in.CheckScans();
-        in.StartScript();
+        StartRun(in, debug);
     } else {
         in.AppException();
     }

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "debug/debugger.h"
+
 #include "platform/ports.h"
 
 namespace corvane {
@@ -14,8 +16,9 @@ struct StartupRules {
     bool extensionlessPrograms = false;
 };
 
-// Runs the program: decides its role, loads its script and runs it to the end. Returns the
-// exit status of the run.
-int RunScript(Ports& ports, const StartupRules& rules);
+// Runs the program: decides its role, loads its script and runs it to the end, under the
+// debugger that CORVANE_DEBUG asks for when debug can reach one. Returns the exit status of
+// the run.
+int RunScript(Ports& ports, const StartupRules& rules, const DebugServices& debug = {});
 
 }  // namespace corvane

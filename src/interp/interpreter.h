@@ -19,6 +19,7 @@
 #include "base/locale_settings.h"
 #include "base/text.h"
 #include "interp/argument_value.h"
+#include "interp/debug_observer.h"
 #include "interp/dialog_controls.h"
 #include "interp/external_library.h"
 #include "interp/family_state.h"
@@ -153,6 +154,14 @@ public:
     void CheckScans();
     // Lines, events, WAIT and GOSUB as they run, when CORVANE_TRACE asks for them.
     RunTrace Trace;
+    // The debugger attached to the run, if any.
+    DebugObserver* Debugger = nullptr;
+    // Expands a text as a command's argument, between two lines or while WAIT waits; the
+    // run's error state is left as it was.
+    DebugExpansion ExpandForDebugger(std::string_view text);
+    // "error 14 at line 12 (DIALOG CREATE: ...): <the line>" for the error that ended the
+    // run (the loop has counted its line already).
+    std::string ErrorReport() const;
     void SetApplicationTitle(const std::string& title);
 
     // The scan state. A script line is read on its template (line_template.h); the text scan
@@ -276,10 +285,11 @@ private:
     // and an assignment's value appended in place.
     enum class ReadKind : unsigned char { Command, Function, Append };
 
-    template <bool traced>
+    template <bool watched>
     void RunLoop();
-    template <bool traced>
+    template <bool watched>
     void RunOneLine();
+    [[gnu::cold, gnu::noinline]] bool RunWatchedLine(LineDispatch& line);
     void RunCommand(LineDispatch& line);
     void ResolveLine(LineDispatch& line, std::string_view text);
     void StartReading(std::int32_t index, int pos);
@@ -354,7 +364,6 @@ private:
     std::string RunningCommandName() const;
     std::string RunningFunctionName() const;
     [[gnu::cold, gnu::noinline]] void FailUnknownFunction(std::string_view name);
-    std::string ErrorReport() const;
     std::string UnexpectedErrorReport(std::string_view reason) const;
     std::string LineShown(std::int32_t index) const;
 

@@ -15,40 +15,51 @@ void Interpreter::RunLines() {
     if (ScriptLines.empty()) return;
     dispatch_.clear();
     dispatch_.resize(ScriptLines.size());
-    // The loop is made twice, so that a run without a trace asks nothing about it.
-    if (Trace.On()) {
+    // The loop is made twice, so that a run that nothing watches (no trace, no debugger, no
+    // check of the templates) asks nothing about them.
+    if (Trace.On() || Debugger != nullptr || check_ != nullptr) {
         RunLoop<true>();
     } else {
         RunLoop<false>();
     }
 }
 
-template <bool traced>
+template <bool watched>
 void Interpreter::RunLoop() {
     const auto lineCount = static_cast<std::int32_t>(ScriptLines.size());
     do {
         ports.ui.ProcessMessages();
         if (terminated_) return;
-        RunOneLine<traced>();
+        RunOneLine<watched>();
         ++CurrentLine;
         StopFlag = StopFlag || CurrentLine >= lineCount || RunError != 0;
     } while (!StopFlag);
 }
 
-template <bool traced>
+template <bool watched>
 void Interpreter::RunOneLine() {
     LineDispatch& line = dispatch_[static_cast<std::size_t>(CurrentLine)];
     if (line.kind == LineDispatch::Kind::Unresolved)
         ResolveLine(line, ScriptLines[static_cast<std::size_t>(CurrentLine)]);
     if (line.kind == LineDispatch::Kind::Nothing) return;
-    if constexpr (traced) {
-        Trace.Line(CurrentLine + 1, ScriptLines[static_cast<std::size_t>(CurrentLine)]);
-    }
-    if (check_ != nullptr) [[unlikely]] {
-        check_->Run(line);
-        return;
+    if constexpr (watched) {
+        if (!RunWatchedLine(line)) return;
     }
     RunCommand(line);
+}
+
+// What watches a line before it runs: the debugger, which may stop the run, the trace, and
+// the check of the templates, which runs the line itself. True when the line is still to
+// be run.
+bool Interpreter::RunWatchedLine(LineDispatch& line) {
+    if (Debugger != nullptr && !Debugger->BeforeLine()) {
+        StopFlag = true;
+        return false;
+    }
+    if (Trace.On()) Trace.Line(CurrentLine + 1, ScriptLines[static_cast<std::size_t>(CurrentLine)]);
+    if (check_ == nullptr) return true;
+    check_->Run(line);
+    return false;
 }
 
 void Interpreter::RunCommand(LineDispatch& line) {

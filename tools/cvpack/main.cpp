@@ -11,6 +11,7 @@
 #include "build_program.h"
 #include "check/check_report.h"
 #include "check/source_encoding.h"
+#include "debug_adapter.h"
 #include "extract.h"
 #include "run_program.h"
 #include "runtime_location.h"
@@ -47,6 +48,9 @@ constexpr const char* kUsage =
     "      FILE:LINE:COLUMN: error|warning: message. Exits with 1 after an error.\n"
     "  cvpack extract [--utf8] [--codepage N] PROGRAM\n"
     "      Prints the script attached to PROGRAM, with --utf8 converted to UTF-8.\n"
+    "  cvpack dap\n"
+    "      The debug adapter: speaks the debug protocol on standard input and output\n"
+    "      (docs/debugging.md).\n"
     "  cvpack --help\n"
     "      Prints this text.\n"
     "A script source saved as UTF-8 is converted to the Windows code page N, 1252 unless\n"
@@ -238,6 +242,7 @@ int Dispatch(Arguments arguments) {
     if (command == "run") return Run(rest);
     if (command == "check") return Check(rest);
     if (command == "extract") return Extract(rest);
+    if (command == "dap") return RunDebugAdapter();
     throw UsageError("unknown command " + command);
 }
 

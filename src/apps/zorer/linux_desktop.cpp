@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/debug_services.h"
 #include "apps/zorer/desktop_runtime.h"
 #include "apps/zorer/linux_parity.h"
 #include "host/start_up.h"
@@ -104,7 +105,8 @@ int RunDesktopRuntime(int argc, char** argv, Session& session) {
     Ports ports = WirePorts(services, session);
     // A program file that ends in .EXE is a program as on Windows; so is one without an
     // extension, as Linux programs are.
-    return RunScript(ports, StartupRules{{"ZORER.EXE", "ZORER"}, true});
+    return RunScript(ports, StartupRules{{"ZORER.EXE", "ZORER"}, true},
+                     DesktopDebugServices(ports.ui));
 }
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 // SAVEPOS positions last for the run, so that a run leaves nothing behind and its transcript
 // is the console runtime's.
 #include "apps/zorer/linux_parity.h"
+#include "apps/debug_services.h"
 
 #include <cstdio>
 #include <string>
@@ -33,7 +34,8 @@ int RunLinuxParity(int argc, char** argv) {
     ConsoleClock clock(onVirtualClock);
     QtParityDialog dialog(application, input, clock, services.files, onVirtualClock);
     Ports ports = LinuxConsolePorts(services, application, machine, dialog, clock, settings);
-    return RunScript(ports, StartupRules{{"ZORER.EXE", "ZORER"}, true});
+    return RunScript(ports, StartupRules{{"ZORER.EXE", "ZORER"}, true},
+                     ScriptedDebugServices(input, [&] { application.ProcessMessages(); }));
 }
 
 }  // namespace corvane

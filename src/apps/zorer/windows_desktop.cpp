@@ -1,6 +1,7 @@
 // zorer.exe: the interpreter on the application object, the real dialog window and boxes,
 // and the system's services; or, in the parity mode, the console's scripted user on them.
 #include "apps/zorer/windows_desktop.h"
+#include "apps/debug_services.h"
 
 #include <string>
 
@@ -30,11 +31,11 @@ int RunDesktopRuntime(int, char**, Session& session) {
     Win32Clock clock;
     Win32Settings settings;
     Ports ports = PortsOf(services, application, sound, session, dialog, clock, settings);
-    return RunZorer(application, ports);
+    return RunZorer(application, ports, DesktopDebugServices(ports.ui));
 }
 
-int RunZorer(Win32Application& application, Ports& ports) {
-    const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false});
+int RunZorer(Win32Application& application, Ports& ports, const DebugServices& debug) {
+    const int status = RunScript(ports, StartupRules{{"ZORER.EXE"}, false}, debug);
     application.RunUntilTerminated();
     return status;
 }

@@ -4,6 +4,7 @@
 // leaves nothing behind.
 #include <string>
 
+#include "apps/debug_services.h"
 #include "apps/zorer/windows_desktop.h"
 #include "interp/interpreter.h"
 #include "platform/console_streams.h"
@@ -32,7 +33,9 @@ int RunParityRuntime() {
     Win32ParityDialog dialog{application, input, clock, services.files, onVirtualClock};
     MemorySettings settings;
     Ports ports = PortsOf(services, application, machine, machine, dialog, clock, settings);
-    return RunZorer(application, ports);
+    return RunZorer(application, ports, ScriptedDebugServices(input, [&application] {
+                        application.ProcessMessages();
+                    }));
 }
 
 }  // namespace corvane

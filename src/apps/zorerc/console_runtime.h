@@ -5,6 +5,7 @@
 // linux_console.cpp) adds its own services and runs the program.
 #include <cstdio>
 
+#include "apps/debug_services.h"
 #include "platform/files.h"
 #include "platform/headless/console_clock.h"
 #include "platform/headless/console_machine.h"

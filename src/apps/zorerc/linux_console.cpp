@@ -12,7 +12,8 @@ int RunConsoleRuntime(int argc, char** argv) {
                                     console.clock, console.settings);
     // A program file that ends in .EXE is a program as on Windows; so is one without an
     // extension, as Linux programs are.
-    return RunScript(ports, StartupRules{{"ZORERC.EXE", "ZORERC"}, true});
+    return RunScript(ports, StartupRules{{"ZORERC.EXE", "ZORERC"}, true},
+                     ScriptedDebugServices(console.input, {}));
 }
 
 }  // namespace corvane

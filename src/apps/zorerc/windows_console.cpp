@@ -11,7 +11,8 @@ int RunConsoleRuntime(int, char**) {
     ConsoleServices console(services.files);
     Ports ports = PortsOf(services, console.ui, console.machine, console.machine, console.dialog,
                           console.clock, console.settings);
-    return RunScript(ports, StartupRules{{"ZORERC.EXE"}, false});
+    return RunScript(ports, StartupRules{{"ZORERC.EXE"}, false},
+                     ScriptedDebugServices(console.input, {}));
 }
 
 }  // namespace corvane

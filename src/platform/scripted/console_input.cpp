@@ -23,7 +23,7 @@ const std::optional<std::string>& ConsoleInput::PeekLine() {
 }
 
 bool ConsoleInput::LineArrived() {
-    if (hasPeeked_ || in_ == nullptr) return true;
+    if (hasPeeked_ || in_ == nullptr || !inserted_.empty()) return true;
     while (InputWaiting(in_)) {
         const int c = std::fgetc(in_);
         if (c == EOF || c == '\n') {
@@ -36,7 +36,22 @@ bool ConsoleInput::LineArrived() {
     return false;
 }
 
+void ConsoleInput::Insert(std::string line) {
+    if (hasPeeked_) {
+        if (peeked_) inserted_.push_front(std::move(*peeked_));
+        hasPeeked_ = false;
+        inserted_.push_front(std::move(line));
+        return;
+    }
+    inserted_.push_back(std::move(line));
+}
+
 std::optional<std::string> ConsoleInput::ReadFromStream() {
+    if (!inserted_.empty()) {
+        std::string line = std::move(inserted_.front());
+        inserted_.pop_front();
+        return line;
+    }
     if (in_ == nullptr) return std::nullopt;
     int c = std::fgetc(in_);
     while (c != EOF && c != '\n') {

@@ -2,6 +2,7 @@
 // Standard input of the console runtime, read a line at a time: the answers of the
 // scripted user.
 #include <cstdio>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ public:
     // True when the next line, or the end of input, is there, so that PeekLine would not
     // wait; takes what has arrived of the line without waiting for the rest.
     bool LineArrived();
+    // Puts a line before what has not been read yet: an action typed elsewhere.
+    void Insert(std::string line);
 
 private:
     std::optional<std::string> ReadFromStream();
@@ -29,6 +32,7 @@ private:
     std::string partial_;  // the bytes of the next line that have arrived so far
     std::optional<std::string> peeked_;
     bool hasPeeked_ = false;
+    std::deque<std::string> inserted_;
 };
 
 }  // namespace corvane
