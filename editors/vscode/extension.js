@@ -1,6 +1,6 @@
 // The Corvane extension: starts the language server cvls for .cvs files, and offers the
 // tasks cvpack build, run and check for the script in the editor, whose findings the
-// problem matcher $cvpack reads. A debugger type joins here as a "debuggers" contribution.
+// problem matcher $cvpack reads, and the debugger type "corvane", whose adapter is cvpack dap.
 "use strict";
 const vscode = require("vscode");
 const { LanguageClient } = require("vscode-languageclient/node");
@@ -8,13 +8,17 @@ const { LanguageClient } = require("vscode-languageclient/node");
 let client;
 
 function cvpackTask(command, script, definition) {
-    const cvpack = vscode.workspace.getConfiguration("corvane").get("cvpack.path", "cvpack");
+    const cvpack = cvpackPath();
     const task = new vscode.Task(definition || { type: "cvpack", command, script },
                                  vscode.TaskScope.Workspace, `${command} ${script}`, "cvpack",
                                  new vscode.ProcessExecution(cvpack, [command, script]),
                                  ["$cvpack"]);
     task.group = command === "build" ? vscode.TaskGroup.Build : undefined;
     return task;
+}
+
+function cvpackPath() {
+    return vscode.workspace.getConfiguration("corvane").get("cvpack.path", "cvpack");
 }
 
 function activeScript() {
@@ -36,6 +40,12 @@ function activate(context) {
         resolveTask(task) {
             const script = task.definition.script || activeScript();
             return script ? cvpackTask(task.definition.command, script, task.definition) : undefined;
+        },
+    }));
+    // The debug adapter speaks the protocol on its standard streams, as cvpack dap does.
+    context.subscriptions.push(vscode.debug.registerDebugAdapterDescriptorFactory("corvane", {
+        createDebugAdapterDescriptor() {
+            return new vscode.DebugAdapterExecutable(cvpackPath(), ["dap"]);
         },
     }));
 }
