@@ -8,9 +8,9 @@
 #include "apps/zorer/linux_parity.h"
 #include "host/start_up.h"
 #include "interp/interpreter.h"
-#include "platform/headless/console_clock.h"
 #include "platform/headless/unanswered_dde.h"
 #include "platform/headless/unreachable_desktop.h"
+#include "platform/posix/posix_clock.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_files.h"
@@ -65,7 +65,7 @@ struct DesktopServices {
     PosixRegistry registry;
     RegistrySettings settings;
     QtDialog dialog;
-    ConsoleClock clock{false};
+    PosixClock clock;
     QtSystemInformation system;
     UnansweredDde dde;
     std::unique_ptr<Desktop> desktop;
