@@ -16,7 +16,8 @@ TEST(VirtualClock, TimePassesOnlyBySleeping) {
     FixedCalendar calendar;
     VirtualClock clock(calendar);
     EXPECT_EQ(clock.Ticks(), 0u);
-    for (int milliseconds : {250, 0, -40, 750}) clock.Sleep(milliseconds);
+    for (int milliseconds : {250, 0, -40, 750})
+        clock.Sleep(milliseconds);
     EXPECT_EQ(clock.Ticks(), 1000u);
     EXPECT_EQ(clock.CurrentYear(), 2031);
 }

@@ -98,10 +98,11 @@ std::unique_ptr<Session> DesktopSession() {
     return std::make_unique<QtSession>();
 }
 
-int RunDesktopRuntime(int argc, char** argv, Session& session) {
+int RunDesktopRuntime(int argc, char** argv, const DesktopRole& role) {
     if (ScriptedUserRequested()) return RunLinuxParity(argc, argv);
     DesktopServices services(argc, argv);
-    Ports ports = WirePorts(services, session);
+    if (role.countWaitPasses) services.dialog.CountWaitPasses();
+    Ports ports = WirePorts(services, role.session);
     // A program file that ends in .EXE is a program as on Windows; so is one without an
     // extension, as Linux programs are.
     return RunScript(ports, StartupRules{{"ZORER.EXE", "ZORER"}, true});
