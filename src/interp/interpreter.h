@@ -301,7 +301,7 @@ private:
         StartOnTemplate(line, pos);
     }
     void StartOnTemplate(LineDispatch& line, int pos);
-    // The text scan.
+    // The text scan (scanner.cpp says which texts it still reads and why).
     std::string_view TextNextArg();
     std::string_view TextFuncArg();
     void SkipQuotedText();
