@@ -4,9 +4,11 @@
 // dialog is made of; the port owns what the user can change (texts, states, items,
 // selections) and reports what the user does through DialogEvents. Programmatic changes are
 // never reported back.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane {
@@ -24,6 +26,60 @@ enum class ControlKind {
     List,
     Combo
 };
+
+// Each kind once, with the item word that makes it: the word the transcript's dump and the
+// scripted user name the kind by.
+struct ControlKindInfo {
+    ControlKind kind;
+    std::string_view word;
+};
+inline constexpr std::array<ControlKindInfo, 11> kControlKinds{{
+    {ControlKind::Bitmap, "BITMAP"},
+    {ControlKind::Text, "TEXT"},
+    {ControlKind::Status, "STATUS"},
+    {ControlKind::Progress, "PROGRESS"},
+    {ControlKind::Button, "BUTTON"},
+    {ControlKind::TaskIcon, "TASKICON"},
+    {ControlKind::Edit, "EDIT"},
+    {ControlKind::Check, "CHECK"},
+    {ControlKind::Radio, "RADIO"},
+    {ControlKind::List, "LIST"},
+    {ControlKind::Combo, "COMBO"},
+}};
+
+constexpr std::string_view ControlKindWord(ControlKind kind) {
+    for (const ControlKindInfo& info : kControlKinds) {
+        if (info.kind == kind) return info.word;
+    }
+    return {};
+}
+
+// A port's maker of one control kind. A port lists one for each kind, in any order, and
+// finds it by kind; MakesEachKindOnce lets the port's build refuse a list that misses one.
+template <class Maker>
+struct KindMaker {
+    ControlKind kind;
+    Maker make;
+};
+
+template <class Maker, std::size_t count>
+constexpr bool MakesEachKindOnce(const std::array<KindMaker<Maker>, count>& makers) {
+    for (const ControlKindInfo& info : kControlKinds) {
+        int found = 0;
+        for (const KindMaker<Maker>& maker : makers)
+            found += maker.kind == info.kind ? 1 : 0;
+        if (found != 1) return false;
+    }
+    return count == kControlKinds.size();
+}
+
+template <class Maker, std::size_t count>
+constexpr Maker MakerOf(const std::array<KindMaker<Maker>, count>& makers, ControlKind kind) {
+    for (const KindMaker<Maker>& maker : makers) {
+        if (maker.kind == kind) return maker.make;
+    }
+    return makers[0].make;
+}
 
 enum class MouseButton { Left, Right, Middle };
 enum class TextAlignment { Left, Right, Centre };

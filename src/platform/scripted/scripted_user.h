@@ -17,7 +17,6 @@
 namespace corvane {
 
 // The item type word of a control kind, as DIALOG CREATE names it.
-std::string_view ControlKindWord(ControlKind kind);
 
 // True when the environment asks a desktop runtime for its parity mode
 // (ZORER_SCRIPTED_USER=1): the scripted user of standard input on the real window.
