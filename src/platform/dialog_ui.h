@@ -27,31 +27,48 @@ enum class ControlKind {
     Combo
 };
 
-// Each kind once, with the item word that makes it: the word the transcript's dump and the
-// scripted user name the kind by.
+// What the scripted user can do to a control, one bit each.
+enum UserAct : unsigned {
+    kUserFocuses = 1u << 0,
+    kUserPresses = 1u << 1,
+    kUserTypes = 1u << 2,
+    kUserTicks = 1u << 3,
+    kUserChooses = 1u << 4,
+    kUserClicksPicture = 1u << 5,
+};
+
+// Each kind once: the item word that makes it (the word the transcript's dump and the
+// scripted user name the kind by), what the scripted user can do to it, and whether the value
+// a console window shows for it is its state as a number.
 struct ControlKindInfo {
     ControlKind kind;
     std::string_view word;
+    unsigned userActs;
+    bool showsState = false;
 };
 inline constexpr std::array<ControlKindInfo, 11> kControlKinds{{
-    {ControlKind::Bitmap, "BITMAP"},
-    {ControlKind::Text, "TEXT"},
-    {ControlKind::Status, "STATUS"},
-    {ControlKind::Progress, "PROGRESS"},
-    {ControlKind::Button, "BUTTON"},
-    {ControlKind::TaskIcon, "TASKICON"},
-    {ControlKind::Edit, "EDIT"},
-    {ControlKind::Check, "CHECK"},
-    {ControlKind::Radio, "RADIO"},
-    {ControlKind::List, "LIST"},
-    {ControlKind::Combo, "COMBO"},
+    {ControlKind::Bitmap, "BITMAP", kUserClicksPicture},
+    {ControlKind::Text, "TEXT", 0},
+    {ControlKind::Status, "STATUS", kUserFocuses},
+    {ControlKind::Progress, "PROGRESS", kUserFocuses, true},
+    {ControlKind::Button, "BUTTON", kUserFocuses | kUserPresses},
+    {ControlKind::TaskIcon, "TASKICON", kUserFocuses},
+    {ControlKind::Edit, "EDIT", kUserFocuses | kUserTypes},
+    {ControlKind::Check, "CHECK", kUserFocuses | kUserTicks},
+    {ControlKind::Radio, "RADIO", kUserFocuses | kUserChooses},
+    {ControlKind::List, "LIST", kUserFocuses | kUserChooses},
+    {ControlKind::Combo, "COMBO", kUserFocuses | kUserTypes | kUserChooses},
 }};
 
-constexpr std::string_view ControlKindWord(ControlKind kind) {
+constexpr const ControlKindInfo& KindInfo(ControlKind kind) {
     for (const ControlKindInfo& info : kControlKinds) {
-        if (info.kind == kind) return info.word;
+        if (info.kind == kind) return info;
     }
-    return {};
+    return kControlKinds[1];
+}
+
+constexpr std::string_view ControlKindWord(ControlKind kind) {
+    return KindInfo(kind).word;
 }
 
 // A port's maker of one control kind. A port lists one for each kind, in any order, and
