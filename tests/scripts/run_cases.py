@@ -575,7 +575,8 @@ def run_and_report(loaded, options):
 
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
             outcomes += pool.map(run_in_lane, [case for case in cases if not case.alone])
-        # Cases that use what every program shares (the desktop's clipboard) run one at a time.
+        # Cases that use what every program shares (the desktop's clipboard, the keyboard
+        # focus) run one at a time.
         outcomes += [run_in_lane(case) for case in cases if case.alone]
 
     skipped = [outcome for outcome in outcomes if outcome.skipped]
