@@ -1,6 +1,8 @@
 // The table of control types and what their items share: placing and words.
 #include "dialog/control_types.h"
 
+#include <array>
+
 #include "base/text.h"
 #include "dialog/dialog_state.h"
 #include "dialog/item_params.h"
@@ -30,29 +32,13 @@ bool TakeStyleOrWord(ControlBuild& control, std::string_view param, bool colours
 }  // namespace
 
 const ControlType& TypeOf(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Bitmap:
-            return kBitmapType;
-        case ControlKind::Text:
-            return kTextType;
-        case ControlKind::Status:
-            return kStatusType;
-        case ControlKind::Progress:
-            return kProgressType;
-        case ControlKind::Button:
-            return kButtonType;
-        case ControlKind::TaskIcon:
-            return kTaskIconType;
-        case ControlKind::Edit:
-            return kEditType;
-        case ControlKind::Check:
-            return kCheckType;
-        case ControlKind::Radio:
-            return kRadioType;
-        case ControlKind::List:
-            return kListType;
-        case ControlKind::Combo:
-            return kComboType;
+    // Each type names its kind, so the list is in no particular order.
+    static constexpr std::array<const ControlType*, 11> kTypes{
+        &kBitmapType, &kTextType,  &kStatusType, &kProgressType, &kButtonType, &kTaskIconType,
+        &kEditType,   &kCheckType, &kRadioType,  &kListType,     &kComboType,
+    };
+    for (const ControlType* type : kTypes) {
+        if (type->kind == kind) return *type;
     }
     return kTextType;
 }

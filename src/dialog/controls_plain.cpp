@@ -101,7 +101,7 @@ void BuildButton(ControlBuild& control) {
     if (control.spec.text.empty()) control.spec.text = control.spec.name;
     ReadStyleParam(control, false, false);
     DialogForm& form = FormOf(control.in);
-    if (control.in.RunError == 0 && !form.DefaultButtonSet) {
+    if (!control.in.Failed() && !form.DefaultButtonSet) {
         control.spec.defaultButton = true;
         form.DefaultButtonSet = true;
     }

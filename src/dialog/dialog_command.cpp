@@ -13,12 +13,12 @@ constexpr int kCreatePosition = kDialogOperations.PositionOf("CREATE");
 
 void Title(Interpreter& in) {
     const std::string text = in.RequireArg();
-    if (in.RunError == 0) FormOf(in).Ui().SetTitle(text);
+    if (!in.Failed()) FormOf(in).Ui().SetTitle(text);
 }
 
 void Set(Interpreter& in) {
     const std::string name = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     const std::string value = in.NextArg();
     if (!SetControlValue(in, name, value))
         in.Fail(RunErrorCode::BadControlName,
@@ -28,13 +28,13 @@ void Set(Interpreter& in) {
 template <bool selectedOnly>
 void Clear(Interpreter& in) {
     const std::string name = in.RequireArg();
-    if (in.RunError == 0) ClearControl(in, name, selectedOnly);
+    if (!in.Failed()) ClearControl(in, name, selectedOnly);
 }
 
 template <ControlActionKind action>
 void Act(Interpreter& in) {
     const std::string name = in.RequireArg();
-    if (in.RunError == 0) ControlAction(in, name, action);
+    if (!in.Failed()) ControlAction(in, name, action);
 }
 
 void Close(Interpreter& in) {
@@ -86,7 +86,7 @@ void CommandDialog(Interpreter& in) {
     }
     if (operation != nullptr) {
         operation->value(in);
-    } else if (in.RunError == 0) {
+    } else if (!in.Failed()) {
         in.FailUnknownOperation("DIALOG", word);
     }
 }

@@ -94,7 +94,7 @@ void ControlItem(Interpreter& in, ItemParams& params, ControlKind kind) {
     form.Components.emplace_back().spec.kind = kind;
     ControlBuild build{in, params, form.Components.back().spec};
     type.build(build);
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     const ControlSpec& spec = form.Components.back().spec;
     form.Ui().AddControl(id, spec);
     if (type.added != nullptr) type.added({in, form.Ui(), id, spec});
@@ -132,7 +132,7 @@ std::int32_t ReadDimension(Interpreter& in) {
 void ReadItems(Interpreter& in) {
     for (;;) {
         const std::string argument = in.NextArg();
-        if (argument.empty() || in.RunError != 0) return;
+        if (argument.empty() || in.Failed()) return;
         if (argument.front() == '-') {
             if (in.CurrentLine + 1 >= static_cast<std::int32_t>(in.ScriptLines.size())) return;
             ++in.CurrentLine;
@@ -140,7 +140,7 @@ void ReadItems(Interpreter& in) {
             continue;
         }
         RunItem(in, argument);
-        if (in.RunError != 0) return;
+        if (in.Failed()) return;
     }
 }
 
@@ -154,10 +154,10 @@ void CreateDialog(Interpreter& in) {
     const std::string title = in.RequireArg();
     std::array<std::int32_t, 4> numbers{};  // top, left, width, height
     for (std::int32_t& number : numbers) {
-        if (in.RunError != 0) return;
+        if (in.Failed()) return;
         number = ReadDimension(in);
     }
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     DialogForm& form = FormOf(in);
     form.Create(in.ports.dialog);
     form.Ui().MakeWindow(form);
@@ -169,7 +169,7 @@ void CreateDialog(Interpreter& in) {
     form.Window.width = width;
     form.Window.height = height + form.CaptionHeight;
     ReadItems(in);
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     in.DialogExists = true;
     in.Controls = &DialogOf(in).Targets;
     in.PendingEvent.clear();

@@ -25,7 +25,7 @@ void CommandWait(Interpreter& in) {
         limit = static_cast<std::uint64_t>(seconds) * 1000;
         start = in.ports.clock.Ticks();
         limited = true;
-    } while (in.ArgumentsLeft() && in.RunError == 0);
+    } while (in.ArgumentsLeft() && !in.Failed());
     bool ranOut = false;
     for (;;) {
         in.ports.clock.Sleep(in.SleepTime);

@@ -83,7 +83,7 @@ void FunctionDatetime(Interpreter& in) {
     if (!time)
         in.Fail(RunErrorCode::BadArgumentValue,
                 [&] { return Quoted(value) + " is no date and time"; });
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     if (format.empty()) {
         IntToText(PackFileDate(*time), in.CallResult());
     } else {

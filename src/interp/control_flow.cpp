@@ -21,7 +21,7 @@ bool ConditionHolds(Interpreter& in) {
 
 // A condition whose expansion failed moves nothing, so the error is reported at its own line.
 bool ConditionFailed(const Interpreter& in) {
-    return in.RunError != 0;
+    return in.Failed();
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void Interpreter::JumpToLabel() {
     }
     const bool constant = line != nullptr && Template().ConstantArgument(cursor_);
     const std::string label = RequireArg();
-    if (RunError != 0) return;
+    if (Failed()) return;
     const int target = FindLabel(label);
     if (target < 0) {
         Fail(RunErrorCode::LabelNotFound, [&] { return "no label " + Quoted(":" + label); });
@@ -111,7 +111,7 @@ void CommandGosub(Interpreter& in) {
     }
     in.GosubStack[static_cast<std::size_t>(in.GosubDepth - 1)] = {in.CurrentLine, in.RepeatDepth};
     in.JumpToLabel();
-    if (in.Trace.On() && in.RunError == 0) in.Trace.Gosub(in.CurrentLine + 1, in.GosubDepth);
+    if (in.Trace.On() && !in.Failed()) in.Trace.Gosub(in.CurrentLine + 1, in.GosubDepth);
 }
 
 void CommandExit(Interpreter& in) {

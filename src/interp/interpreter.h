@@ -129,6 +129,9 @@ public:
     std::int32_t CurrentLine = 0;
     bool StopFlag = false;
     std::int32_t RunError = 0;
+    // True once a run-time error stands: a handler that sees it stops and changes nothing.
+    // Arguments are read on past an error, so a handler reads all of its own and asks once.
+    bool Failed() const { return RunError != 0; }
     // Sets RunError and records what went wrong for the report on standard error: what
     // names the argument refused (the code's meaning when empty); where names the command
     // or function when the one running would not say enough, as with an operation word.
@@ -148,6 +151,11 @@ public:
     // Error 14 for an operation word that selects nothing: "COPPY" is no FILE operation.
     [[gnu::cold]] void FailUnknownOperation(std::string_view command, std::string_view word);
     bool NumberValid = true;
+    // Records whether the command's call succeeded (the result @OK() reads) and returns it.
+    bool Succeeded(bool succeeded) {
+        NumberValid = succeeded;
+        return succeeded;
+    }
     std::string ScriptTitle{kApplicationTitle};
     void RunLines();
     // Checks every line's template against the text scan as the lines run (scan_check.h).
@@ -303,7 +311,7 @@ private:
         StartOnTemplate(line, pos);
     }
     void StartOnTemplate(LineDispatch& line, int pos);
-    // The text scan.
+    // The text scan (scanner.cpp says which texts it still reads and why).
     std::string_view TextNextArg();
     std::string_view TextFuncArg();
     void SkipQuotedText();

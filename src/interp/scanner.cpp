@@ -1,5 +1,16 @@
 // The text scan: one comma-separated argument at a time, with quotes removed and variables
 // and function calls expanded in place in the working copy of the line.
+//
+// Every script line that the line loop runs is read on its template (template_scan.cpp):
+// that is the one reading of a script line. The text scan reads only what has no template:
+//  - each script line a second time while the templates are checked (CORVANE_SCAN_CHECK=1,
+//    scan_check.h): the rules written out character by character are what the templates are
+//    held to, so the check stays a test of the templates and of nothing else;
+//  - a line past the run's script lines, when the run ended while a handler waited and took
+//    them with it: every read then gives the empty text;
+//  - a text that is no script line, put in with SetLineText (the unit tests of the rules).
+// A change to the rules of a line is made in both readings, and the scan check shows where
+// they differ.
 #include "interp/interpreter.h"
 
 #include <algorithm>

@@ -31,7 +31,7 @@ void CommandWarn(Interpreter& in) {
 
 void CommandTitle(Interpreter& in) {
     const std::string text = in.RequireArg();
-    if (in.RunError == 0) in.SetApplicationTitle(text);
+    if (!in.Failed()) in.SetApplicationTitle(text);
 }
 
 void CommandBeep(Interpreter& in) {
@@ -48,7 +48,7 @@ void CommandPlay(Interpreter& in) {
 void CommandWinhelp(Interpreter& in) {
     const std::string file = in.RequireArg();
     std::string word = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     std::string macro = "JK(\"";
     if (!word.empty() && word.front() == '=') {
         word.erase(0, 1);

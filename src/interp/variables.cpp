@@ -161,7 +161,7 @@ void Interpreter::ParseFields(const std::string& text, std::string targets, char
 
 void CommandParse(Interpreter& in) {
     const std::string targets = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     const std::string text = in.NextArg();
     in.ParseFields(text, targets, in.FieldSep);
 }

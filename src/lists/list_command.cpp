@@ -59,7 +59,7 @@ void Assign(Interpreter& in, ListTarget& target) {
 
 void LoadFile(Interpreter& in, ListTarget& target) {
     const std::string name = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     const auto text = in.ports.fileSystem.ReadWholeFile(in.ResolveScriptFile(name));
     if (!text) {
         in.NumberValid = false;
@@ -71,7 +71,7 @@ void LoadFile(Interpreter& in, ListTarget& target) {
 
 void SaveFile(Interpreter& in, ListTarget& target) {
     const std::string name = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     in.NumberValid = in.ports.fileSystem.ReplaceWholeFile(name, JoinedLines(*target.items));
     target.items->SetPointer(0);
 }
@@ -164,7 +164,7 @@ void CommandList(Interpreter& in) {
     in.NumberValid = true;
     const auto* operation = kOperations.Find(position);
     if (operation == nullptr) {
-        if (in.RunError == 0)
+        if (!in.Failed())
             in.Fail(RunErrorCode::BadList, [&] { return Quoted(word) + " is no LIST operation"; });
         return;
     }

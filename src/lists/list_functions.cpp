@@ -14,9 +14,9 @@ ListItems* ListArgument(Interpreter& in) {
 
 // The item at the pointer as the result; NumberValid tells whether there was one.
 bool TakeItem(Interpreter& in, ListItems& list) {
-    in.NumberValid = PointerValid(list);
-    if (in.NumberValid) in.CallResult() = list.ItemAt(list.Pointer());
-    return in.NumberValid;
+    if (!in.Succeeded(PointerValid(list))) return false;
+    in.CallResult() = list.ItemAt(list.Pointer());
+    return true;
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ struct DirectoryScan {
 void FileList(Interpreter& in, ListTarget& target) {
     const std::string path = in.RequireArg();
     const FileSelection selection = ParseFileAttributes(in.NextArg());
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     DirectoryScan scan{in, *target.items, selection};
     if (path.find('.') == std::string::npos) {
         const std::string prefix = path + in.ports.paths.Separator();
@@ -87,7 +87,7 @@ namespace {
 void AddRegistryNames(Interpreter& in, ListTarget& target, bool subkeys) {
     const std::string rootWord = in.RequireArg();
     const std::string key = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     const auto root = RegistryRootOf(rootWord);
     if (!root || in.RegBufSize < 1) return;
     Registry& registry = in.ports.registry;

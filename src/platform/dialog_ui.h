@@ -4,9 +4,11 @@
 // dialog is made of; the port owns what the user can change (texts, states, items,
 // selections) and reports what the user does through DialogEvents. Programmatic changes are
 // never reported back.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane {
@@ -24,6 +26,77 @@ enum class ControlKind {
     List,
     Combo
 };
+
+// What the scripted user can do to a control, one bit each.
+enum UserAct : unsigned {
+    kUserFocuses = 1u << 0,
+    kUserPresses = 1u << 1,
+    kUserTypes = 1u << 2,
+    kUserTicks = 1u << 3,
+    kUserChooses = 1u << 4,
+    kUserClicksPicture = 1u << 5,
+};
+
+// Each kind once: the item word that makes it (the word the transcript's dump and the
+// scripted user name the kind by), what the scripted user can do to it, and whether the value
+// a console window shows for it is its state as a number.
+struct ControlKindInfo {
+    ControlKind kind;
+    std::string_view word;
+    unsigned userActs;
+    bool showsState = false;
+};
+inline constexpr std::array<ControlKindInfo, 11> kControlKinds{{
+    {ControlKind::Bitmap, "BITMAP", kUserClicksPicture},
+    {ControlKind::Text, "TEXT", 0},
+    {ControlKind::Status, "STATUS", kUserFocuses},
+    {ControlKind::Progress, "PROGRESS", kUserFocuses, true},
+    {ControlKind::Button, "BUTTON", kUserFocuses | kUserPresses},
+    {ControlKind::TaskIcon, "TASKICON", kUserFocuses},
+    {ControlKind::Edit, "EDIT", kUserFocuses | kUserTypes},
+    {ControlKind::Check, "CHECK", kUserFocuses | kUserTicks},
+    {ControlKind::Radio, "RADIO", kUserFocuses | kUserChooses},
+    {ControlKind::List, "LIST", kUserFocuses | kUserChooses},
+    {ControlKind::Combo, "COMBO", kUserFocuses | kUserTypes | kUserChooses},
+}};
+
+constexpr const ControlKindInfo& KindInfo(ControlKind kind) {
+    for (const ControlKindInfo& info : kControlKinds) {
+        if (info.kind == kind) return info;
+    }
+    return kControlKinds[1];
+}
+
+constexpr std::string_view ControlKindWord(ControlKind kind) {
+    return KindInfo(kind).word;
+}
+
+// A port's maker of one control kind. A port lists one for each kind, in any order, and
+// finds it by kind; MakesEachKindOnce lets the port's build refuse a list that misses one.
+template <class Maker>
+struct KindMaker {
+    ControlKind kind;
+    Maker make;
+};
+
+template <class Maker, std::size_t count>
+constexpr bool MakesEachKindOnce(const std::array<KindMaker<Maker>, count>& makers) {
+    for (const ControlKindInfo& info : kControlKinds) {
+        int found = 0;
+        for (const KindMaker<Maker>& maker : makers)
+            found += maker.kind == info.kind ? 1 : 0;
+        if (found != 1) return false;
+    }
+    return count == kControlKinds.size();
+}
+
+template <class Maker, std::size_t count>
+constexpr Maker MakerOf(const std::array<KindMaker<Maker>, count>& makers, ControlKind kind) {
+    for (const KindMaker<Maker>& maker : makers) {
+        if (maker.kind == kind) return maker.make;
+    }
+    return makers[0].make;
+}
 
 enum class MouseButton { Left, Right, Middle };
 enum class TextAlignment { Left, Right, Centre };

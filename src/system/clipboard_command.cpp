@@ -35,7 +35,7 @@ void CommandClipboard(Interpreter& in) {
     const auto* operation = kActions.Find(in.MatchKeyword(word, kClipboardOperations.packed));
     if (operation != nullptr) {
         operation->value(in);
-    } else if (in.RunError == 0) {
+    } else if (!in.Failed()) {
         in.FailUnknownOperation("CLIPBOARD", word);
     }
 }

@@ -65,7 +65,7 @@ void CommandDde(Interpreter& in) {
     std::string first, second;
     if (position < kFirstArgumentBelow) first = in.RequireArg();
     if (position < kSecondArgumentBelow) second = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     const auto* operation = kOperations.Find(position);
     if (operation == nullptr) return in.FailUnknownOperation("DDE", word);
     in.NumberValid = operation->value(in.ports.dde, SystemOf(in).DdeConnected, first, second);

@@ -13,13 +13,13 @@ namespace {
 void Copy(Interpreter& in, const std::string& file) {
     const std::string destination = in.RequireArg();
     const bool warn = EqualsIgnoringCase(in.NextArg(), "WARNOVERWRITE");
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     in.NumberValid = in.ports.fileSystem.CopyOneFile(file, destination, warn);
 }
 
 void Rename(Interpreter& in, const std::string& file) {
     const std::string destination = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     in.NumberValid = in.ports.fileSystem.MoveOneFile(file, destination);
 }
 
@@ -135,7 +135,7 @@ void CommandFile(Interpreter& in) {
     const std::string word = in.RequireArg();
     const auto* operation = kFileActions.Find(in.MatchKeyword(word, kFileOperations.packed));
     const std::string file = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     if (operation == nullptr) return in.FailUnknownOperation("FILE", word);
     operation->value(in, file);
 }
@@ -146,7 +146,7 @@ void CommandDirectory(Interpreter& in) {
         kDirectoryActions.Find(in.MatchKeyword(word, kDirectoryOperations.packed));
     const std::string path = in.RequireArg();
     bool succeeded = true;
-    if (in.RunError == 0) {
+    if (!in.Failed()) {
         if (operation != nullptr) {
             succeeded = operation->value(in, path);
         } else {

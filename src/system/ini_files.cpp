@@ -39,7 +39,7 @@ std::string_view SingleLine(std::string_view value) {
 
 void Open(Interpreter& in) {
     const std::string name = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     SystemState& system = SystemOf(in);
     system.IniFileName = name;
     system.DefaultIniInUse = false;
@@ -49,7 +49,7 @@ void Write(Interpreter& in) {
     const std::string section = in.NextArgOr("Default");
     const std::string key = in.RequireArg();
     const std::string value = in.NextArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     const std::string name = SectionName(in, section);
     if (!IsSafeSection(name) || !IsSafeKey(key)) {
         in.NumberValid = false;
@@ -71,7 +71,7 @@ void CommandInifile(Interpreter& in) {
     const auto* operation = kOperations.Find(in.MatchKeyword(word, kIniFileOperations.packed));
     if (operation != nullptr) {
         operation->value(in);
-    } else if (in.RunError == 0) {
+    } else if (!in.Failed()) {
         in.FailUnknownOperation("INIFILE", word);
     }
 }

@@ -30,7 +30,7 @@ void ReportLaunch(Interpreter& in, std::int32_t result) {
 
 void RunWithShowMode(Interpreter& in, int showMode) {
     const std::string commandLine = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     ProgramAndParameters split = SplitCommandLine(commandLine);
     const WaitAndPriority options = ReadWaitAndPriority(in);
     const LaunchRequest request{
@@ -114,7 +114,7 @@ void CommandShell(Interpreter& in) {
     request.file = in.RequireArg();
     request.parameters = in.NextArg();
     request.directory = in.NextArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     request.showMode = kShowNormal;
     const WaitAndPriority options = ReadWaitAndPriority(in);
     ReportLaunch(in, LaunchProgram(in, request, options.wait, options.priority));

@@ -105,7 +105,7 @@ void CommandRegistry(Interpreter& in) {
     const int position = in.MatchKeyword(word, kRegistryOperations.packed);
     std::string rootWord = in.RequireArg();
     std::string key = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     ApplyDefaultRoot(rootWord, key);
     const auto root = RegistryRootOf(rootWord);
     if (!root) {
@@ -135,8 +135,7 @@ void FunctionRegread(Interpreter& in) {
         return;
     }
     Registry& registry = in.ports.registry;
-    in.NumberValid = registry.KeyExists(*root, key);
-    if (!in.NumberValid) return;
+    if (!in.Succeeded(registry.KeyExists(*root, key))) return;
     const auto value =
         in.RegBufSize < 1
             ? std::nullopt

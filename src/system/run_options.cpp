@@ -47,7 +47,7 @@ void CommandOption(Interpreter& in) {
     const std::string name = in.RequireArg();
     const auto* option = kOptions.Find(in.MatchKeyword(name, kRunOptions.packed));
     const std::string value = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     if (option == nullptr) {
         in.Fail(RunErrorCode::UnknownWord, [&] { return Quoted(name) + " is no option"; });
         return;

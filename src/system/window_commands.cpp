@@ -27,8 +27,7 @@ void OnFoundWindow(Interpreter& in, const std::string& name, std::string_view wo
     Desktop& desktop = in.ports.desktop;
     desktop.Record(DesktopRequest::Window, name, {word});
     const WindowId window = FindScriptWindow(in, name);
-    in.NumberValid = window != kNoWindow;
-    if (in.NumberValid) Act(desktop, window);
+    if (in.Succeeded(window != kNoWindow)) Act(desktop, window);
 }
 
 void Activate(Desktop& desktop, WindowId window) {
@@ -64,16 +63,15 @@ std::int32_t PlacementValue(const std::string& text) {
 void Position(Interpreter& in, const std::string& name, std::string_view word) {
     std::array<std::int32_t, 4> values{};  // top, left, width, height
     std::array<std::string, 4> texts;
-    for (std::size_t i = 0; i < values.size() && in.RunError == 0; ++i) {
+    for (std::size_t i = 0; i < values.size() && !in.Failed(); ++i) {
         values[i] = PlacementValue(in.NextArg());
         texts[i] = IntToText(values[i]);
     }
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     Desktop& desktop = in.ports.desktop;
     desktop.Record(DesktopRequest::Window, name, {word, texts[0], texts[1], texts[2], texts[3]});
     const WindowId window = FindScriptWindow(in, name);
-    in.NumberValid = window != kNoWindow;
-    if (!in.NumberValid) return;
+    if (!in.Succeeded(window != kNoWindow)) return;
     const auto [top, left, width, height] = values;
     ScreenRect rect = desktop.Rectangle(window);
     const std::int32_t newWidth =
@@ -89,13 +87,13 @@ void Position(Interpreter& in, const std::string& name, std::string_view word) {
 
 void Send(Interpreter& in, const std::string& name, std::string_view) {
     const std::string text = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     in.NumberValid = SendKeys(in, name, text);
 }
 
 void SetText(Interpreter& in, const std::string& name, std::string_view word) {
     const std::string text = in.NextArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     Desktop& desktop = in.ports.desktop;
     desktop.Record(DesktopRequest::Window, name, {word, text});
     const WindowId window = FindScriptWindow(in, name);
@@ -135,7 +133,7 @@ void ClickAt(Interpreter& in, WindowId window, ScreenPoint point, PointerButton 
 void Click(Interpreter& in, const std::string& name, PointerButton button) {
     const std::string xText = in.RequireArg();
     const std::string yText = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     const ScreenPoint point{ToInt(xText), ToInt(yText)};
     // A coordinate that is not a number names no point: nothing is clicked.
     if (point.x == kInvalidNumber || point.y == kInvalidNumber) return;
@@ -175,11 +173,11 @@ constexpr auto kOperations = kWindowOperations.Bind<WindowOperation>({
 void CommandWindow(Interpreter& in) {
     const std::string word = in.RequireArg();
     const std::string name = in.RequireArg();
-    if (in.RunError != 0) return;
+    if (in.Failed()) return;
     const auto* operation = kOperations.Find(in.MatchKeyword(word, kWindowOperations.packed));
     if (operation != nullptr) {
         operation->value(in, name, operation->word);
-    } else if (in.RunError == 0) {
+    } else if (!in.Failed()) {
         in.FailUnknownOperation("WINDOW", word);
     }
 }

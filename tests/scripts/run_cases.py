@@ -610,7 +610,8 @@ def run_and_report(loaded, options):
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
             outcomes += pool.map(lambda case: run_in_lane(case, cvpack, target, lanes),
                                  [case for case in cases if not case.alone])
-        # Cases that use what every program shares (the desktop's clipboard) run one at a time.
+        # Cases that use what every program shares (the desktop's clipboard, the keyboard
+        # focus) run one at a time.
         outcomes += [run_in_lane(case, cvpack, target, lanes) for case in cases if case.alone]
     if managed:
         with target.lanes(1, managed=True) as lanes:

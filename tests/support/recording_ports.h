@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "platform/environment.h"
-#include "platform/headless/console_clock.h"
 #include "platform/headless/headless_dialog.h"
 #include "platform/headless/memory_settings.h"
 #include "platform/headless/private_clipboard.h"
+#include "platform/headless/virtual_clock.h"
 #include "platform/libraries.h"
 #include "platform/ports.h"
+#include "platform/posix/posix_clock.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_ini_files.h"
 #include "platform/posix/posix_registry.h"
@@ -99,7 +100,8 @@ public:
 
     // The dialog runs headless on a virtual clock, with no user actions.
     ConsoleInput noInput{nullptr};
-    ConsoleClock clock{true};
+    PosixClock calendar;
+    VirtualClock clock{calendar};
     HeadlessDialog dialog{noInput, clock, *this, *this, true};
     MemorySettings settings;
     FakeDesktop desktop;

@@ -104,8 +104,7 @@ TEST(DateReader, ReadsDatesAndTimes) {
 
 // A date without a year, or with two digits of it, is completed from the clock's calendar.
 TEST(DateReader, FileSetDateTakesTheYearFromTheClock) {
-    struct FixedYear : ConsoleClock {
-        FixedYear() : ConsoleClock(true) {}
+    struct FixedYear : PosixClock {
         int CurrentYear() override { return 2031; }
     } clock;
     struct RecordedTimes : PosixFileSystem {

@@ -12,8 +12,15 @@ namespace corvane {
 // The system's help engine and end of the session.
 std::unique_ptr<Session> DesktopSession();
 
-// Runs the program and returns its exit status. The session is given so that the test
-// runtime can replace the end of the session.
-int RunDesktopRuntime(int argc, char** argv, Session& session);
+// What the test runtime does differently: the end of the session it gives, and whether the
+// dialog window counts WAIT's passes for the end-to-end driver (the shipped runtime's does no
+// work for a driver).
+struct DesktopRole {
+    Session& session;
+    bool countWaitPasses = false;
+};
+
+// Runs the program and returns its exit status.
+int RunDesktopRuntime(int argc, char** argv, const DesktopRole& role);
 
 }  // namespace corvane

@@ -9,9 +9,9 @@
 #include "apps/zorer/linux_parity.h"
 #include "host/start_up.h"
 #include "interp/interpreter.h"
-#include "platform/headless/console_clock.h"
 #include "platform/headless/unanswered_dde.h"
 #include "platform/headless/unreachable_desktop.h"
+#include "platform/posix/posix_clock.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_files.h"
@@ -66,7 +66,7 @@ struct DesktopServices {
     PosixRegistry registry;
     RegistrySettings settings;
     QtDialog dialog;
-    ConsoleClock clock{false};
+    PosixClock clock;
     QtSystemInformation system;
     UnansweredDde dde;
     std::unique_ptr<Desktop> desktop;
@@ -99,10 +99,11 @@ std::unique_ptr<Session> DesktopSession() {
     return std::make_unique<QtSession>();
 }
 
-int RunDesktopRuntime(int argc, char** argv, Session& session) {
+int RunDesktopRuntime(int argc, char** argv, const DesktopRole& role) {
     if (ScriptedUserRequested()) return RunLinuxParity(argc, argv);
     DesktopServices services(argc, argv);
-    Ports ports = WirePorts(services, session);
+    if (role.countWaitPasses) services.dialog.CountWaitPasses();
+    Ports ports = WirePorts(services, role.session);
     // A program file that ends in .EXE is a program as on Windows; so is one without an
     // extension, as Linux programs are.
     return RunScript(ports, StartupRules{{"ZORER.EXE", "ZORER"}, true},

@@ -13,9 +13,9 @@
 #include "host/start_up.h"
 #include "interp/interpreter.h"
 #include "platform/console_streams.h"
-#include "platform/headless/console_clock.h"
 #include "platform/headless/console_machine.h"
 #include "platform/headless/memory_settings.h"
+#include "platform/headless/virtual_clock.h"
 #include "platform/qt/qt_parity_application.h"
 #include "platform/qt/qt_parity_dialog.h"
 #include "platform/scripted/console_input.h"
@@ -31,7 +31,8 @@ int RunLinuxParity(int argc, char** argv) {
     ConsoleMachine machine;
     MemorySettings settings;
     const bool onVirtualClock = VirtualClockRequested();
-    ConsoleClock clock(onVirtualClock);
+    VirtualClock virtualClock(services.clock);
+    Clock& clock = onVirtualClock ? static_cast<Clock&>(virtualClock) : services.clock;
     QtParityDialog dialog(application, input, clock, services.files, onVirtualClock);
     Ports ports = LinuxConsolePorts(services, application, machine, dialog, clock, settings);
     return RunScript(ports, StartupRules{{"ZORER.EXE", "ZORER"}, true},

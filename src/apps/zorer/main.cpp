@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
     const std::unique_ptr<corvane::Session> session = corvane::DesktopSession();
-    return corvane::RunDesktopRuntime(argc, argv, *session);
+    return corvane::RunDesktopRuntime(argc, argv, {*session});
 }

@@ -22,15 +22,16 @@ std::unique_ptr<Session> DesktopSession() {
     return std::make_unique<Win32Session>();
 }
 
-int RunDesktopRuntime(int, char**, Session& session) {
+int RunDesktopRuntime(int, char**, const DesktopRole& role) {
     if (ScriptedUserRequested()) return RunParityRuntime();
     Win32Application application{std::string(kApplicationTitle)};
     Win32Services services;
     Win32Sound sound;
     Win32Dialog dialog{application};
+    if (role.countWaitPasses) dialog.CountWaitPasses();
     Win32Clock clock;
     Win32Settings settings;
-    Ports ports = PortsOf(services, application, sound, session, dialog, clock, settings);
+    Ports ports = PortsOf(services, application, sound, role.session, dialog, clock, settings);
     return RunZorer(application, ports, DesktopDebugServices(ports.ui));
 }
 

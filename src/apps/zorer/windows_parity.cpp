@@ -8,9 +8,9 @@
 #include "apps/zorer/windows_desktop.h"
 #include "interp/interpreter.h"
 #include "platform/console_streams.h"
-#include "platform/headless/console_clock.h"
 #include "platform/headless/console_machine.h"
 #include "platform/headless/memory_settings.h"
+#include "platform/headless/virtual_clock.h"
 #include "platform/scripted/console_input.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_parity_application.h"
@@ -27,8 +27,8 @@ int RunParityRuntime() {
     ConsoleMachine machine;
     Win32Services services;
     const bool onVirtualClock = VirtualClockRequested();
-    ConsoleClock virtualClock(true);
     Win32Clock realClock;
+    VirtualClock virtualClock(realClock);
     Clock& clock = onVirtualClock ? static_cast<Clock&>(virtualClock) : realClock;
     Win32ParityDialog dialog{application, input, clock, services.files, onVirtualClock};
     MemorySettings settings;

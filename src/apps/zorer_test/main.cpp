@@ -1,7 +1,7 @@
-// The desktop runtime for the end-to-end tests: the same runtime, except that EXITWIN never
-// ends the session. It appends "exitwin", the flags and the reason, separated by tabs, as
-// one line to the file that the environment variable CORVANE_EXITWIN_LOG names (nothing
-// without it).
+// The desktop runtime for the end-to-end tests: the same runtime, except that the dialog
+// window counts WAIT's passes for the driver and EXITWIN never ends the session. EXITWIN appends
+// "exitwin", the flags and the reason, separated by tabs, as one line to the file that the
+// environment variable CORVANE_EXITWIN_LOG names (nothing without it).
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,5 +34,5 @@ private:
 int main(int argc, char** argv) {
     const std::unique_ptr<corvane::Session> desktop = corvane::DesktopSession();
     RecordedSession session(*desktop);
-    return corvane::RunDesktopRuntime(argc, argv, session);
+    return corvane::RunDesktopRuntime(argc, argv, {session, true});
 }

@@ -7,23 +7,28 @@
 
 #include "apps/debug_services.h"
 #include "platform/files.h"
-#include "platform/headless/console_clock.h"
 #include "platform/headless/console_machine.h"
 #include "platform/headless/console_user_interface.h"
 #include "platform/headless/headless_dialog.h"
 #include "platform/headless/memory_settings.h"
+#include "platform/headless/virtual_clock.h"
 #include "platform/scripted/console_input.h"
 
 namespace corvane {
 
 struct ConsoleServices {
-    explicit ConsoleServices(Files& files) : dialog(input, clock, files, ui, virtualClock) {}
+    // The system's real clock keeps the time unless the environment asks for virtual time.
+    ConsoleServices(Files& files, Clock& systemClock)
+        : virtualTime(systemClock),
+          clock(onVirtualClock ? virtualTime : systemClock),
+          dialog(input, clock, files, ui, onVirtualClock) {}
 
     ConsoleInput input{stdin};
     ConsoleUserInterface ui{input};
     ConsoleMachine machine;  // sounds, help and the end of the session
-    bool virtualClock = VirtualClockRequested();
-    ConsoleClock clock{virtualClock};
+    bool onVirtualClock = VirtualClockRequested();
+    VirtualClock virtualTime;
+    Clock& clock;
     HeadlessDialog dialog;
     MemorySettings settings;  // SAVEPOS positions last for the run
 };

@@ -7,7 +7,7 @@ namespace corvane {
 
 int RunConsoleRuntime(int argc, char** argv) {
     LinuxConsoleServices services(argc, argv);
-    ConsoleServices console(services.files);
+    ConsoleServices console(services.files, services.clock);
     Ports ports = LinuxConsolePorts(services, console.ui, console.machine, console.dialog,
                                     console.clock, console.settings);
     // A program file that ends in .EXE is a program as on Windows; so is one without an

@@ -8,6 +8,7 @@
 #include "platform/headless/console_machine.h"
 #include "platform/headless/private_clipboard.h"
 #include "platform/ports.h"
+#include "platform/posix/posix_clock.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_files.h"
@@ -34,6 +35,7 @@ struct LinuxConsoleServices {
     PosixLibraries libraries;
     ConsoleDesktop desktop;
     ConsoleDde dde;
+    PosixClock clock;  // real time; the runtime may run on a virtual clock instead
 };
 
 // The ports of these services with the runtime's user interface, machine (sounds, help and

@@ -2,13 +2,15 @@
 // registry, programs, libraries, other windows and DDE conversations.
 #include "apps/zorerc/console_runtime.h"
 #include "host/start_up.h"
+#include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_services.h"
 
 namespace corvane {
 
 int RunConsoleRuntime(int, char**) {
     Win32Services services;
-    ConsoleServices console(services.files);
+    Win32Clock systemClock;
+    ConsoleServices console(services.files, systemClock);
     Ports ports = PortsOf(services, console.ui, console.machine, console.machine, console.dialog,
                           console.clock, console.settings);
     return RunScript(ports, StartupRules{{"ZORERC.EXE"}, false},

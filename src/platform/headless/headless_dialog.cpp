@@ -43,7 +43,7 @@ void HeadlessDialog::AddControl(int id, const ControlSpec& spec) {
     control.spec = spec;
     control.text = spec.text;
     control.state = spec.state;
-    if (spec.kind == ControlKind::Progress) control.text = std::to_string(spec.state);
+    if (KindInfo(spec.kind).showsState) control.text = std::to_string(spec.state);
     if (spec.kind == ControlKind::Radio) control.text = spec.frameCaption;
     controls_[id] = std::move(control);
 }

@@ -1,12 +1,13 @@
 #pragma once
-#include "platform/file_system.h"
-
-namespace corvane {
-
 // Files and directories of a Linux system. Attributes are mapped: read-only is a file
 // without its owner's write permission, hidden a name that begins with a dot, archive every
 // regular file; the system attribute does not exist. Linux has no short names and no drives:
 // a short path is the path itself, and a volume is the file system that holds a path.
+// zorer and zorerc on Linux wire it into their ports.
+#include "platform/file_system.h"
+
+namespace corvane {
+
 class PosixFileSystem : public FileSystem {
 public:
     bool CopyOneFile(const std::string& from, const std::string& to, bool failIfExists) override;

@@ -1,4 +1,7 @@
 #pragma once
+// Files as the core reads them on Linux: existence, full paths, regular files to read and
+// to append to.
+// zorer and zorerc on Linux wire it into their ports.
 #include "platform/files.h"
 
 namespace corvane {

@@ -1,4 +1,9 @@
 #pragma once
+// The registry of the Linux runtime: a per-user SQLite database (registry.db in the
+// runtime's configuration directory, made on the first write) with the five roots, key and
+// value names compared without case (ASCII letters), and every write in a transaction, so
+// that a crash leaves each change whole or not at all.
+// zorer and zorerc on Linux wire it into their ports.
 #include <string>
 
 #include "platform/posix/sqlite_statements.h"
@@ -6,10 +11,6 @@
 
 namespace corvane {
 
-// The registry of the Linux runtime: a per-user SQLite database (registry.db in the
-// runtime's configuration directory, made on the first write) with the five roots, key and
-// value names compared without case (ASCII letters), and every write in a transaction, so
-// that a crash leaves each change whole or not at all.
 class PosixRegistry : public Registry {
 public:
     // The database file; by default the one in the configuration directory.

@@ -1,11 +1,12 @@
 #pragma once
+// The system as a Linux console program sees it: the runtime's configuration directory
+// stands for the Windows directory and /usr/lib for the system directory; there is no
+// screen, mouse or media control interface; the locale is the runtime's default one.
+// zorer and zorerc on Linux wire it into their ports.
 #include "platform/system_information.h"
 
 namespace corvane {
 
-// The system as a Linux console program sees it: the runtime's configuration directory
-// stands for the Windows directory and /usr/lib for the system directory; there is no
-// screen, mouse or media control interface; the locale is the runtime's default one.
 class PosixSystemInformation : public SystemInformation {
 public:
     std::string WindowsDirectory() override;

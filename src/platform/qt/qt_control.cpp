@@ -11,12 +11,20 @@
 namespace corvane {
 namespace {
 
-// In the order of ControlKind.
-constexpr std::array<ControlMaker, 11> kMakers{
-    MakePicture, MakeLabel,    MakeStatusLine,  MakeProgressBar, MakeButton,   MakeTaskIcon,
-    MakeEdit,    MakeCheckBox, MakeOptionGroup, MakeListBox,     MakeComboBox,
-};
-static_assert(static_cast<int>(ControlKind::Combo) + 1 == kMakers.size());
+constexpr std::array<KindMaker<ControlMaker>, 11> kMakers{{
+    {ControlKind::Bitmap, MakePicture},
+    {ControlKind::Text, MakeLabel},
+    {ControlKind::Status, MakeStatusLine},
+    {ControlKind::Progress, MakeProgressBar},
+    {ControlKind::Button, MakeButton},
+    {ControlKind::TaskIcon, MakeTaskIcon},
+    {ControlKind::Edit, MakeEdit},
+    {ControlKind::Check, MakeCheckBox},
+    {ControlKind::Radio, MakeOptionGroup},
+    {ControlKind::List, MakeListBox},
+    {ControlKind::Combo, MakeComboBox},
+}};
+static_assert(MakesEachKindOnce(kMakers));
 
 // The dialog's font: the desktop's family at the 8 points the dialog layouts are made for.
 constexpr int kDialogPointSize = 8;
@@ -56,7 +64,7 @@ private:
 }  // namespace
 
 std::unique_ptr<QtControl> MakeControl(const ControlContext& context, const ControlSpec& spec) {
-    return kMakers[static_cast<std::size_t>(spec.kind)](context, spec);
+    return MakerOf(kMakers, spec.kind)(context, spec);
 }
 
 namespace {

@@ -137,7 +137,7 @@ void QtDialog::ShowWindow(const WindowSpec& spec) {
         window_->show();
     }
     window_->activateWindow();
-    CountWaitPass(*window_, waitPasses_);
+    if (countsWaitPasses_) CountWaitPass(*window_, waitPasses_);
 }
 
 void QtDialog::DestroyWindow() {
@@ -193,7 +193,7 @@ bool QtDialog::ShowPopupMenu(int menuId) {
 }
 
 void QtDialog::LetUserAct(bool) {
-    if (window_ != nullptr) CountWaitPass(*window_, ++waitPasses_);
+    if (countsWaitPasses_ && window_ != nullptr) CountWaitPass(*window_, ++waitPasses_);
 }
 
 QMenu* QtDialog::ActiveMenu() const {

@@ -44,6 +44,9 @@ public:
     void SetWaitCursor(bool wait) override;
     bool ShowPopupMenu(int menuId) override;
     void LetUserAct(bool endless) override;
+    // The window counts WAIT's passes for a driver from outside (qt_wait_passes.h); only the
+    // test runtime asks for it.
+    void CountWaitPasses() { countsWaitPasses_ = true; }
 
     std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& initial) override;
@@ -69,6 +72,7 @@ private:
     std::map<int, std::unique_ptr<QtControl>> controls_;
     std::map<int, std::unique_ptr<QMenu>> menus_;
     int activeMenu_ = -1;
+    bool countsWaitPasses_ = false;
     unsigned long waitPasses_ = 0;
     QPointer<QLabel> labelBefore_;  // the label made last, when it was the last control made
 };

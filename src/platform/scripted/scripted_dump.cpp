@@ -68,14 +68,6 @@ std::string ControlAttributes(const ControlView& control) {
 
 }  // namespace
 
-std::string_view ControlKindWord(ControlKind kind) {
-    static constexpr std::array<std::string_view, 11> kWords{
-        "BITMAP", "TEXT",  "STATUS", "PROGRESS", "BUTTON", "TASKICON",
-        "EDIT",   "CHECK", "RADIO",  "LIST",     "COMBO",
-    };
-    return kWords[static_cast<std::size_t>(kind)];
-}
-
 void ScriptedUser::Dump() {
     const WindowView view = window_.ViewWindow();
     const WindowSpec& window = view.window;

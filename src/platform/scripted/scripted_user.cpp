@@ -105,14 +105,14 @@ int ScriptedUser::FindByName(std::string_view name) {
     return -1;
 }
 
-int ScriptedUser::Target(std::string_view name, std::initializer_list<ControlKind> kinds) {
+int ScriptedUser::Target(std::string_view name, UserAct act) {
     const int id = FindByName(name);
     if (id < 0) {
         reports_.ReportDiagnostic("the dialog has no control " + Quoted(name));
         return -1;
     }
     const ControlView control = window_.ViewControl(id);
-    if (std::find(kinds.begin(), kinds.end(), control.spec.kind) == kinds.end()) {
+    if ((KindInfo(control.spec.kind).userActs & act) == 0) {
         reports_.ReportDiagnostic("the control " + Quoted(name) + " is a " +
                                   std::string(ControlKindWord(control.spec.kind)) +
                                   " and cannot take this action");
@@ -127,7 +127,7 @@ int ScriptedUser::Target(std::string_view name, std::initializer_list<ControlKin
 }
 
 void ScriptedUser::Press(std::string_view rest) {
-    const int id = Target(rest, {ControlKind::Button});
+    const int id = Target(rest, kUserPresses);
     if (id < 0) return;
     window_.UserFocus(id);
     window_.UserPress(id);
@@ -135,7 +135,7 @@ void ScriptedUser::Press(std::string_view rest) {
 
 void ScriptedUser::Type(std::string_view rest) {
     const std::string_view name = TakeWord(rest);
-    const int id = Target(name, {ControlKind::Edit, ControlKind::Combo});
+    const int id = Target(name, kUserTypes);
     if (id < 0) return;
     if (window_.ViewControl(id).spec.dropDownList) {
         return reports_.ReportDiagnostic("the combo box " + Quoted(name) +
@@ -147,7 +147,7 @@ void ScriptedUser::Type(std::string_view rest) {
 
 void ScriptedUser::Tick(std::string_view rest) {
     const std::string_view name = TakeWord(rest);
-    const int id = Target(name, {ControlKind::Check});
+    const int id = Target(name, kUserTicks);
     if (id < 0) return;
     const int shown = window_.ViewControl(id).state;
     int state = shown == 1 ? 0 : 1;  // a click: checked and unchecked, greyed to checked
@@ -162,7 +162,7 @@ void ScriptedUser::Tick(std::string_view rest) {
 
 void ScriptedUser::Choose(std::string_view rest, bool byPosition) {
     const std::string_view name = TakeWord(rest);
-    const int id = Target(name, {ControlKind::Radio, ControlKind::List, ControlKind::Combo});
+    const int id = Target(name, kUserChooses);
     if (id < 0) return;
     const std::vector<std::string> entries = window_.ViewControl(id).entries;
     int index = -1;
@@ -183,7 +183,7 @@ void ScriptedUser::Choose(std::string_view rest, bool byPosition) {
 
 void ScriptedUser::Click(std::string_view rest) {
     const std::string_view name = TakeWord(rest);
-    const int id = Target(name, {ControlKind::Bitmap});
+    const int id = Target(name, kUserClicksPicture);
     if (id < 0) return;
     int x = 0, y = 0;
     if (!ReadNumber(TakeWord(rest), x) || !ReadNumber(TakeWord(rest), y)) {
@@ -202,9 +202,7 @@ void ScriptedUser::Click(std::string_view rest) {
 }
 
 void ScriptedUser::FocusOn(std::string_view rest) {
-    const int id = Target(rest, {ControlKind::Status, ControlKind::Progress, ControlKind::Button,
-                                 ControlKind::TaskIcon, ControlKind::Edit, ControlKind::Check,
-                                 ControlKind::Radio, ControlKind::List, ControlKind::Combo});
+    const int id = Target(rest, kUserFocuses);
     if (id >= 0) window_.UserFocus(id);
 }
 

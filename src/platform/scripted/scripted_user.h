@@ -4,7 +4,6 @@
 // focus, close, drop), and "dump" prints what the window shows. The syntax is a user
 // feature: docs/dialogs-headless.md.
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,7 +16,6 @@
 namespace corvane {
 
 // The item type word of a control kind, as DIALOG CREATE names it.
-std::string_view ControlKindWord(ControlKind kind);
 
 // True when the environment asks a desktop runtime for its parity mode
 // (ZORER_SCRIPTED_USER=1): the scripted user of standard input on the real window.
@@ -52,9 +50,9 @@ public:
 private:
     void NoMoreActions();
     void Perform(std::string_view verb, std::string_view rest);
-    // The control an action names when it is of one of the kinds and takes input; else a
+    // The control an action names when its kind allows the act and it takes input; else a
     // diagnostic and -1.
-    int Target(std::string_view name, std::initializer_list<ControlKind> kinds);
+    int Target(std::string_view name, UserAct act);
     int FindByName(std::string_view name);
     void Press(std::string_view rest);
     void Type(std::string_view rest);

@@ -1,9 +1,10 @@
 #pragma once
+// The desktop clipboard, in the ANSI text format.
+// zorer.exe and zorerc.exe wire it into their ports (win32_services.h).
 #include "platform/clipboard.h"
 
 namespace corvane {
 
-// The desktop clipboard, in the ANSI text format.
 class Win32Clipboard : public Clipboard {
 public:
     std::optional<std::string> Text() override;

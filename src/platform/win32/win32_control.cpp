@@ -10,12 +10,20 @@ namespace {
 
 using ControlMaker = std::unique_ptr<Win32Control> (*)(const ControlContext&, const ControlSpec&);
 
-// In the order of ControlKind.
-constexpr std::array<ControlMaker, 11> kMakers{
-    MakePicture, MakeLabel,    MakeStatusLine,  MakeProgressBar, MakeButton,   MakeTaskIcon,
-    MakeEdit,    MakeCheckBox, MakeOptionGroup, MakeListBox,     MakeComboBox,
-};
-static_assert(static_cast<std::size_t>(ControlKind::Combo) + 1 == kMakers.size());
+constexpr std::array<KindMaker<ControlMaker>, 11> kMakers{{
+    {ControlKind::Bitmap, MakePicture},
+    {ControlKind::Text, MakeLabel},
+    {ControlKind::Status, MakeStatusLine},
+    {ControlKind::Progress, MakeProgressBar},
+    {ControlKind::Button, MakeButton},
+    {ControlKind::TaskIcon, MakeTaskIcon},
+    {ControlKind::Edit, MakeEdit},
+    {ControlKind::Check, MakeCheckBox},
+    {ControlKind::Radio, MakeOptionGroup},
+    {ControlKind::List, MakeListBox},
+    {ControlKind::Combo, MakeComboBox},
+}};
+static_assert(MakesEachKindOnce(kMakers));
 
 // A STYLE colour: a colour reference, or a system colour with the high bit set.
 COLORREF ColourValue(std::uint32_t colour) {
@@ -34,7 +42,7 @@ std::string WindowText(HWND window) {
 }  // namespace
 
 std::unique_ptr<Win32Control> MakeControl(const ControlContext& context, const ControlSpec& spec) {
-    return kMakers[static_cast<std::size_t>(spec.kind)](context, spec);
+    return MakerOf(kMakers, spec.kind)(context, spec);
 }
 
 Win32Control::Win32Control(const ControlContext& context, const ControlSpec& spec)

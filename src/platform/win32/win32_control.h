@@ -3,6 +3,7 @@
 // answers the operations its kind has. The dialog picks the kind's maker from a table and
 // otherwise never asks which kind a control is.
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -59,9 +60,11 @@ public:
     virtual void Paint(const tagDRAWITEMSTRUCT& item) { (void)item; }
 
     // For the parity mode, which reads and works the real windows: the option buttons of a
-    // group, and the notification icon.
+    // group, the notification icon, and the value a control shows when it is not its
+    // window's text (a progress bar's position).
     virtual std::span<HWND__* const> OptionWindows() const { return {}; }
     virtual const Win32TaskIcon* Icon() const { return nullptr; }
+    virtual std::optional<std::string> ShownValue() const { return std::nullopt; }
 
     // The colours of a control with a STYLE that gives them: the brush of its background,
     // null for the others.

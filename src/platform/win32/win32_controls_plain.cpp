@@ -113,6 +113,9 @@ public:
     void SetProgress(int position) override {
         SendMessageA(window_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
     }
+    std::optional<std::string> ShownValue() const override {
+        return std::to_string(SendMessageA(window_, PBM_GETPOS, 0, 0));
+    }
 };
 
 }  // namespace

@@ -1,13 +1,14 @@
 #pragma once
+// A DDE client conversation of the runtime's own over the DDE management library, in the
+// ANSI text format. The library is set up for the thread of the first conversation (the
+// interpreter's, which also runs the windows) and let go with the object.
+// zorer.exe and zorerc.exe wire it into their ports (win32_services.h).
 #include <cstdint>
 
 #include "platform/dde.h"
 
 namespace corvane {
 
-// A DDE client conversation of the runtime's own over the DDE management library, in the
-// ANSI text format. The library is set up for the thread of the first conversation (the
-// interpreter's, which also runs the windows) and let go with the object.
 class Win32Dde : public DdeClient {
 public:
     Win32Dde() = default;

@@ -1,12 +1,13 @@
 #pragma once
+// Other programs' windows through the window manager's own services, keystrokes with
+// keybd_event and the keyboard layout's translation, mouse clicks with absolute events.
+// zorer.exe and zorerc.exe wire it into their ports (win32_services.h).
 #include <optional>
 
 #include "platform/desktop.h"
 
 namespace corvane {
 
-// Other programs' windows through the window manager's own services, keystrokes with
-// keybd_event and the keyboard layout's translation, mouse clicks with absolute events.
 class Win32Desktop : public Desktop {
 public:
     WindowId FindByTitle(const std::string& title) override;

@@ -45,6 +45,9 @@ public:
     void SetWaitCursor(bool wait) override;
     bool ShowPopupMenu(int menuId) override;
     void LetUserAct(bool endless) override;
+    // The window counts WAIT's passes for a driver from outside (win32_wait_passes.cpp); only
+    // the test runtime asks for it.
+    void CountWaitPasses() { countsWaitPasses_ = true; }
 
     std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& initial) override;
@@ -106,6 +109,7 @@ private:
     std::vector<HFONT__*> fonts_;
     int activeMenu_ = -1;
     bool waitCursor_ = false;
+    bool countsWaitPasses_ = false;
     HWND__* focusBeforeLeaving_ = nullptr;  // the control to focus again on coming back
 };
 

@@ -1,9 +1,10 @@
 #pragma once
+// Files and directories through the Windows file services.
+// zorer.exe and zorerc.exe wire it into their ports (win32_services.h).
 #include "platform/file_system.h"
 
 namespace corvane {
 
-// Files and directories through the Windows file services.
 class Win32FileSystem : public FileSystem {
 public:
     bool CopyOneFile(const std::string& from, const std::string& to, bool failIfExists) override;

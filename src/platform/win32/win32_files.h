@@ -1,4 +1,7 @@
 #pragma once
+// Files as the core reads them on Windows: existence, full paths, regular files to read and
+// to append to, through the Windows file services.
+// zorer.exe and zorerc.exe wire it into their ports (win32_services.h).
 #include "platform/files.h"
 
 namespace corvane {

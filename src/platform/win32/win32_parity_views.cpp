@@ -111,7 +111,7 @@ ControlView Win32ParityDialog::ViewControl(int id) {
     view.visible = HasStyle(window, WS_VISIBLE);
     view.enabled = IsWindowEnabled(window) != FALSE;
     view.focused = HoldsFocus(window);
-    view.value = TextOf(window);
+    view.value = control.ShownValue().value_or(TextOf(window));
     switch (spec.kind) {
         case ControlKind::Button:
             spec.defaultButton =
@@ -125,9 +125,6 @@ ControlView Win32ParityDialog::ViewControl(int id) {
             break;
         case ControlKind::Check:
             view.state = static_cast<int>(SendMessageA(window, BM_GETCHECK, 0, 0));
-            break;
-        case ControlKind::Progress:
-            view.value = std::to_string(SendMessageA(window, PBM_GETPOS, 0, 0));
             break;
         case ControlKind::Bitmap: {
             const auto picture = pictures_.find(id);
@@ -158,7 +155,7 @@ ControlView Win32ParityDialog::ViewControl(int id) {
             view.entries = ItemsOf(window, true);
             view.selected = static_cast<int>(SendMessageA(window, CB_GETCURSEL, 0, 0));
             break;
-        case ControlKind::Status:
+        default:  // the others show their window's text or their own value
             break;
     }
     return view;

@@ -1,9 +1,10 @@
 #pragma once
+// The Windows registry through the registry API.
+// zorer.exe and zorerc.exe wire it into their ports (win32_services.h).
 #include "platform/registry.h"
 
 namespace corvane {
 
-// The Windows registry through the registry API.
 class Win32Registry : public Registry {
 public:
     bool KeyExists(RegistryRoot root, const std::string& key) override;

@@ -1,9 +1,10 @@
 #pragma once
+// The help engine and the end of the Windows session.
+// zorer.exe and zorerc.exe wire it into their ports (win32_services.h).
 #include "platform/session.h"
 
 namespace corvane {
 
-// The help engine and the end of the Windows session.
 class Win32Session : public Session {
 public:
     bool RunHelpMacro(const std::string& helpFile, const std::string& macro) override;

@@ -1,9 +1,10 @@
 #pragma once
+// The system's message beep and its wave-sound player.
+// zorer.exe and zorerc.exe wire it into their ports (win32_services.h).
 #include "platform/sound.h"
 
 namespace corvane {
 
-// The system's message beep and its wave-sound player.
 class Win32Sound : public Sound {
 public:
     void Beep(int type) override;

@@ -1,9 +1,10 @@
 #pragma once
+// The system through the Windows services; the locale from the user's settings.
+// zorer.exe and zorerc.exe wire it into their ports (win32_services.h).
 #include "platform/system_information.h"
 
 namespace corvane {
 
-// The system through the Windows services; the locale from the user's settings.
 class Win32SystemInformation : public SystemInformation {
 public:
     std::string WindowsDirectory() override;

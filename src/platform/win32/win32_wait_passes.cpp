@@ -16,13 +16,13 @@ constexpr char kWaitPassesProperty[] = "CorvaneWaitPasses";
 }  // namespace
 
 void Win32Dialog::LetUserAct(bool) {
-    if (window_ == nullptr) return;
+    if (!countsWaitPasses_ || window_ == nullptr) return;
     const auto passes = reinterpret_cast<std::uintptr_t>(GetPropA(window_, kWaitPassesProperty));
     SetPropA(window_, kWaitPassesProperty, reinterpret_cast<HANDLE>(passes + 1));
 }
 
 void Win32Dialog::ForgetWaitPasses() {
-    RemovePropA(window_, kWaitPassesProperty);
+    if (countsWaitPasses_) RemovePropA(window_, kWaitPassesProperty);
 }
 
 }  // namespace corvane

@@ -202,6 +202,7 @@ class Driver:
         self.lines = []
         self.boxes_seen = 0
         self.last_line, self.last_press, self.last_answer = None, None, 0.0
+        self.counted_passes = False  # whether the dialog window ever showed its WAIT passes
 
     def run(self, command, cwd):
         program = subprocess.Popen(command, cwd=cwd, env=self.session.env,
@@ -219,6 +220,7 @@ class Driver:
             time.sleep(POLL_SECONDS)
             try:
                 passes, title = wait_passes(self.session.env, program.pid)
+                self.counted_passes |= passes is not None
                 box = windows.box(title)
                 if box is not None and title is None and role(box) == "dialog":
                     # a dialog just shown may not have counted its first pass yet

@@ -252,11 +252,22 @@ CASES = [
 ]
 
 
+# A dialog that stands through a timed WAIT: the test build counts the passes for the driver,
+# the shipped runtime leaves the window alone.
+QUIET_DIALOG = ["DIALOG CREATE,Quiet,-1,0,200,100", "WAIT 2", "STOP"]
+CASES += [
+    dict(name="test_runtime_counts_wait_passes", script=QUIET_DIALOG, counts_passes=True,
+         expect=["exit 0"]),
+    dict(name="shipped_runtime_counts_no_wait_passes", script=QUIET_DIALOG, build="zorer",
+         counts_passes=False, expect=["exit 0"]),
+]
+
+
 def run_case(case, tools, session, shots):
     with tempfile.TemporaryDirectory(prefix="corvane-e2e-") as temp:
         work = Path(temp)
         runtime = work / "zorer"
-        shutil.copyfile(tools / "src" / "zorer_test", runtime)
+        shutil.copyfile(tools / "src" / case.get("build", "zorer_test"), runtime)
         runtime.chmod(0o755)
         program = work / "program"
         places = {"{program}": str(program), "{dir}": f"{work}/",
@@ -301,6 +312,8 @@ def run_case(case, tools, session, shots):
         logged = log.read_text().splitlines() if log.exists() else []
         if logged != case.get("exitwin", []):
             problems.append(f"EXITWIN log {logged}, expected {case.get('exitwin', [])}")
+        if case.get("counts_passes", driver.counted_passes) != driver.counted_passes:
+            problems.append(f"WAIT passes counted: {driver.counted_passes}")
         if "log" in case:
             problems += log_problems(work / case["log"][0], case["log"][1])
         problems += held_keys(tools, session)
