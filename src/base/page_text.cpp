@@ -12,10 +12,16 @@ bool UndefinedIn(const CodePageTable& page, char32_t byte) {
     return byte >= kHighBytes && byte <= 0xFF && page.high[byte - kHighBytes] == kUndefinedByte;
 }
 
+const CodePageTable* programPage = FindCodePage(kDefaultCodePage);
+
 }  // namespace
 
 const CodePageTable& ProgramCodePage() {
-    return *FindCodePage(kDefaultCodePage);
+    return *programPage;
+}
+
+void SetProgramCodePage(int number) {
+    if (const CodePageTable* page = FindCodePage(number)) programPage = page;
 }
 
 std::string Utf8InPage(const CodePageTable& page, std::string_view utf8) {

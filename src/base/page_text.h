@@ -8,8 +8,13 @@
 
 namespace corvane {
 
-// The page the Linux runtimes take a program's text to be in.
+// The page the Linux runtimes take a program's text to be in: the one its container records
+// (kDefaultCodePage unless it was packed with another).
 const CodePageTable& ProgramCodePage();
+
+// Takes the page of that number as the program's from now on; a number there are no tables
+// for leaves the page as it was.
+void SetProgramCodePage(int number);
 
 // A byte the page leaves undefined (0x81 in 1252) stands for the control character of its
 // number, both ways, so that any bytes come back as they went: a UTF-8 file name shown as
