@@ -134,8 +134,9 @@ def read_script_file(case, relative_path):
 
 
 def case_file_path(name):
-    """The path of a "---- file" section: relative, and inside the case's directory."""
-    path = PurePath(name)
+    """The path of a "---- file" section: relative, and inside the case's directory; the
+    bytes of the name in the case file are the bytes of the file's name."""
+    path = PurePath(os.fsdecode(name.encode("latin-1")))
     if not name or path.is_absolute() or ".." in path.parts or ":" in name:
         raise CaseError(f"the file '{name}' must be a relative path inside the case's directory")
     return path
