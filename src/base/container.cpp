@@ -6,8 +6,10 @@
 // followed by its data. Type 1 carries script lines (scrambled, each ended by a zero byte),
 // type 0 ends the list, other types carry no data. All numbers are 32-bit little-endian.
 //
-// The reader accepts every container of that shape, whoever wrote it: it never looks at the
-// header's contents, at trailer bytes 4..11 or at record-header bytes 8..15. A container is
+// The reader accepts every container of that shape, whoever wrote it: it needs nothing of the
+// header's contents, of trailer bytes 4..11 or of record-header bytes 8..15. The one thing it
+// takes from the header is the code page of the script's texts, and only from a header that
+// begins with this writer's mark (see kFormatMark). A container is
 // used whole or not at all: when a record's data run past the end of the file, nothing of
 // it is kept. A file that cannot be read (a failing disk) counts as unreadable.
 #include "base/container.h"
@@ -33,9 +35,14 @@ constexpr std::uint32_t kLinesRecord = 1;
 
 // What this writer puts where the reader looks at nothing: a mark and a format version at
 // the start of the header and in trailer bytes 4..11, so that tools can recognise its
-// containers. Record-header bytes 8..15 and the rest of the header are zero.
+// containers. Header bytes 8..11 give the code page of the script's texts when it is not
+// kDefaultCodePage; zero there, as in every container written before the page was recorded,
+// stands for kDefaultCodePage, so a program packed in that page keeps its bytes. Readers that
+// pass the header over unread still run the script. Record-header bytes 8..15 and the rest
+// of the header are zero.
 constexpr std::string_view kFormatMark = "CVSC";
 constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::size_t kCodePageOffset = 8;
 
 std::uint32_t LoadU32(const char* bytes) {
     std::uint32_t value = 0;
@@ -138,7 +145,18 @@ std::optional<std::uint64_t> ContainerStart(std::uint32_t length, std::uint64_t 
     return size - length;
 }
 
-ContainerResult ReadContainer(std::istream& file, std::vector<std::string>& lines) {
+// The page a header of this writer records; any other header, or a number there are no
+// tables for, counts as recording none.
+int RecordedCodePage(std::array<char, kHeaderSize> header) {
+    ScrambleBlock(reinterpret_cast<unsigned char*>(header.data()), header.size());
+    if (std::string_view(header.data(), kFormatMark.size()) != kFormatMark) return kDefaultCodePage;
+    const std::uint32_t number = LoadU32(header.data() + kCodePageOffset);
+    if (number == 0 || number > std::numeric_limits<int>::max()) return kDefaultCodePage;
+    return FindCodePage(static_cast<int>(number)) != nullptr ? static_cast<int>(number)
+                                                             : kDefaultCodePage;
+}
+
+ContainerResult ReadContainer(std::istream& file, std::vector<std::string>& lines, int& codePage) {
     const std::optional<std::uint64_t> size = MeasureSize(file);
     if (!size) return ContainerResult::Unreadable;
     if (*size < kTrailerSize) return ContainerResult::Missing;
@@ -152,11 +170,11 @@ ContainerResult ReadContainer(std::istream& file, std::vector<std::string>& line
     if (!start) return ContainerResult::Missing;
     if (!SeekTo(file, *start)) return ContainerResult::Unreadable;
 
-    // Nothing in the header is needed to run the script, so it is passed over unread.
     ByteCursor cursor(file, *size - *start);
     std::array<char, kHeaderSize> header{};
     const ReadStatus headerStatus = cursor.Read(header.data(), header.size());
     if (headerStatus != ReadStatus::Complete) return ResultOfIncompleteRead(headerStatus);
+    codePage = RecordedCodePage(header);
     return ReadRecords(cursor, lines);
 }
 
@@ -176,9 +194,10 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return data;
 }
 
-void AppendHeader(std::string& out) {
+void AppendHeader(std::string& out, int codePage) {
     std::string header(kFormatMark);
     AppendU32(header, kFormatVersion);
+    AppendU32(header, codePage == kDefaultCodePage ? 0 : static_cast<std::uint32_t>(codePage));
     header.resize(kHeaderSize, '\0');
     ScrambleBlock(reinterpret_cast<unsigned char*>(header.data()), header.size());
     out += header;
@@ -207,21 +226,25 @@ void ScrambleBlock(unsigned char* bytes, std::size_t count) {
     }
 }
 
-ContainerResult ReadAttachedScript(std::istream& file, std::vector<std::string>& lines) {
+ContainerResult ReadAttachedScript(std::istream& file, std::vector<std::string>& lines,
+                                   int* codePage) {
     const std::size_t linesBefore = lines.size();
     ContainerResult result = ContainerResult::Missing;
+    int recordedPage = kDefaultCodePage;
     try {
-        result = ReadContainer(file, lines);
+        result = ReadContainer(file, lines, recordedPage);
     } catch (const std::bad_alloc&) {
         result = ContainerResult::OutOfMemory;
     }
     if (result != ContainerResult::Found) {
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end());
+        recordedPage = kDefaultCodePage;
     }
+    if (codePage != nullptr) *codePage = recordedPage;
     return result;
 }
 
-std::string BuildContainer(const std::vector<std::string>& lines) {
+std::string BuildContainer(const std::vector<std::string>& lines, int codePage) {
     std::string data = JoinLines(lines);
     const std::uint64_t containerLength =
         kHeaderSize + 2 * kRecordHeaderSize + data.size() + kTrailerSize;
@@ -230,7 +253,7 @@ std::string BuildContainer(const std::vector<std::string>& lines) {
     }
     std::string out;
     out.reserve(static_cast<std::size_t>(containerLength));
-    AppendHeader(out);
+    AppendHeader(out, codePage);
     AppendRecordHeader(out, kLinesRecord, static_cast<std::uint32_t>(data.size()));
     ScrambleBlock(reinterpret_cast<unsigned char*>(data.data()), data.size());
     out += data;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/code_page.h"
+
 namespace corvane {
 
 // The byte scrambler of the container's header and line data; applying it twice restores
@@ -20,11 +22,13 @@ void ScrambleBlock(unsigned char* bytes, std::size_t count);
 enum class ContainerResult { Found, Unreadable, Missing, OutOfMemory };
 
 // Appends the lines of the script attached to an opened program file (or any seekable
-// stream of its bytes).
-ContainerResult ReadAttachedScript(std::istream& file, std::vector<std::string>& lines);
+// stream of its bytes). When codePage is given, it receives the code page the container
+// records for the script's texts, kDefaultCodePage when it records none.
+ContainerResult ReadAttachedScript(std::istream& file, std::vector<std::string>& lines,
+                                   int* codePage = nullptr);
 
-// The bytes to append to a copy of a runtime so that it carries the given script lines.
-// No line may contain a zero byte.
-std::string BuildContainer(const std::vector<std::string>& lines);
+// The bytes to append to a copy of a runtime so that it carries the given script lines,
+// written in the code page of that number. No line may contain a zero byte.
+std::string BuildContainer(const std::vector<std::string>& lines, int codePage = kDefaultCodePage);
 
 }  // namespace corvane

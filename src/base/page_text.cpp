@@ -12,10 +12,16 @@ bool UndefinedIn(const CodePageTable& page, char32_t byte) {
     return byte >= kHighBytes && byte <= 0xFF && page.high[byte - kHighBytes] == kUndefinedByte;
 }
 
+const CodePageTable* programPage = FindCodePage(kDefaultCodePage);
+
 }  // namespace
 
 const CodePageTable& ProgramCodePage() {
-    return *FindCodePage(kDefaultCodePage);
+    return *programPage;
+}
+
+void SetProgramCodePage(int number) {
+    if (const CodePageTable* page = FindCodePage(number)) programPage = page;
 }
 
 std::string Utf8InPage(const CodePageTable& page, std::string_view utf8) {
@@ -29,6 +35,26 @@ std::string Utf8InPage(const CodePageTable& page, std::string_view utf8) {
         utf8.remove_prefix(decoded.length);
     }
     return text;
+}
+
+std::string FileNameOnDisk(const CodePageTable& page, std::string_view name) {
+    return IsValidUtf8(name) ? std::string(name) : PageTextAsUtf8(page, name);
+}
+
+std::string FileNameForScript(const CodePageTable& page, std::string_view name) {
+    if (!IsValidUtf8(name)) return std::string(name);
+    std::string inPage;
+    for (std::string_view rest = name; !rest.empty();) {
+        const DecodedCharacter decoded = *DecodeUtf8(rest);
+        if (UndefinedIn(page, decoded.character))
+            inPage += static_cast<char>(decoded.character);
+        else if (!AppendInPage(page, decoded.character, inPage))
+            return std::string(name);
+        rest.remove_prefix(decoded.length);
+    }
+    // Only a name that comes back whole (not one of the page's bytes that read as UTF-8, nor
+    // a character the page writes as a letter and a mark) is given in the page.
+    return FileNameOnDisk(page, inPage) == name ? inPage : std::string(name);
 }
 
 std::string PageTextAsUtf8(const CodePageTable& page, std::string_view text) {

@@ -2,6 +2,7 @@
 #include "host/start_up.h"
 
 #include "base/container.h"
+#include "base/page_text.h"
 #include "dialog/dialog_state.h"
 #include "host/runtime_texts.h"
 #include "interp/interpreter.h"
@@ -79,10 +80,12 @@ bool LoadScript(Interpreter& in, const StartupRules& rules) {
         return true;
     }
     const std::unique_ptr<std::istream> file = in.ports.files.OpenRegularFile(in.ScriptPath);
+    int codePage = kDefaultCodePage;
     const ContainerResult result =
-        file ? ReadAttachedScript(*file, in.ScriptLines) : ContainerResult::Unreadable;
+        file ? ReadAttachedScript(*file, in.ScriptLines, &codePage) : ContainerResult::Unreadable;
     switch (result) {
         case ContainerResult::Found:
+            SetProgramCodePage(codePage);
             in.ports.ui.SetApplicationIcon(in.ScriptPath);
             break;
         case ContainerResult::Unreadable:

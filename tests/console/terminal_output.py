@@ -41,9 +41,23 @@ UTF8 = ("box\t64\tCorvane\tCaf\u00e9 \u20ac\t1\n"
         "box\t64\tCorvane\tx\ufffd\t1\n"
         "keys\tCaf\u00e9\ta\u00c7\n").encode("utf-8")
 
+# Packed with --codepage 1251: the program records its page, and the terminal shows the page's
+# letters, not the Windows-1252 ones of the same bytes.
+CYRILLIC_SCRIPT = "INFO \u041f\u0440\u0438\u0432\u0435\u0442 \u2116\n"
+CYRILLIC_RAW = b"box\t64\tCorvane\t\xcf\xf0\xe8\xe2\xe5\xf2 \xb9\t1\n"
+CYRILLIC_UTF8 = "box\t64\tCorvane\t\u041f\u0440\u0438\u0432\u0435\u0442 \u2116\t1\n".encode()
+
+# The program of each case (name, source, cvpack options).
+PROGRAMS = {
+    "cafe": (SCRIPT, []),
+    "privet": (CYRILLIC_SCRIPT, ["--codepage", "1251"]),
+}
+
 # The locale variables of each case (all others unset), where standard output goes, and what
-# it gets.
+# it gets; the program is "cafe" unless a fourth field names another.
 CASES = [
+    ({"LANG": "C.UTF-8"}, "terminal", CYRILLIC_UTF8, "privet"),
+    ({"LANG": "C.UTF-8"}, "pipe", CYRILLIC_RAW, "privet"),
     ({"LANG": "C.UTF-8"}, "terminal", UTF8),
     ({"LANG": "de_DE.utf8"}, "terminal", UTF8),
     ({"LC_CTYPE": "en_US.UTF-8", "LANG": "C"}, "terminal", UTF8),
@@ -102,14 +116,16 @@ def main():
     failures = 0
     with tempfile.TemporaryDirectory() as temporary:
         folder = Path(temporary)
-        (folder / "cafe.cvs").write_text(SCRIPT, encoding="utf-8")
-        program = folder / "cafe"
-        subprocess.run([options.cvpack, "build", str(folder / "cafe.cvs"), "-o", str(program),
-                        "--runtime", options.runtime], check=True, cwd=folder)
+        for name, (source, packing) in PROGRAMS.items():
+            (folder / f"{name}.cvs").write_text(source, encoding="utf-8")
+            subprocess.run([options.cvpack, "build", str(folder / f"{name}.cvs"), "-o",
+                            str(folder / name), "--runtime", options.runtime, *packing],
+                           check=True, cwd=folder)
         base = {k: v for k, v in os.environ.items()
                 if k not in ("LC_ALL", "LC_CTYPE", "LANG")}
-        for locale, output, expected in CASES:
-            got = run([str(program)], {**base, **locale}, output, folder)
+        for locale, output, expected, *program in CASES:
+            got = run([str(folder / (program or ["cafe"])[0])], {**base, **locale}, output,
+                      folder)
             if got != expected:
                 failures += 1
                 print(f"FAIL {locale} to a {output}:\n  expected {expected!r}\n  got      {got!r}")

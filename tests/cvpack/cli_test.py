@@ -151,6 +151,16 @@ def test_code_pages(tool, work):
     expect((status, out) == (0, source.encode("utf-8")), f"extract --utf8: {out}")
     status, out, _ = tool.run("extract", tool.path(program))
     expect(out == source.encode("cp1251"), f"extract keeps the bytes: {out}")
+    status, out, _ = tool.run("extract", "--utf8", tool.path(program))
+    expect((status, out) == (0, source.encode("utf-8")),
+           f"extract --utf8 in the page recorded: {out}")
+    plain = work / "plain.exe"
+    tool.run("build", tool.path(script), "-o", tool.path(plain), "--codepage", "1252",
+             "--runtime", tool.path(tool.runtime))
+    tool.run("build", tool.path(script), "-o", tool.path(program), "--runtime",
+             tool.path(tool.runtime))
+    expect(plain.read_bytes() == program.read_bytes(),
+           "--codepage 1252 makes another program than the default page")
 
     for page in ("437", "65001", "x", "1252x"):
         status, _, err = tool.run("check", "--codepage", page, tool.path(script))

@@ -66,12 +66,14 @@ ABOUT_THEIR_FAULT = {
 FINDING = re.compile(rb"^(.*):(\d+):(\d+): (error|warning): .+$")
 
 
-def check(cvpack, target, scripts):
-    """Runs one check over all scripts; returns the findings of each, by script path, and
-    whether the tool's exit status agrees with the errors it reported."""
+def check(cvpack, target, scripts, code_page=""):
+    """Runs one check over all scripts, in the code page given or cvpack's default; returns
+    the findings of each, by script path, and whether the tool's exit status agrees with the
+    errors it reported."""
     shown = {target.visible_path(path).encode("latin-1"): path for path in scripts}
-    result = subprocess.run(target.command(cvpack, ["check"] + [target.visible_path(path)
-                                                                for path in scripts]),
+    page = ["--codepage", code_page] if code_page else []
+    result = subprocess.run(target.command(cvpack, ["check"] + page +
+                                           [target.visible_path(path) for path in scripts]),
                             capture_output=True, timeout=600)
     findings = {path: [] for path in scripts}
     problems = []
@@ -114,7 +116,13 @@ def main():
             scripts[script] = case
         clean = [path.resolve() for directory in options.clean
                  for path in sorted(Path(directory).rglob("*.cvs"))]
-        findings, problems = check(cvpack, target, list(scripts) + clean)
+        pages = {case.code_page for case in scripts.values()} | {""}
+        findings, problems = {}, []
+        for page in sorted(pages):
+            group = [path for path, case in scripts.items() if case.code_page == page]
+            found, trouble = check(cvpack, target, group + (clean if not page else []), page)
+            findings.update(found)
+            problems.extend(trouble)
 
     for script, case in scripts.items():
         found = findings[script]

@@ -40,7 +40,7 @@ CASE_ENVIRONMENT = {**{name: value for name, value in os.environ.items()
                     "LC_ALL": "C", "ZORERC_CLOCK": "virtual"}
 SECTION_PREFIX = b"---- "
 ONE_LINE_SECTIONS = {"args", "exit", "program", "invoke", "platform", "script", "alone",
-                     "console only", "stdin open", "window manager"}
+                     "console only", "stdin open", "window manager", "codepage"}
 MULTI_LINE_SECTIONS = {"stdin", "stdout", "stderr", "stdout windows", "stdout gui", "stdout qt",
                        "env"}
 FILE_SECTION = "file "  # "---- file NAME": a file made in the case's directory
@@ -77,6 +77,7 @@ class Case:
     alone: bool = False  # runs when no other case runs (it uses something all programs share)
     console_only: bool = False  # about the console runtime itself: the parity runs skip it
     window_manager: bool = False  # zorer's windows are managed by a window manager (openbox)
+    code_page: str = ""  # cvpack's --codepage for the script, or its default
     stdin_open: str = ""  # "pipe" or "terminal": standard input stays open, on the real clock
     files: list = field(default_factory=list)  # (relative path, contents) made before the run
     fifos: list = field(default_factory=list)  # relative paths of FIFOs made before the run
@@ -133,8 +134,9 @@ def read_script_file(case, relative_path):
 
 
 def case_file_path(name):
-    """The path of a "---- file" section: relative, and inside the case's directory."""
-    path = PurePath(name)
+    """The path of a "---- file" section: relative, and inside the case's directory; the
+    bytes of the name in the case file are the bytes of the file's name."""
+    path = PurePath(os.fsdecode(name.encode("latin-1")))
     if not name or path.is_absolute() or ".." in path.parts or ":" in name:
         raise CaseError(f"the file '{name}' must be a relative path inside the case's directory")
     return path
@@ -162,6 +164,10 @@ def apply_section(case, name, body):
             case.console_only = True
         elif name == "window manager":
             case.window_manager = True
+        elif name == "codepage":
+            if not value.strip().isdigit():
+                raise CaseError(f"codepage takes a code page number, not '{value}'")
+            case.code_page = value.strip()
         elif name == "stdin open":
             if value.strip() not in ("", "pipe", "terminal"):
                 raise CaseError(f"stdin open takes 'pipe' or 'terminal', not '{value}'")
@@ -353,7 +359,7 @@ def substitute(text, placeholders):
 SCRIPT_FILE_NAME = "script.exe"
 
 
-def pack(cvpack, target, script_lines, program_path, work_dir, environment):
+def pack(cvpack, target, script_lines, code_page, program_path, work_dir, environment):
     script_file = work_dir / SCRIPT_FILE_NAME
     script_file.write_bytes(b"".join(line + b"\n" for line in script_lines))
     program_path.parent.mkdir(parents=True, exist_ok=True)
@@ -361,7 +367,8 @@ def pack(cvpack, target, script_lines, program_path, work_dir, environment):
     result = subprocess.run(
         tool.command(cvpack, ["build", tool.visible_path(script_file), "-o",
                               tool.visible_path(program_path), "--runtime",
-                              tool.visible_path(target.runtime)]),
+                              tool.visible_path(target.runtime)]
+                     + (["--codepage", code_page] if code_page else [])),
         capture_output=True, env=environment, timeout=TIMEOUT_SECONDS)
     if result.returncode != 0:
         raise CaseError("cvpack failed: " + result.stderr.decode("latin-1").strip())
@@ -415,7 +422,8 @@ def run_case(case, cvpack, target, lane):
             for name in case.fifos:
                 os.mkfifo(work_dir / name)
             if case.script or case.invoke == "compiled":
-                pack(cvpack, target, case.script, program_path, work_dir, environment)
+                pack(cvpack, target, case.script, case.code_page, program_path, work_dir,
+                     environment)
             args = [substitute(arg, placeholders) for arg in shlex.split(case.args)]
             executable = program_path if case.invoke == "compiled" else target.runtime
             with standard_input(case, environment) as stdin:

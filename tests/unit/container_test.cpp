@@ -315,6 +315,36 @@ TEST(BuildContainer, WritesTheDocumentedLayout) {
     EXPECT_EQ(container.substr(112 + data.size(), 16), std::string(16, '\0'));
 }
 
+// The page sits in header bytes 8..11, zero for the default page, so that a program packed
+// in 1252 keeps the bytes it had before pages were recorded; a header of another writer, or
+// a number no page has, counts as no page recorded.
+TEST(BuildContainer, RecordsTheCodePageInTheHeader) {
+    const Lines script = {"INFO \xcf\xf0\xe8"};
+    struct Case {
+        int written;
+        std::string mark;
+        int headerNumber;
+        int read;
+    };
+    const Case cases[] = {
+        {1252, "CVSC", 0, 1252},    {1251, "CVSC", 1251, 1251}, {1250, "CVSC", 1250, 1250},
+        {1251, "XXXX", 1251, 1252}, {999, "CVSC", 999, 1252},
+    };
+    for (const Case& c : cases) {
+        std::string container = BuildContainer(script, c.written);
+        std::string header = Scrambled(container.substr(0, 96));
+        EXPECT_EQ(header, "CVSC" + U32(1) + U32(c.headerNumber) + std::string(84, '\0'));
+        header.replace(0, 4, c.mark);
+        container.replace(0, 96, Scrambled(header));
+        std::istringstream stream("runtime" + container);
+        Lines lines;
+        int page = 0;
+        EXPECT_EQ(ReadAttachedScript(stream, lines, &page), ContainerResult::Found);
+        EXPECT_EQ(lines, script);
+        EXPECT_EQ(page, c.read) << c.written << ' ' << c.mark;
+    }
+}
+
 TEST(BuildContainer, RefusesALineWithAZeroByte) {
     EXPECT_THROW(BuildContainer({"fine", "bad\0line"s}), std::invalid_argument);
 }

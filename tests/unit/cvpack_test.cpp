@@ -87,7 +87,7 @@ TEST(RuntimeLocation, BareNamesAreRuntimesBesideTheTool) {
 TEST_F(ProgramFiles, ProgramIsTheRuntimeFollowedByTheContainer) {
     const Lines script = {"INFO one", "", "INFO \xE9"};
     const fs::path program = directory_ / "app";
-    BuildProgram(script, runtime_, program);
+    BuildProgram(script, kDefaultCodePage, runtime_, program);
     EXPECT_EQ(ReadFile(program), ReadFile(runtime_) + BuildContainer(script));
     EXPECT_EQ(fs::status(program).permissions(),
               fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
@@ -97,7 +97,7 @@ TEST_F(ProgramFiles, ProgramIsTheRuntimeFollowedByTheContainer) {
 TEST_F(ProgramFiles, ReplacesAnExistingProgram) {
     const fs::path program = directory_ / "app";
     WriteFile(program, "old program");
-    BuildProgram({"INFO new"}, runtime_, program);
+    BuildProgram({"INFO new"}, kDefaultCodePage, runtime_, program);
     Lines lines;
     std::istringstream file(ReadFile(program));
     EXPECT_EQ(ReadAttachedScript(file, lines), ContainerResult::Found);
@@ -107,21 +107,24 @@ TEST_F(ProgramFiles, ReplacesAnExistingProgram) {
 TEST_F(ProgramFiles, FailureLeavesNothingBehind) {
     const fs::path program = directory_ / "app";
     WriteFile(program, "old program");
-    EXPECT_THROW(BuildProgram({"x"}, directory_ / "no runtime", program), std::runtime_error);
-    EXPECT_THROW(BuildProgram({"x"}, directory_, program), std::runtime_error);
-    EXPECT_THROW(BuildProgram({"x"}, runtime_, directory_ / "missing" / "app"), std::runtime_error);
+    EXPECT_THROW(BuildProgram({"x"}, kDefaultCodePage, directory_ / "no runtime", program),
+                 std::runtime_error);
+    EXPECT_THROW(BuildProgram({"x"}, kDefaultCodePage, directory_, program), std::runtime_error);
+    EXPECT_THROW(BuildProgram({"x"}, kDefaultCodePage, runtime_, directory_ / "missing" / "app"),
+                 std::runtime_error);
     fs::create_directory(directory_ / "dir");
-    EXPECT_THROW(BuildProgram({"x"}, runtime_, directory_ / "dir"), std::runtime_error);
+    EXPECT_THROW(BuildProgram({"x"}, kDefaultCodePage, runtime_, directory_ / "dir"),
+                 std::runtime_error);
     EXPECT_EQ(ReadFile(program), "old program");
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"app", "dir", "runtime"}));
 }
 
 TEST_F(ProgramFiles, ExtractPrintsEachLineWithALineFeed) {
     const fs::path program = directory_ / "app";
-    BuildProgram({"INFO a", "", "x\ry"}, runtime_, program);
+    BuildProgram({"INFO a", "", "x\ry"}, kDefaultCodePage, runtime_, program);
     std::ostringstream out;
     std::ostringstream errors;
-    EXPECT_EQ(ExtractScript(program.string(), nullptr, out, errors), 0);
+    EXPECT_EQ(ExtractScript(program.string(), false, nullptr, out, errors), 0);
     EXPECT_EQ(out.str(), "INFO a\n\nx\ry\n");
     EXPECT_EQ(errors.str(), "");
 }
@@ -130,7 +133,7 @@ TEST_F(ProgramFiles, ExtractReportsProgramsWithoutScript) {
     for (const fs::path& program : {runtime_, directory_ / "none", directory_}) {
         std::ostringstream out;
         std::ostringstream errors;
-        EXPECT_EQ(ExtractScript(program.string(), nullptr, out, errors), 1) << program;
+        EXPECT_EQ(ExtractScript(program.string(), false, nullptr, out, errors), 1) << program;
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(errors.str().find(program.string()), std::string::npos) << errors.str();
     }
@@ -146,14 +149,16 @@ TEST_F(ProgramFiles, RefusesWhatIsNoRegularFile) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     WriteFile(program, "old program");
     fs::create_symlink("app", link);
-    EXPECT_THROW(BuildProgram({"x"}, fifo, directory_ / "new"), std::runtime_error);
-    EXPECT_THROW(BuildProgram({"x"}, "/dev/zero", directory_ / "new"), std::runtime_error);
+    EXPECT_THROW(BuildProgram({"x"}, kDefaultCodePage, fifo, directory_ / "new"),
+                 std::runtime_error);
+    EXPECT_THROW(BuildProgram({"x"}, kDefaultCodePage, "/dev/zero", directory_ / "new"),
+                 std::runtime_error);
     EXPECT_THROW(LoadScriptSource(fifo), std::runtime_error);
-    EXPECT_THROW(BuildProgram({"x"}, runtime_, fifo), std::runtime_error);
-    EXPECT_THROW(BuildProgram({"x"}, runtime_, link), std::runtime_error);
+    EXPECT_THROW(BuildProgram({"x"}, kDefaultCodePage, runtime_, fifo), std::runtime_error);
+    EXPECT_THROW(BuildProgram({"x"}, kDefaultCodePage, runtime_, link), std::runtime_error);
     std::ostringstream out;
     std::ostringstream errors;
-    EXPECT_EQ(ExtractScript(fifo.string(), nullptr, out, errors), 1);
+    EXPECT_EQ(ExtractScript(fifo.string(), false, nullptr, out, errors), 1);
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadFile(program), "old program");

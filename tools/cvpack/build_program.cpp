@@ -44,9 +44,9 @@ void TakeOverMode([[maybe_unused]] const fs::path& runtime, [[maybe_unused]] Pen
 
 }  // namespace
 
-void BuildProgram(const std::vector<std::string>& lines, const fs::path& runtime,
+void BuildProgram(const std::vector<std::string>& lines, int codePage, const fs::path& runtime,
                   const fs::path& program) {
-    const std::string container = BuildContainer(lines);
+    const std::string container = BuildContainer(lines, codePage);
     const Input source = OpenInput(runtime, "runtime");
     if (source.size > kMaxProgramSize - container.size()) {
         throw std::runtime_error("the program would be too large: a program holds less than 4 GiB");

@@ -10,7 +10,7 @@ namespace corvane::cvpack {
 // gets the runtime's mode. The program appears complete or not at all: an existing file
 // of that name is replaced only once the new one is fully written. Throws
 // std::runtime_error on failure.
-void BuildProgram(const std::vector<std::string>& lines, const std::filesystem::path& runtime,
-                  const std::filesystem::path& program);
+void BuildProgram(const std::vector<std::string>& lines, int codePage,
+                  const std::filesystem::path& runtime, const std::filesystem::path& program);
 
 }  // namespace corvane::cvpack

@@ -2,17 +2,19 @@
 
 #include <vector>
 
+#include "base/code_page.h"
 #include "base/container.h"
 #include "check/source_encoding.h"
 #include "platform/regular_file.h"
 
 namespace corvane::cvpack {
 
-int ExtractScript(const std::string& program, const CodePageTable* utf8From,
+int ExtractScript(const std::string& program, bool utf8, const CodePageTable* page,
                   std::ostream& out, std::ostream& errors) {
     std::vector<std::string> lines;
+    int recordedPage = kDefaultCodePage;
     const std::unique_ptr<std::istream> file = OpenRegularFile(program);
-    switch (file ? ReadAttachedScript(*file, lines) : ContainerResult::Unreadable) {
+    switch (file ? ReadAttachedScript(*file, lines, &recordedPage) : ContainerResult::Unreadable) {
         case ContainerResult::Unreadable:
             errors << "cvpack: cannot read " << program << '\n';
             return 1;
@@ -25,7 +27,7 @@ int ExtractScript(const std::string& program, const CodePageTable* utf8From,
         case ContainerResult::Found:
             break;
     }
-    if (utf8From != nullptr) lines = check::ScriptTextAsUtf8(lines, *utf8From);
+    if (utf8) lines = check::ScriptTextAsUtf8(lines, page ? *page : *FindCodePage(recordedPage));
     for (const std::string& line : lines)
         out << line << '\n';
     out.flush();

@@ -150,7 +150,7 @@ int Build(Arguments arguments) {
                                  (tally.errors == 1 ? " error" : " errors") +
                                  "; with --strict no program is made");
     }
-    BuildProgram(text.lines, RuntimeOrDefault(options.runtime), *program);
+    BuildProgram(text.lines, page.number, RuntimeOrDefault(options.runtime), *program);
     return 0;
 }
 
@@ -171,7 +171,8 @@ int Run(Arguments arguments) {
     const CodePageTable& page = CodePageOf(options.codePage);
     const ScriptText text = ReadScript(script, page);
     ReportUnheldCharacters(script, text, page, std::cerr);
-    return RunPackedScript(text.lines, script, RuntimeOrDefault(options.runtime), scriptArguments);
+    return RunPackedScript(text.lines, page.number, script, RuntimeOrDefault(options.runtime),
+                           scriptArguments);
 }
 
 // Every script is checked, also after one that cannot be read.
@@ -222,12 +223,12 @@ int Extract(Arguments arguments) {
         }
     }
     if (!program) throw UsageError("extract takes one PROGRAM");
-    const CodePageTable& page = CodePageOf(codePage);
+    const CodePageTable* page = codePage ? &CodePageOf(codePage) : nullptr;
 #ifdef _WIN32
     // The lines go out exactly as stored, each ended by a line feed alone.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    return ExtractScript(*program, utf8 ? &page : nullptr, std::cout, std::cerr);
+    return ExtractScript(*program, utf8, page, std::cout, std::cerr);
 }
 
 int Dispatch(Arguments arguments) {

@@ -44,12 +44,12 @@ std::string ProgramNameFor(const std::filesystem::path& script) {
     return name + std::string(kProgramExtension);
 }
 
-int RunPackedScript(const std::vector<std::string>& lines, const std::filesystem::path& script,
-                    const std::filesystem::path& runtime,
+int RunPackedScript(const std::vector<std::string>& lines, int codePage,
+                    const std::filesystem::path& script, const std::filesystem::path& runtime,
                     const std::vector<std::string>& arguments) {
     const TemporaryDirectory directory;
     const std::filesystem::path program = directory.path() / ProgramNameFor(script);
-    BuildProgram(lines, runtime, program);
+    BuildProgram(lines, codePage, runtime, program);
     return RunAndWait(program, arguments);
 }
 

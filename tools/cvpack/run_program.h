@@ -15,8 +15,8 @@ std::string ProgramNameFor(const std::filesystem::path& script);
 // Packs lines with runtime into a program in a new temporary directory, runs it with the
 // arguments, and returns its exit status; the directory is removed afterwards, whatever
 // happened. Throws std::runtime_error when the program cannot be made or started.
-int RunPackedScript(const std::vector<std::string>& lines, const std::filesystem::path& script,
-                    const std::filesystem::path& runtime,
+int RunPackedScript(const std::vector<std::string>& lines, int codePage,
+                    const std::filesystem::path& script, const std::filesystem::path& runtime,
                     const std::vector<std::string>& arguments);
 
 }  // namespace corvane::cvpack

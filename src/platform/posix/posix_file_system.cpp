@@ -15,6 +15,7 @@
 
 #include "base/pe_version.h"
 #include "platform/posix/atomic_file.h"
+#include "platform/posix/file_names.h"
 #include "platform/posix/regular_file.h"
 #include "platform/posix/wildcard_match.h"
 
@@ -52,8 +53,10 @@ std::string NamePart(const std::string& path) {
 
 }  // namespace
 
-bool PosixFileSystem::CopyOneFile(const std::string& from, const std::string& to,
+bool PosixFileSystem::CopyOneFile(const std::string& scriptFrom, const std::string& scriptTo,
                                   bool failIfExists) {
+    const std::string from = DiskName(scriptFrom);
+    const std::string to = DiskName(scriptTo);
     std::error_code error;
     const auto options =
         failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
@@ -61,17 +64,21 @@ bool PosixFileSystem::CopyOneFile(const std::string& from, const std::string& to
     return fs::copy_file(from, to, options, error) && !error;
 }
 
-bool PosixFileSystem::MoveOneFile(const std::string& from, const std::string& to) {
+bool PosixFileSystem::MoveOneFile(const std::string& scriptFrom, const std::string& scriptTo) {
+    const std::string from = DiskName(scriptFrom);
+    const std::string to = DiskName(scriptTo);
     return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
 }
 
-bool PosixFileSystem::DeleteOneFile(const std::string& name) {
+bool PosixFileSystem::DeleteOneFile(const std::string& scriptName) {
+    const std::string name = DiskName(scriptName);
     struct stat info {};
     if (lstat(name.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
     return unlink(name.c_str()) == 0;
 }
 
-std::optional<LocalTime> PosixFileSystem::WritableFileTime(const std::string& name) {
+std::optional<LocalTime> PosixFileSystem::WritableFileTime(const std::string& scriptName) {
+    const std::string name = DiskName(scriptName);
     // Without blocking: a FIFO nobody reads would keep the open waiting for ever.
     const int fd = open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
@@ -82,7 +89,8 @@ std::optional<LocalTime> PosixFileSystem::WritableFileTime(const std::string& na
     return ToLocalTime(info.st_mtime);
 }
 
-bool PosixFileSystem::SetFileTime(const std::string& name, const LocalTime& time) {
+bool PosixFileSystem::SetFileTime(const std::string& scriptName, const LocalTime& time) {
+    const std::string name = DiskName(scriptName);
     std::tm parts{};
     parts.tm_year = time.year - 1900;
     parts.tm_mon = time.month - 1;
@@ -97,13 +105,15 @@ bool PosixFileSystem::SetFileTime(const std::string& name, const LocalTime& time
     return utimensat(AT_FDCWD, name.c_str(), times, 0) == 0;
 }
 
-std::optional<std::uint32_t> PosixFileSystem::Attributes(const std::string& name) {
+std::optional<std::uint32_t> PosixFileSystem::Attributes(const std::string& scriptName) {
+    const std::string name = DiskName(scriptName);
     struct stat info {};
     if (stat(name.c_str(), &info) != 0) return std::nullopt;
     return AttributesOf(NamePart(name), info);
 }
 
-bool PosixFileSystem::SetAttributes(const std::string& name, std::uint32_t attributes) {
+bool PosixFileSystem::SetAttributes(const std::string& scriptName, std::uint32_t attributes) {
+    const std::string name = DiskName(scriptName);
     struct stat info {};
     if (stat(name.c_str(), &info) != 0) return false;
     mode_t mode = info.st_mode & 07777;
@@ -115,37 +125,43 @@ bool PosixFileSystem::SetAttributes(const std::string& name, std::uint32_t attri
     return chmod(name.c_str(), mode) == 0;
 }
 
-bool PosixFileSystem::MakeDirectory(const std::string& path) {
+bool PosixFileSystem::MakeDirectory(const std::string& scriptPath) {
+    const std::string path = DiskName(scriptPath);
     return !path.empty() && mkdir(path.c_str(), 0777) == 0;
 }
 
-bool PosixFileSystem::ChangeDirectory(const std::string& path) {
+bool PosixFileSystem::ChangeDirectory(const std::string& scriptPath) {
+    const std::string path = DiskName(scriptPath);
     return chdir(path.c_str()) == 0;
 }
 
-bool PosixFileSystem::RemoveEmptyDirectory(const std::string& path) {
+bool PosixFileSystem::RemoveEmptyDirectory(const std::string& scriptPath) {
+    const std::string path = DiskName(scriptPath);
     return rmdir(path.c_str()) == 0;
 }
 
 std::string PosixFileSystem::CurrentDirectory() {
     std::error_code error;
-    return fs::current_path(error).string();
+    return ScriptName(fs::current_path(error).string());
 }
 
 std::vector<FileEntry> PosixFileSystem::Search(const std::string& pattern, std::uint32_t filter) {
     const std::size_t slash = pattern.rfind('/');
-    const std::string directory = slash == std::string::npos ? "." : pattern.substr(0, slash + 1);
+    const std::string directory =
+        slash == std::string::npos ? "." : DiskName(pattern.substr(0, slash + 1));
+    // Names are matched as the script gets them, the pattern too: a pattern spelled in the
+    // page and one spelled in UTF-8 find the same files.
     const std::string namePattern =
-        slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+        ScriptName(DiskName(slash == std::string::npos ? pattern : pattern.substr(slash + 1)));
     std::vector<FileEntry> entries;
     DIR* dir = opendir(directory.c_str());
     if (dir == nullptr) return entries;
     const int dirFd = dirfd(dir);
     while (const dirent* found = readdir(dir)) {
-        const std::string name = found->d_name;
+        const std::string name = ScriptName(found->d_name);
         if (!MatchesWildcards(namePattern, name)) continue;
         struct stat info {};
-        if (fstatat(dirFd, name.c_str(), &info, 0) != 0) continue;
+        if (fstatat(dirFd, found->d_name, &info, 0) != 0) continue;
         std::uint32_t attributes = AttributesOf(name, info);
         if (IsSymbolicLink(dirFd, *found)) attributes |= attribute::kReparsePoint;
         if (!PassesSearchFilter(attributes, filter)) continue;
@@ -160,7 +176,8 @@ std::vector<FileEntry> PosixFileSystem::Search(const std::string& pattern, std::
     return entries;
 }
 
-std::optional<std::string> PosixFileSystem::ReadWholeFile(const std::string& name) {
+std::optional<std::string> PosixFileSystem::ReadWholeFile(const std::string& scriptName) {
+    const std::string name = DiskName(scriptName);
     const int fd = OpenRegularForReading(name);
     if (fd < 0) return std::nullopt;
     // Read straight into the text, made as large as the file says it is, and larger when
@@ -184,13 +201,14 @@ std::optional<std::string> PosixFileSystem::ReadWholeFile(const std::string& nam
     return data;
 }
 
-bool PosixFileSystem::ReplaceWholeFile(const std::string& name, const std::string& data) {
+bool PosixFileSystem::ReplaceWholeFile(const std::string& scriptName, const std::string& data) {
+    const std::string name = DiskName(scriptName);
     return ReplaceFileAtomically(name, data);
 }
 
 std::optional<std::string> PosixFileSystem::ShortPath(const std::string& path) {
     struct stat info {};
-    if (path.empty() || stat(path.c_str(), &info) != 0) return std::nullopt;
+    if (path.empty() || stat(DiskName(path).c_str(), &info) != 0) return std::nullopt;
     return path;
 }
 
@@ -200,7 +218,7 @@ std::optional<std::string> PosixFileSystem::DriveCurrentDirectory(char) {
 
 std::optional<VolumeSpace> PosixFileSystem::VolumeSize(const std::string& root) {
     struct statvfs info {};
-    if (statvfs(root.c_str(), &info) != 0) return std::nullopt;
+    if (statvfs(DiskName(root).c_str(), &info) != 0) return std::nullopt;
     const std::uint64_t unit = info.f_frsize;
     return VolumeSpace{info.f_bavail * unit, info.f_blocks * unit};
 }
@@ -209,13 +227,13 @@ std::optional<VolumeSpace> PosixFileSystem::VolumeSize(const std::string& root) 
 // exists has the empty label.
 std::optional<std::string> PosixFileSystem::VolumeLabel(const std::string& root) {
     struct statvfs info {};
-    if (statvfs(root.c_str(), &info) != 0) return std::nullopt;
+    if (statvfs(DiskName(root).c_str(), &info) != 0) return std::nullopt;
     return std::string();
 }
 
 DriveKind PosixFileSystem::DriveType(const std::string& root) {
     struct statfs info {};
-    if (statfs(root.c_str(), &info) != 0) return DriveKind::NoRoot;
+    if (statfs(DiskName(root).c_str(), &info) != 0) return DriveKind::NoRoot;
     constexpr long kTmpfs = 0x01021994, kRamfs = 0x858458f6, kIso9660 = 0x9660, kNfs = 0x6969,
                    kSmb = 0x517B, kCifs = static_cast<long>(0xFF534D42),
                    kSmb2 = static_cast<long>(0xFE534D42);

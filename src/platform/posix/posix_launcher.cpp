@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/posix/file_names.h"
+
 extern char** environ;
 
 namespace corvane {
@@ -166,17 +168,19 @@ LaunchOutcome PosixLauncher::Launch(const LaunchRequest& request) {
     ReapAbandoned();
     // Only the default action exists here: a program runs, any other file is opened.
     if (!IsOpenVerb(request.verb)) return {};
-    std::vector<std::string> arguments{request.file};
-    std::string program = FindProgram(request.file);
+    // The file and the folder are file names; the parameters are text and go as they are.
+    const std::string file = DiskName(request.file);
+    std::vector<std::string> arguments{file};
+    std::string program = FindProgram(file);
     if (!program.empty()) {
         AppendParameters(request.parameters, arguments);
     } else {
         struct stat info {};
         program = FindProgram("xdg-open");
-        if (program.empty() || stat(request.file.c_str(), &info) != 0) return {};
-        arguments = {"xdg-open", request.file};
+        if (program.empty() || stat(file.c_str(), &info) != 0) return {};
+        arguments = {"xdg-open", file};
     }
-    const pid_t pid = Spawn(program, arguments, request.directory);
+    const pid_t pid = Spawn(program, arguments, DiskName(request.directory));
     if (pid < 0) return {};
     return {true, std::make_unique<PosixProcess>(*this, pid)};
 }

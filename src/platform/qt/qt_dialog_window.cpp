@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 
+#include "platform/posix/file_names.h"
 #include "platform/posix/file_uri.h"
 
 namespace corvane {
@@ -19,8 +20,8 @@ constexpr const char* kUriList = "text/uri-list";
 std::vector<std::string> DroppedFiles(const QMimeData& data) {
     if (!data.hasFormat(kUriList)) return {};
     const QByteArray list = data.data(kUriList);
-    return LocalFilesOfUriList(
-        std::string_view(list.constData(), static_cast<std::size_t>(list.size())));
+    return ScriptNames(LocalFilesOfUriList(
+        std::string_view(list.constData(), static_cast<std::size_t>(list.size()))));
 }
 
 }  // namespace

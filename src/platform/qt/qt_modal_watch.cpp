@@ -4,12 +4,14 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/qt/qt_text.h"
+#include "platform/x11/x11_focus.h"
 
 namespace corvane {
 namespace {
@@ -22,6 +24,17 @@ QWidget* Open(ModalKind kind) {
     QWidget* widget = kind == ModalKind::Box ? QApplication::activeModalWidget()
                                              : QApplication::activePopupWidget();
     return widget != nullptr && widget->isVisible() ? widget : nullptr;
+}
+
+// Active for Qt, and on X11 holding the server's input focus too: Qt counts a window active
+// as soon as a box over it has closed, before the server has moved the focus back from the
+// box, and keys the user typed meanwhile would go elsewhere. A popup menu takes the keys by
+// a grab and never gets the focus.
+bool HoldsFocus(QWidget& window) {
+    if (!window.isActiveWindow()) return false;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 == nullptr || window.windowType() == Qt::Popup ||
+           HoldsInputFocus(x11->display(), window.winId());
 }
 
 void Cancel(QWidget& widget) {
@@ -114,13 +127,13 @@ void AnswerModal(ModalKind kind, const std::function<void(QWidget&)>& answer,
 }
 
 void ActivateWindow(QWidget& window) {
-    if (window.isActiveWindow()) return;
+    if (HoldsFocus(window)) return;
     window.activateWindow();
     QEventLoop loop;
     QTimer look;
     const QDeadlineTimer deadline(kActivationMilliseconds);
     QObject::connect(&look, &QTimer::timeout, [&] {
-        if (window.isActiveWindow() || deadline.hasExpired()) loop.quit();
+        if (HoldsFocus(window) || deadline.hasExpired()) loop.quit();
     });
     look.start(kLookMilliseconds);
     loop.exec();

@@ -23,7 +23,8 @@ void AnswerModal(ModalKind kind, const std::function<void(QWidget&)>& answer,
                  const std::function<void()>& show, UserInterface& reports);
 
 // Activates the window and lets events pass until the window system has made it the active
-// window, so that focus changes in it reach its controls as they reach them for a user.
+// window and, on X11, the server has given it the input focus, so that focus changes and
+// keys reach its controls as they reach them for a user.
 void ActivateWindow(QWidget& window);
 
 }  // namespace corvane

@@ -16,6 +16,7 @@
 #include <QSystemTrayIcon>
 #include <cstdlib>
 
+#include "platform/posix/file_names.h"
 #include "platform/posix/file_uri.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_parity_dialog.h"
@@ -189,7 +190,10 @@ void QtParityDialog::UserClose() {
 // window's face and dropped there.
 void QtParityDialog::UserDrop(const std::vector<std::string>& files) {
     QMimeData data;
-    const std::string list = UriListOfFiles(files);
+    std::vector<std::string> names;
+    for (const std::string& file : files)
+        names.push_back(DiskName(file));
+    const std::string list = UriListOfFiles(names);
     data.setData("text/uri-list", QByteArray(list.data(), static_cast<qsizetype>(list.size())));
     QWidget& window = *Window();
     const QPoint at = FacePoint();

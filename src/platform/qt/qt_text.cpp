@@ -1,6 +1,7 @@
 #include "platform/qt/qt_text.h"
 
 #include "base/page_text.h"
+#include "platform/posix/file_names.h"
 
 namespace corvane {
 
@@ -13,11 +14,12 @@ std::string ToScript(const QString& text) {
 }
 
 QString FromScriptPath(std::string_view path) {
-    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    const std::string name = DiskName(path);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 std::string ToScriptPath(const QString& path) {
-    return path.toStdString();
+    return ScriptName(path.toStdString());
 }
 
 QString BoxText(std::string_view text) {

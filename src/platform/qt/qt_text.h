@@ -1,8 +1,8 @@
 #pragma once
 // Script texts in the widgets. Scripts hold bytes in the program's code page (cvpack
 // converts a UTF-8 source to it): they are shown in it, and texts read back from widgets
-// come back in it, as on Windows. File names are the file system's bytes (UTF-8), taken
-// as they are.
+// come back in it, as on Windows. File names go between the page and the file system's
+// UTF-8 by the rule of the file services (platform/posix/file_names.h).
 #include <QString>
 #include <string>
 #include <string_view>

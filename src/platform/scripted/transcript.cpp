@@ -1,6 +1,6 @@
 #include "platform/scripted/transcript.h"
 
-#include "base/code_page.h"
+#include "base/page_text.h"
 #include "base/utf8.h"
 #include "platform/console_streams.h"
 
@@ -42,7 +42,7 @@ std::string TerminalField(std::string_view field) {
     if (IsValidUtf8(field)) return Utf8WithoutControls(field);
     std::string out;
     out.reserve(field.size() * 2);
-    AppendPageTextAsUtf8(*FindCodePage(kDefaultCodePage), field, out);
+    AppendPageTextAsUtf8(ProgramCodePage(), field, out);
     return out;
 }
 
