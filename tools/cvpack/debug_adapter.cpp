@@ -198,7 +198,7 @@ void Adapter::Launch(const json& request) {
                 !EqualsIgnoringCase(std::filesystem::path(name).extension().string(), ".exe"))
                 name += ".exe";
             toRun = folder_->path() / name;
-            BuildProgram(text.lines, runtime, toRun);
+            BuildProgram(text.lines, kDefaultCodePage, runtime, toRun);
         }
         LoopbackListener listener;
         const std::string token = Token();
