@@ -1,4 +1,4 @@
-# The manual pages zorerc(1), zorer(1) and cvpack(1), made at build time from each tool's
+# The manual pages zorerc(1), zorer(1), cvpack(1) and cvls(1), made at build time from each tool's
 # own --help and sections of the documentation (packaging/make_manpage.py), and installed
 # into share/man/man1. The two runtimes share one usage text, which zorerc prints.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -17,6 +17,7 @@ function(corvane_manpage name tool summary)
             --changelog ${CORVANE_CHANGELOG} ${ARGN} -o ${page} -- $<TARGET_FILE:${tool}> --help
     DEPENDS ${tool} ${CORVANE_MAN_TOOL} ${CORVANE_CHANGELOG} ${PROJECT_SOURCE_DIR}/docs/linux.md
             ${PROJECT_SOURCE_DIR}/docs/console-runtime.md ${PROJECT_SOURCE_DIR}/docs/packaging.md
+            ${PROJECT_SOURCE_DIR}/docs/editors.md
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     VERBATIM)
   set_property(GLOBAL APPEND PROPERTY CORVANE_MAN_PAGES ${page})
@@ -30,7 +31,11 @@ corvane_manpage(zorer zorerc "run Corvane programs on the Linux desktop" --renam
                 --see-also "cvpack(1), zorerc(1)")
 corvane_manpage(cvpack cvpack "pack, run, check and extract Corvane scripts"
                 --section "EXIT STATUS=docs/packaging.md#Exit statuses"
-                --see-also "zorerc(1), zorer(1)")
+                --see-also "zorerc(1), zorer(1), cvls(1)")
+corvane_manpage(cvls cvls "the language server of Corvane scripts, for editors"
+                --section "NEOVIM=docs/editors.md#Neovim"
+                --section "HELIX=docs/editors.md#Helix"
+                --see-also "cvpack(1)")
 
 get_property(pages GLOBAL PROPERTY CORVANE_MAN_PAGES)
 add_custom_target(manpages ALL DEPENDS ${pages})

@@ -23,7 +23,7 @@ using corvane::cvls::LanguageServer;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kUsage =
-    "usage: cvls --stdio\n"
+    "Usage: cvls --stdio\n"
     "  The language server of Corvane scripts (Language Server Protocol over standard\n"
     "  input and output), for editors; docs/editors.md says how to set one up.\n";
 
