@@ -67,32 +67,40 @@ DialogOutline::DialogOutline(const std::vector<std::string>& lines)
 }
 
 // Items begin behind a comma or at the start of a continued line: a type word and "(".
+std::vector<ItemWord> ItemWords(std::string_view line, bool continued) {
+    std::vector<ItemWord> words;
+    bool quoted = false;
+    int depth = 0;
+    bool itemMayBegin = continued;
+    for (std::size_t pos = 0; pos < line.size(); ++pos) {
+        const char c = line[pos];
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (c == '(') ++depth;
+        if (c == ')') depth = std::max(0, depth - 1);
+        if (c == ',' && depth == 0) {
+            itemMayBegin = true;
+            continue;
+        }
+        if (!itemMayBegin || c == ' ') continue;
+        itemMayBegin = false;
+        std::size_t end = pos;
+        while (end < line.size() && NameCharacter(line[end]))
+            ++end;
+        if (end >= line.size() || line[end] != '(') continue;
+        if (const ItemType* type = FindItemType(line.substr(pos, end - pos)))
+            words.push_back({pos, end, type});
+    }
+    return words;
+}
+
 void DialogOutline::ReadStatement(std::size_t first, std::size_t last) {
     for (std::size_t i = first; i <= last; ++i) {
         inCreate_[i] = true;
         const std::string_view line = lines_[i];
-        bool quoted = false;
-        int depth = 0;
-        bool itemMayBegin = i > first;
-        for (std::size_t pos = 0; pos < line.size(); ++pos) {
-            const char c = line[pos];
-            if (c == '"') quoted = !quoted;
-            if (quoted) continue;
-            if (c == '(') ++depth;
-            if (c == ')') depth = std::max(0, depth - 1);
-            if (c == ',' && depth == 0) {
-                itemMayBegin = true;
-                continue;
-            }
-            if (!itemMayBegin || c == ' ') continue;
-            itemMayBegin = false;
-            std::size_t end = pos;
-            while (end < line.size() && NameCharacter(line[end]))
-                ++end;
-            if (end >= line.size() || line[end] != '(') continue;
-            const ItemType* type = FindItemType(line.substr(pos, end - pos));
-            if (type == nullptr) continue;
-            const std::size_t nameStart = end + 1;
+        for (const ItemWord& item : ItemWords(line, i > first)) {
+            const ItemType* type = item.type;
+            const std::size_t nameStart = item.end + 1;
             const std::size_t nameEnd = std::min(line.find_first_of(";)", nameStart), line.size());
             if (type->kind == ItemKind::PopupMenu) {
                 std::string_view captions = line.substr(nameStart, nameEnd - nameStart);

@@ -9,7 +9,21 @@
 
 #include "script_outline.h"
 
+namespace corvane {
+struct ItemType;
+}
+
 namespace corvane::cvls {
+
+// A dialog item met in a line of a DIALOG CREATE statement: a word naming an item type and
+// the "(" behind it, after a comma outside quotes and parentheses, or at the start of a line
+// that continues the statement.
+struct ItemWord {
+    std::size_t start;
+    std::size_t end;  // the "(" behind the word
+    const ItemType* type;
+};
+std::vector<ItemWord> ItemWords(std::string_view line, bool continued);
 
 struct Control {
     std::string name;

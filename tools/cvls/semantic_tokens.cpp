@@ -82,30 +82,10 @@ void AddArgument(std::string_view line, const check::ScannedArgument& argument, 
     if (end > argument.start) tokens.push_back({argument.start, end, type});
 }
 
-// The item types of a DIALOG CREATE line: a word and "(" behind a comma or at the start of
-// a continued line.
+// The item types of a DIALOG CREATE line.
 void AddItemTypes(std::string_view line, bool continued, std::vector<Token>& tokens) {
-    bool mayBegin = continued;
-    int depth = 0;
-    bool quoted = false;
-    for (std::size_t pos = 0; pos < line.size(); ++pos) {
-        const char c = line[pos];
-        if (c == '"') quoted = !quoted;
-        if (quoted) continue;
-        if (c == '(') ++depth;
-        if (c == ')') depth = std::max(0, depth - 1);
-        if (c == ',' && depth == 0) {
-            mayBegin = true;
-            continue;
-        }
-        if (!mayBegin || c == ' ') continue;
-        mayBegin = false;
-        std::size_t end = pos;
-        while (end < line.size() && NameCharacter(line[end]))
-            ++end;
-        if (end < line.size() && line[end] == '(' && FindItemType(line.substr(pos, end - pos)))
-            tokens.push_back({pos, end, kType});
-    }
+    for (const ItemWord& item : ItemWords(line, continued))
+        tokens.push_back({item.start, item.end, kType});
 }
 
 std::vector<Token> LineTokens(const std::vector<std::string>& lines, std::size_t i,
