@@ -1,7 +1,9 @@
 #pragma once
 // The private channel between a runtime and its debug adapter: bytes both ways, read
 // without waiting while the script runs and with a short wait while it is stopped.
+#include <charconv>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,22 @@ public:
 // port on the loopback address and the one-time token it expects first. A runtime started
 // without it opens no channel.
 inline constexpr std::string_view kDebugChannelVariable = "CORVANE_DEBUG";
+
+// The parts of "PORT:TOKEN": a port from 1 to 65535 and the token behind the colon; none
+// when the address has another form.
+struct DebugAddress {
+    int port;
+    std::string_view token;
+};
+inline std::optional<DebugAddress> ParseDebugAddress(std::string_view address) {
+    const std::size_t colon = address.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    int port = 0;
+    const char* end = address.data() + colon;
+    const auto [stop, error] = std::from_chars(address.data(), end, port);
+    if (error != std::errc{} || stop != end || port <= 0 || port > 65535) return std::nullopt;
+    return DebugAddress{port, address.substr(colon + 1)};
+}
 
 // Connects to the adapter at "PORT:TOKEN" on 127.0.0.1 and presents the token as the first
 // line; none when the address is malformed or nobody answers there. CORVANE_DEBUG is taken

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -135,20 +134,15 @@ std::unique_ptr<SocketChannel> LoopbackListener::AcceptWithToken(const std::stri
 
 std::unique_ptr<DebugChannel> ConnectDebugChannel(std::string_view address) {
     ::unsetenv(std::string(kDebugChannelVariable).c_str());
-    const std::size_t colon = address.find(':');
-    int port = 0;
-    const char* end = address.data() + (colon == std::string_view::npos ? 0 : colon);
-    const auto [stop, error] = std::from_chars(address.data(), end, port);
-    if (colon == std::string_view::npos || error != std::errc{} || stop != end || port <= 0 ||
-        port > 65535)
-        return nullptr;
+    const std::optional<DebugAddress> parts = ParseDebugAddress(address);
+    if (!parts) return nullptr;
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0) return nullptr;
     auto channel = std::make_unique<SocketChannel>(socket);
-    const sockaddr_in target = Loopback(port);
+    const sockaddr_in target = Loopback(parts->port);
     if (::connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0)
         return nullptr;
-    std::string hello(address.substr(colon + 1));
+    std::string hello(parts->token);
     hello += '\n';
     if (!channel->Send(hello)) return nullptr;
     return channel;

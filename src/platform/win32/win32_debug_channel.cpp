@@ -2,7 +2,6 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -55,12 +54,8 @@ std::unique_ptr<DebugChannel> ConnectDebugChannel(std::string_view address) {
     const std::string variable(kDebugChannelVariable);
     ::SetEnvironmentVariableA(variable.c_str(), nullptr);
     ::_putenv((variable + "=").c_str());
-    const std::size_t colon = address.find(':');
-    if (colon == std::string_view::npos) return nullptr;
-    int port = 0;
-    const char* end = address.data() + colon;
-    const auto [stop, error] = std::from_chars(address.data(), end, port);
-    if (error != std::errc{} || stop != end || port <= 0 || port > 65535) return nullptr;
+    const std::optional<DebugAddress> parts = ParseDebugAddress(address);
+    if (!parts) return nullptr;
     WSADATA data;
     if (::WSAStartup(MAKEWORD(2, 2), &data) != 0) return nullptr;
     const SOCKET socket = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
@@ -71,11 +66,11 @@ std::unique_ptr<DebugChannel> ConnectDebugChannel(std::string_view address) {
     auto channel = std::make_unique<WinsockChannel>(socket);
     sockaddr_in target{};
     target.sin_family = AF_INET;
-    target.sin_port = ::htons(static_cast<u_short>(port));
+    target.sin_port = ::htons(static_cast<u_short>(parts->port));
     target.sin_addr.s_addr = ::htonl(INADDR_LOOPBACK);
     if (::connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0)
         return nullptr;
-    std::string hello(address.substr(colon + 1));
+    std::string hello(parts->token);
     hello += '\n';
     if (!channel->Send(hello)) return nullptr;
     return channel;
