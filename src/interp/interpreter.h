@@ -287,6 +287,14 @@ public:
     FamilyState<ListStore> ListFamily;
     FamilyState<SystemState> SystemFamily;
 
+    // The condition of the line being run when it is a test of two plain arguments that
+    // answers for the call: 1 or 0, or kTestNeedsCall to read it the usual way.
+    int TestOnTemplate();
+    // Whether the check of the templates runs, and its verdict on a shortcut of a line's
+    // run: same tells whether it left what the usual run left.
+    bool CheckingScans() const { return check_ != nullptr; }
+    void CompareShortcut(std::string_view what, bool same);
+
 private:
     friend class ScanCheck;
     // The reads that the check of the templates records: a command's argument, a function's,
@@ -342,14 +350,6 @@ private:
     bool TakesOverItself(const std::string* variable);
     bool RunsInPlace(const LineTemplate& line, std::string& variable);
 
-public:
-    // The condition of the line being run when it is a test of two plain arguments that
-    // answers for the call: 1 or 0, or kTestNeedsCall to read it the usual way.
-    int TestOnTemplate();
-    bool CheckingScans() const { return check_ != nullptr; }
-    void CompareShortcut(std::string_view what, bool same);
-
-private:
     void AppendInPlace(std::string& variable);
     // What both scans share.
     const std::string& VariableOfSlot(std::uint8_t slot) const {
