@@ -15,10 +15,6 @@
 namespace corvane::cvls {
 namespace {
 
-bool NameCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 bool Continues(std::string_view line) {
     const std::size_t last = line.find_last_not_of(' ');
     if (last == std::string_view::npos || line[last] != '-') return false;

@@ -13,10 +13,6 @@
 namespace corvane::cvls {
 namespace {
 
-bool NameCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
 struct Frame {
     std::string name;
     std::size_t parameter = 0;
@@ -44,6 +40,14 @@ std::string ArgumentText(std::string_view line, std::size_t from, std::size_t in
 }
 
 }  // namespace
+
+bool WordCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+bool NameCharacter(char c) {
+    return WordCharacter(c) || c == '_';
+}
 
 std::string SelectWord(std::string_view owner, std::string_view written) {
     if (written.empty()) return {};
@@ -78,7 +82,7 @@ LineContext ContextAt(std::string_view line, std::size_t byte) {
         } else if (c == '(') {
             // "@NAME(" opens a call, "NAME(" of an item type an item.
             std::size_t start = i;
-            while (start > word.end && NameCharacter(line[start - 1]))
+            while (start > word.end && WordCharacter(line[start - 1]))
                 --start;
             const std::string_view name = line.substr(start, i - start);
             if (start > 0 && line[start - 1] == '@') {

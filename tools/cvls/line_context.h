@@ -21,6 +21,11 @@ struct LineContext {
 
 LineContext ContextAt(std::string_view line, std::size_t byte);
 
+// The characters of a word the tables know and of a variable's name: letters and digits.
+bool WordCharacter(char c);
+// The characters of a name a script gives a label or a control: letters, digits and "_".
+bool NameCharacter(char c);
+
 // The word of the table owned by owner (DIALOG, LIST, DIALOG CREATE, ...) that a written
 // word selects by the packed rule, or empty.
 std::string SelectWord(std::string_view owner, std::string_view written);

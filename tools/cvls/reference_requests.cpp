@@ -17,10 +17,6 @@ namespace {
 
 using nlohmann::json;
 
-bool NameCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
 std::string_view LineAt(const TextDocument& document, const json& params, std::size_t& byte) {
     const json& position = params.at("position");
     const std::size_t line = position.at("line").get<std::size_t>();
@@ -108,10 +104,10 @@ json Hover(const TextDocument& document, const json& params) {
     std::size_t byte = 0;
     const std::string_view line = LineAt(document, params, byte);
     std::size_t start = std::min(byte, line.size());
-    while (start > 0 && NameCharacter(line[start - 1]))
+    while (start > 0 && WordCharacter(line[start - 1]))
         --start;
     std::size_t end = start;
-    while (end < line.size() && NameCharacter(line[end]))
+    while (end < line.size() && WordCharacter(line[end]))
         ++end;
     if (start >= end) return nullptr;
     const std::size_t lineIndex = params.at("position").at("line").get<std::size_t>();

@@ -62,10 +62,6 @@ json LocationJson(const TextDocument& document, const json& params, const NamePl
     return {{"uri", params.at("textDocument").at("uri")}, {"range", RangeJson(document, place)}};
 }
 
-bool NameCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 void AddKeywords(json& items, std::span<const KeywordGroup> groups, int kind, bool call) {
     for (const KeywordGroup& group : groups) {
         for (const KeywordEntry& entry : group.entries) {

@@ -41,10 +41,6 @@ struct Token {
     int modifiers = 0;
 };
 
-bool NameCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
 // Quoted text, variables and calls behind a place of the line.
 void ScanArguments(std::string_view line, std::size_t from, std::vector<Token>& tokens) {
     std::string scratch;
@@ -55,7 +51,7 @@ void ScanArguments(std::string_view line, std::size_t from, std::vector<Token>& 
             const std::size_t end = close == std::string_view::npos ? line.size() : close + 1;
             tokens.push_back({pos, end, kString});
             pos = end;
-        } else if (c == '%' && pos + 1 < line.size() && NameCharacter(line[pos + 1])) {
+        } else if (c == '%' && pos + 1 < line.size() && WordCharacter(line[pos + 1])) {
             tokens.push_back({pos, pos + 2, kVariable});
             pos += 2;
         } else if (c == '@' && pos + 2 < line.size()) {
