@@ -1,6 +1,5 @@
 #include "debug/run_views.h"
 
-#include <array>
 #include <string>
 
 #include "base/text.h"
@@ -19,11 +18,6 @@ enum Scope { kEvent = 2, kDialog, kLists, kOptions, kIni };
 constexpr int kControlBase = 1000;
 constexpr int kListBase = 100;
 constexpr int kItemsBase = 200;
-
-constexpr std::array<std::string_view, 11> kControlKinds{
-    "BITMAP", "TEXT",  "STATUS", "PROGRESS", "BUTTON", "TASKICON",
-    "EDIT",   "CHECK", "RADIO",  "LIST",     "COMBO",
-};
 
 json Variable(std::string name, std::string value, int reference = 0, int indexed = -1) {
     json variable{
@@ -66,9 +60,9 @@ json DialogView(Interpreter& in) {
     for (std::size_t id = 0; id < form.Components.size(); ++id) {
         const Component& component = form.Components[id];
         if (!IsControl(component)) continue;
-        const std::string kind(kControlKinds[static_cast<std::size_t>(component.spec.kind)]);
-        variables.push_back(
-            Variable(component.spec.name, kind, kControlBase + static_cast<int>(id)));
+        variables.push_back(Variable(component.spec.name,
+                                     std::string(ControlKindWord(component.spec.kind)),
+                                     kControlBase + static_cast<int>(id)));
     }
     return variables;
 }
@@ -81,14 +75,12 @@ json ControlView(Interpreter& in, std::size_t id) {
     const ControlSpec& spec = form.Components[id].spec;
     const int control = static_cast<int>(id);
     const DebugExpansion value = in.ExpandForDebugger("@DLGTEXT(" + spec.name + ")");
-    const std::string state =
-        spec.kind == ControlKind::Check   ? std::to_string(form.Ui().CheckState(control))
-        : spec.kind == ControlKind::Radio ? std::to_string(form.Ui().SelectedOption(control))
-        : spec.kind == ControlKind::List || spec.kind == ControlKind::Combo
-            ? std::to_string(form.Ui().SelectedItem(control))
-            : std::string();
-    variables.push_back(
-        Variable("kind", std::string(kControlKinds[static_cast<std::size_t>(spec.kind)])));
+    const std::string state = KindShows(spec.kind, kDebugsState)
+                                  ? std::to_string(form.Ui().State(control))
+                              : KindShows(spec.kind, kDebugsSelectedItem)
+                                  ? std::to_string(form.Ui().SelectedItem(control))
+                                  : std::string();
+    variables.push_back(Variable("kind", std::string(ControlKindWord(spec.kind))));
     variables.push_back(Variable("text", form.Ui().Text(control)));
     variables.push_back(Variable("value", value.text));
     variables.push_back(Variable("state", state));

@@ -32,12 +32,7 @@ bool TakeStyleOrWord(ControlBuild& control, std::string_view param, bool colours
 }  // namespace
 
 const ControlType& TypeOf(ControlKind kind) {
-    // Each type names its kind, so the list is in no particular order.
-    static constexpr std::array<const ControlType*, 11> kTypes{
-        &kBitmapType, &kTextType,  &kStatusType, &kProgressType, &kButtonType, &kTaskIconType,
-        &kEditType,   &kCheckType, &kRadioType,  &kListType,     &kComboType,
-    };
-    for (const ControlType* type : kTypes) {
+    for (const ControlType* type : kControlTypes) {
         if (type->kind == kind) return *type;
     }
     return kTextType;

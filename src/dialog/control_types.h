@@ -103,9 +103,15 @@ void ReadStyleParam(ControlBuild& control, bool colours, bool alignment,
 // Loads a picture control's file, shows it when that worked and hides it otherwise.
 bool LoadControlPicture(ControlRef control, const std::string& file);
 
-// The types, in the files that make them.
+// The types, in the files that make them, and their list for TypeOf: each type names its
+// kind, so the list is in no particular order.
 extern const ControlType kTextType, kStatusType, kProgressType, kButtonType, kEditType;
 extern const ControlType kCheckType, kRadioType, kListType, kComboType;
 extern const ControlType kBitmapType, kTaskIconType;
+constexpr std::array kControlTypes{
+    &kBitmapType, &kTextType,  &kStatusType, &kProgressType, &kButtonType, &kTaskIconType,
+    &kEditType,   &kCheckType, &kRadioType,  &kListType,     &kComboType,
+};
+static_assert(kControlTypes.size() == kControlKinds.size());
 
 }  // namespace corvane

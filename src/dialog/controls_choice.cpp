@@ -46,8 +46,8 @@ void BuildCheck(ControlBuild& control) {
 
 // Changes the state; a change raises the box's click event.
 void ChangeCheck(ControlRef control, int state) {
-    if (control.ui.CheckState(control.id) == state) return;
-    control.ui.SetCheckState(control.id, state);
+    if (control.ui.State(control.id) == state) return;
+    control.ui.SetState(control.id, state);
     FormOf(control.in).ControlClicked(control.id);
 }
 
@@ -57,7 +57,7 @@ void SetCheck(ControlRef control, const std::string& value) {
 }
 
 bool GetCheck(ControlRef control, std::string& value) {
-    value.assign(control.ui.CheckState(control.id) == 1 ? "1" : "");
+    value.assign(control.ui.State(control.id) == 1 ? "1" : "");
     return true;
 }
 
@@ -85,13 +85,13 @@ void BuildRadio(ControlBuild& control) {
 
 void SetRadio(ControlRef control, const std::string& value) {
     const int index = OptionIndex(control.spec, value);
-    const bool changed = index != control.ui.SelectedOption(control.id);
-    control.ui.SelectOption(control.id, index);
+    const bool changed = index != control.ui.State(control.id);
+    control.ui.SetState(control.id, index);
     if (changed && index >= 0) FormOf(control.in).ControlClicked(control.id);
 }
 
 bool GetRadio(ControlRef control, std::string& value) {
-    const int index = control.ui.SelectedOption(control.id);
+    const int index = control.ui.State(control.id);
     value.clear();
     if (index >= 0 && index < static_cast<int>(control.spec.options.size()))
         value = control.spec.options[static_cast<std::size_t>(index)];
@@ -99,7 +99,7 @@ bool GetRadio(ControlRef control, std::string& value) {
 }
 
 bool ClearRadio(ControlRef control, bool) {
-    control.ui.SelectOption(control.id, -1);
+    control.ui.SetState(control.id, -1);
     return true;
 }
 

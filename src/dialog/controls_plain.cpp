@@ -87,11 +87,11 @@ void BuildProgress(ControlBuild& control) {
 }
 
 void SetProgress(ControlRef control, const std::string& value) {
-    control.ui.SetProgress(control.id, ProgressPosition(ToInt(value)));
+    control.ui.SetState(control.id, ProgressPosition(ToInt(value)));
 }
 
 bool ClearProgress(ControlRef control, bool) {
-    control.ui.SetProgress(control.id, 0);
+    control.ui.SetState(control.id, 0);
     return true;
 }
 

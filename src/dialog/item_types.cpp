@@ -8,26 +8,30 @@
 namespace corvane {
 namespace {
 
-consteval ItemType Entry(std::string_view word, ItemKind itemKind, ControlKind controlKind) {
-    return {kItemTypes.PositionOf(word), word, itemKind, controlKind};
+// The item words in the order of their table: the control kinds' words make their kinds,
+// the others what they are.
+consteval ItemType Entry(std::string_view word) {
+    const int position = kItemTypes.PositionOf(word);
+    if (word == "STYLE") return {position, word, ItemKind::Style, ControlKind::Text};
+    if (word == "DLGTYPE") return {position, word, ItemKind::WindowStyles, ControlKind::Text};
+    if (word == "POPUP") return {position, word, ItemKind::PopupMenu, ControlKind::Text};
+    for (const ControlKindInfo& info : kControlKinds) {
+        if (info.word == word) return {position, word, ItemKind::Control, info.kind};
+    }
+    throw "an item word that makes nothing";
 }
 
-constexpr std::array<ItemType, 14> kItemTypeTable{
-    Entry("STYLE", ItemKind::Style, ControlKind::Text),
-    Entry("BUTTON", ItemKind::Control, ControlKind::Button),
-    Entry("EDIT", ItemKind::Control, ControlKind::Edit),
-    Entry("TEXT", ItemKind::Control, ControlKind::Text),
-    Entry("DLGTYPE", ItemKind::WindowStyles, ControlKind::Text),
-    Entry("CHECK", ItemKind::Control, ControlKind::Check),
-    Entry("PROGRESS", ItemKind::Control, ControlKind::Progress),
-    Entry("STATUS", ItemKind::Control, ControlKind::Status),
-    Entry("LIST", ItemKind::Control, ControlKind::List),
-    Entry("BITMAP", ItemKind::Control, ControlKind::Bitmap),
-    Entry("POPUP", ItemKind::PopupMenu, ControlKind::Text),
-    Entry("RADIO", ItemKind::Control, ControlKind::Radio),
-    Entry("COMBO", ItemKind::Control, ControlKind::Combo),
-    Entry("TASKICON", ItemKind::Control, ControlKind::TaskIcon),
-};
+consteval auto ItemTypeTable() {
+    std::array<ItemType, kItemTypes.words.size()> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = Entry(kItemTypes.words[i]);
+    // Every kind is made by an item.
+    for (const ControlKindInfo& info : kControlKinds)
+        (void)kItemTypes.PositionOf(info.word);
+    return table;
+}
+
+constexpr auto kItemTypeTable = ItemTypeTable();
 
 }  // namespace
 

@@ -37,27 +37,38 @@ enum UserAct : unsigned {
     kUserClicksPicture = 1u << 5,
 };
 
-// Each kind once: the item word that makes it (the word the transcript's dump and the
-// scripted user name the kind by), what the scripted user can do to it, and whether the value
-// a console window shows for it is its state as a number.
+// What the views of a control show of it besides its text, one bit each.
+enum ShownPart : unsigned {
+    kShowsStateAsValue = 1u << 0,  // its value is its state as a number (a bar's position)
+    kShowsStateWord = 1u << 1,     // the dump adds "state=" and its state (a check box's)
+    kShowsIconActive = 1u << 2,    // the dump adds whether the icon is active
+    kDebugsState = 1u << 3,        // the debugger shows its state
+    kDebugsSelectedItem = 1u << 4  // the debugger shows its selected item as its state
+};
+
+// Each kind once: the item word that makes it (the word the transcript's dump, the debugger
+// and the scripted user name the kind by), what the scripted user can do to it, what its
+// views show, and whether a screen reader names it by the label before it.
 struct ControlKindInfo {
     ControlKind kind;
     std::string_view word;
     unsigned userActs;
-    bool showsState = false;
+    unsigned shows = 0;
+    bool namedByLabel = false;
 };
 inline constexpr std::array<ControlKindInfo, 11> kControlKinds{{
-    {ControlKind::Bitmap, "BITMAP", kUserClicksPicture},
+    {ControlKind::Bitmap, "BITMAP", kUserClicksPicture, 0, true},
     {ControlKind::Text, "TEXT", 0},
     {ControlKind::Status, "STATUS", kUserFocuses},
-    {ControlKind::Progress, "PROGRESS", kUserFocuses, true},
+    {ControlKind::Progress, "PROGRESS", kUserFocuses, kShowsStateAsValue, true},
     {ControlKind::Button, "BUTTON", kUserFocuses | kUserPresses},
-    {ControlKind::TaskIcon, "TASKICON", kUserFocuses},
-    {ControlKind::Edit, "EDIT", kUserFocuses | kUserTypes},
-    {ControlKind::Check, "CHECK", kUserFocuses | kUserTicks},
-    {ControlKind::Radio, "RADIO", kUserFocuses | kUserChooses},
-    {ControlKind::List, "LIST", kUserFocuses | kUserChooses},
-    {ControlKind::Combo, "COMBO", kUserFocuses | kUserTypes | kUserChooses},
+    {ControlKind::TaskIcon, "TASKICON", kUserFocuses, kShowsIconActive},
+    {ControlKind::Edit, "EDIT", kUserFocuses | kUserTypes, 0, true},
+    {ControlKind::Check, "CHECK", kUserFocuses | kUserTicks, kShowsStateWord | kDebugsState},
+    {ControlKind::Radio, "RADIO", kUserFocuses | kUserChooses, kDebugsState},
+    {ControlKind::List, "LIST", kUserFocuses | kUserChooses, kDebugsSelectedItem, true},
+    {ControlKind::Combo, "COMBO", kUserFocuses | kUserTypes | kUserChooses, kDebugsSelectedItem,
+     true},
 }};
 
 constexpr const ControlKindInfo& KindInfo(ControlKind kind) {
@@ -69,6 +80,10 @@ constexpr const ControlKindInfo& KindInfo(ControlKind kind) {
 
 constexpr std::string_view ControlKindWord(ControlKind kind) {
     return KindInfo(kind).word;
+}
+
+constexpr bool KindShows(ControlKind kind, ShownPart part) {
+    return (KindInfo(kind).shows & part) != 0;
 }
 
 // A port's maker of one control kind. A port lists one for each kind, in any order, and
@@ -122,7 +137,7 @@ struct ControlSpec {
     std::string file;                  // picture or icon file as the item names it
     std::string frameCaption;          // RADIO
     std::vector<std::string> options;  // RADIO
-    int state = 0;  // CHECK state, PROGRESS position, RADIO selected option (-1 none)
+    int state = 0;                     // the control's state (DialogUi::State)
     bool click = false, exit = false;  // raises click events, exit events
     bool password = false, sorted = false, dropDownList = false;
     bool stretch = false, transparent = false, defaultButton = false;
@@ -192,11 +207,10 @@ public:
     // Control values.
     virtual void SetText(int id, const std::string& text) = 0;
     virtual std::string Text(int id) = 0;
-    virtual void SetCheckState(int id, int state) = 0;
-    virtual int CheckState(int id) = 0;
-    virtual void SelectOption(int id, int index) = 0;  // -1 none
-    virtual int SelectedOption(int id) = 0;
-    virtual void SetProgress(int id, int position) = 0;
+    // The state of a control: a check box's tick (0, 1 or 2 for grey), a radio group's
+    // selected option (-1 none), a progress bar's position; 0 for the other kinds.
+    virtual void SetState(int id, int state) = 0;
+    virtual int State(int id) = 0;
     virtual bool LoadPicture(int id, const std::string& path) = 0;
     virtual void SetVisible(int id, bool visible) = 0;
     virtual void SetEnabled(int id, bool enabled) = 0;

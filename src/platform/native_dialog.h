@@ -31,11 +31,9 @@ public:
 
     virtual void SetText(const std::string& text) { (void)text; }
     virtual std::string Text() { return {}; }
-    virtual void SetCheckState(int state) { (void)state; }
-    virtual int CheckState() { return 0; }
-    virtual void SelectOption(int index) { (void)index; }
-    virtual int SelectedOption() { return -1; }
-    virtual void SetProgress(int position) { (void)position; }
+    // The control's state (DialogUi::State).
+    virtual void SetState(int state) { (void)state; }
+    virtual int State() { return 0; }
     virtual bool LoadPicture(const std::string& path) {
         (void)path;
         return false;
@@ -67,22 +65,12 @@ public:
         NativeControl* control = Control(id);
         return control != nullptr ? control->Text() : std::string();
     }
-    void SetCheckState(int id, int state) override {
-        if (NativeControl* control = Control(id)) control->SetCheckState(state);
+    void SetState(int id, int state) override {
+        if (NativeControl* control = Control(id)) control->SetState(state);
     }
-    int CheckState(int id) override {
+    int State(int id) override {
         NativeControl* control = Control(id);
-        return control != nullptr ? control->CheckState() : 0;
-    }
-    void SelectOption(int id, int index) override {
-        if (NativeControl* control = Control(id)) control->SelectOption(index);
-    }
-    int SelectedOption(int id) override {
-        NativeControl* control = Control(id);
-        return control != nullptr ? control->SelectedOption() : -1;
-    }
-    void SetProgress(int id, int position) override {
-        if (NativeControl* control = Control(id)) control->SetProgress(position);
+        return control != nullptr ? control->State() : 0;
     }
     bool LoadPicture(int id, const std::string& path) override {
         NativeControl* control = Control(id);

@@ -195,6 +195,55 @@ TEST(Debugger, StepsIntoAGosubAndOutToTheLineBehindIt) {
     EXPECT_EQ(recording.boxes, std::vector<std::string>{"Corvane|back|64"});
 }
 
+// The dialog scope names each control by its kind, and each control's view shows the state
+// its kind has: a check box's tick, a radio group's option, a list's selected item, and no
+// state for a progress bar, whose text is its position.
+TEST(Debugger, ShowsEachControlsKindAndState) {
+    testing::RecordingPorts recording;
+    Interpreter in(recording.ports, ScriptLanguage());
+    in.ScriptLines = {
+        "DIALOG CREATE,T,-1,0,300,300,CHECK(agree;10;10;;;Agree;2),"
+        "RADIO(size;40;10;;;Size;S|M;m),LIST(lst;100;10),PROGRESS(prog;150;10;;;30)",
+        "LIST lst,ADD,x", "DIALOG SET,prog,55", "STOP"};
+    ScriptedChannel channel({
+        Request(1, "launch", {{"program", "t.cvs"}}),
+        Request(2, "setBreakpoints", {{"breakpoints", json::array({{{"line", 4}}})}}),
+        Request(3, "configurationDone"),
+        // The dialog scope, then its controls by the references it gives them.
+        Request(4, "variables", {{"variablesReference", 3}}),
+        Request(5, "variables", {{"variablesReference", 1002}}),
+        Request(6, "variables", {{"variablesReference", 1003}}),
+        Request(7, "variables", {{"variablesReference", 1004}}),
+        Request(8, "variables", {{"variablesReference", 1005}}),
+        Request(9, "continue"),
+    });
+    Debugger debugger(in, channel, {});
+    ASSERT_TRUE(debugger.Configure());
+    in.Debugger = &debugger;
+    in.StartScript();
+
+    std::vector<std::string> kinds;
+    const json scope = channel.ResponseTo(4)["body"]["variables"];
+    for (const json& control : scope)
+        kinds.push_back(control["name"].get<std::string>() + " " +
+                        control["value"].get<std::string>());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"title T", "agree CHECK", "size RADIO", "lst LIST",
+                                               "prog PROGRESS"}));
+    const auto part = [&](int seq, std::size_t index) {
+        return channel.ResponseTo(seq)["body"]["variables"][index]["value"].get<std::string>();
+    };
+    struct Case {
+        int seq;
+        std::string kind, text, state;
+    };
+    for (const Case& test : {Case{5, "CHECK", "Agree", "2"}, Case{6, "RADIO", "Size", "1"},
+                             Case{7, "LIST", "", "-1"}, Case{8, "PROGRESS", "55", ""}}) {
+        EXPECT_EQ(part(test.seq, 0), test.kind);
+        EXPECT_EQ(part(test.seq, 1), test.text) << test.kind;
+        EXPECT_EQ(part(test.seq, 3), test.state) << test.kind;
+    }
+}
+
 TEST(Debugger, ShowsThePackedProgramsScriptItself) {
     testing::RecordingPorts recording;
     Interpreter in(recording.ports, ScriptLanguage());

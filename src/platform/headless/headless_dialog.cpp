@@ -43,7 +43,7 @@ void HeadlessDialog::AddControl(int id, const ControlSpec& spec) {
     control.spec = spec;
     control.text = spec.text;
     control.state = spec.state;
-    if (KindInfo(spec.kind).showsState) control.text = std::to_string(spec.state);
+    if (KindShows(spec.kind, kShowsStateAsValue)) control.text = std::to_string(spec.state);
     if (spec.kind == ControlKind::Radio) control.text = spec.frameCaption;
     controls_[id] = std::move(control);
 }
@@ -105,26 +105,16 @@ std::string HeadlessDialog::Shown(const Control& control) {
                                  : std::string();
 }
 
-void HeadlessDialog::SetCheckState(int id, int state) {
-    if (Control* control = Find(id)) control->state = state;
+void HeadlessDialog::SetState(int id, int state) {
+    Control* control = Find(id);
+    if (control == nullptr) return;
+    control->state = state;
+    if (KindShows(control->spec.kind, kShowsStateAsValue)) control->text = std::to_string(state);
 }
 
-int HeadlessDialog::CheckState(int id) {
+int HeadlessDialog::State(int id) {
     const Control* control = Find(id);
     return control != nullptr ? control->state : 0;
-}
-
-void HeadlessDialog::SelectOption(int id, int index) {
-    if (Control* control = Find(id)) control->state = index;
-}
-
-int HeadlessDialog::SelectedOption(int id) {
-    const Control* control = Find(id);
-    return control != nullptr ? control->state : -1;
-}
-
-void HeadlessDialog::SetProgress(int id, int position) {
-    if (Control* control = Find(id)) control->text = std::to_string(position);
 }
 
 // The picture loader knows bitmaps, icons, metafiles and enhanced metafiles by their

@@ -45,11 +45,8 @@ public:
 
     void SetText(int id, const std::string& text) override;
     std::string Text(int id) override;
-    void SetCheckState(int id, int state) override;
-    int CheckState(int id) override;
-    void SelectOption(int id, int index) override;
-    int SelectedOption(int id) override;
-    void SetProgress(int id, int position) override;
+    void SetState(int id, int state) override;
+    int State(int id) override;
     bool LoadPicture(int id, const std::string& path) override;
     void SetVisible(int id, bool visible) override;
     void SetEnabled(int id, bool enabled) override;
@@ -96,7 +93,7 @@ private:
     struct Control {
         ControlSpec spec;
         std::string text;  // caption, text, position, tip (a drop-down list shows its item)
-        int state = 0;     // check state, selected option
+        int state = 0;
         // Read by the views, which change nothing of it but the place it found last.
         mutable ItemSequence items;
         int selected = -1;

@@ -12,19 +12,6 @@ namespace {
 
 constexpr char kPictureProperty[] = "corvanePicture";
 
-bool NamedByLabel(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Edit:
-        case ControlKind::List:
-        case ControlKind::Combo:
-        case ControlKind::Progress:
-        case ControlKind::Bitmap:
-            return true;
-        default:
-            return false;
-    }
-}
-
 QAccessibleInterface* PictureInterface(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || !widget->property(kPictureProperty).toBool()) return nullptr;
@@ -34,7 +21,7 @@ QAccessibleInterface* PictureInterface(const QString&, QObject* object) {
 }  // namespace
 
 void NameForScreenReaders(QWidget& widget, const ControlSpec& spec, QLabel* labelBefore) {
-    if (!NamedByLabel(spec.kind)) return;
+    if (!KindInfo(spec.kind).namedByLabel) return;
     if (labelBefore != nullptr) {
         labelBefore->setBuddy(&widget);
         widget.setAccessibleName(labelBefore->text());

@@ -69,7 +69,7 @@ public:
         box_->setTristate(true);
         ApplyLook(box_, spec.look);
         Place(box_, spec);
-        SetCheckState(spec.state);
+        SetState(spec.state);
         QObject::connect(box_, &QCheckBox::clicked,
                          [context] { context.events->ControlClicked(context.id); });
     }
@@ -77,13 +77,13 @@ public:
     void SetText(const std::string& text) override { box_->setText(FromScript(text)); }
     std::string Text() override { return ToScript(box_->text()); }
     // 0 unchecked, 2 greyed; any other state shows checked.
-    void SetCheckState(int state) override {
+    void SetState(int state) override {
         const QSignalBlocker quiet(box_);
         box_->setCheckState(state == 0   ? Qt::Unchecked
                             : state == 2 ? Qt::PartiallyChecked
                                          : Qt::Checked);
     }
-    int CheckState() override {
+    int State() override {
         switch (box_->checkState()) {
             case Qt::Unchecked:
                 return 0;
@@ -118,17 +118,17 @@ public:
             const int index = static_cast<int>(i);
             QObject::connect(option, &QRadioButton::clicked, [this, context, index] {
                 const bool changed = index != selected_;
-                SelectOption(index);
+                SetState(index);
                 if (changed) context.events->ControlClicked(context.id);
             });
             options_.push_back(option);
         }
-        SelectOption(spec.state);
+        SetState(spec.state);
     }
     QWidget* Widget() override { return group_; }
     // The options are one exclusive group, as the radio buttons they are (a screen reader
     // reads them so); only while no option is to be selected does each one let go.
-    void SelectOption(int index) override {
+    void SetState(int index) override {
         selected_ = index;
         for (std::size_t i = 0; i < options_.size(); ++i) {
             const QSignalBlocker quiet(options_[i]);
@@ -138,7 +138,7 @@ public:
             options_[i]->setAutoExclusive(true);
         }
     }
-    int SelectedOption() override { return selected_; }
+    int State() override { return selected_; }
     void Focus() override {
         if (options_.empty() || !group_->isVisible() || !group_->isEnabled()) return;
         const std::size_t target = selected_ >= 0 ? static_cast<std::size_t>(selected_) : 0;

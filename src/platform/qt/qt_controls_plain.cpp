@@ -125,10 +125,11 @@ public:
         bar_->setRange(0, 100);
         bar_->setTextVisible(false);
         Place(bar_, spec);
-        SetProgress(spec.state);
+        SetState(spec.state);
     }
     QWidget* Widget() override { return bar_; }
-    void SetProgress(int position) override { bar_->setValue(std::clamp(position, 0, 100)); }
+    void SetState(int position) override { bar_->setValue(std::clamp(position, 0, 100)); }
+    int State() override { return bar_->value(); }
 
 private:
     QProgressBar* bar_;

@@ -128,11 +128,11 @@ bool QtParityDialog::UserCheck(int id, int state) {
     QtControl& control = *Find(id);
     auto& box = *qobject_cast<QCheckBox*>(control.Widget());
     const OnTopForAct onTop(box);
-    for (int clicks = 0; clicks < kMaxClicksToState && control.CheckState() != state; ++clicks) {
+    for (int clicks = 0; clicks < kMaxClicksToState && control.State() != state; ++clicks) {
         ClickIndicator(box, QStyle::SE_CheckBoxIndicator);
         Settle();
     }
-    return control.CheckState() == state;
+    return control.State() == state;
 }
 
 void QtParityDialog::UserChoose(int id, int index) {

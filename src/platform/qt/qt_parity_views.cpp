@@ -1,15 +1,13 @@
 // The parity mode reads the dialog back from the real window and widgets: what they show,
 // where they are, their state and their styles.
+#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSystemTrayIcon>
 
@@ -45,22 +43,17 @@ int SelectedRow(const QListWidget& list) {
     return selected.isEmpty() ? -1 : list.row(selected.front());
 }
 
-// What a control of each kind shows and holds, read from its widget.
-void ReadWidget(QtControl& control, QWidget& widget, ControlView& view) {
+// What a control shows and holds, read from its widget.
+void ReadWidget(QWidget& widget, ControlView& view) {
     ControlSpec& spec = view.spec;
-    if (const auto* button = qobject_cast<QPushButton*>(&widget)) {
+    if (const auto* button = qobject_cast<QAbstractButton*>(&widget)) {
         view.value = ToScript(button->text());
-    } else if (const auto* box = qobject_cast<QCheckBox*>(&widget)) {
-        view.value = ToScript(box->text());
-        view.state = control.CheckState();
     } else if (const auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         view.value = ToScript(edit->text());
         spec.password = edit->echoMode() == QLineEdit::Password;
     } else if (const auto* label = qobject_cast<QLabel*>(&widget)) {
         view.value = ToScript(label->text());
-        spec.transparent = spec.kind == ControlKind::Text && !label->autoFillBackground();
-    } else if (const auto* bar = qobject_cast<QProgressBar*>(&widget)) {
-        view.value = std::to_string(bar->value());
+        spec.transparent = label->testAttribute(Qt::WA_TranslucentBackground);
     } else if (const auto* group = qobject_cast<QGroupBox*>(&widget)) {
         view.value = ToScript(group->title());
         const QList<QRadioButton*> options = group->findChildren<QRadioButton*>();
@@ -158,11 +151,15 @@ ControlView QtParityDialog::ViewControl(int id) {
     view.spec.height = place.height();
     view.enabled = widget.isEnabled();
     view.focused = HoldsFocus(*Window(), widget);
-    if (view.spec.kind == ControlKind::Bitmap) {
-        view.value = pictures_[id];
+    const auto picture = pictures_.find(id);
+    if (picture != pictures_.end()) {
+        view.value = picture->second;
         return view;
     }
-    ReadWidget(control, widget, view);
+    ReadWidget(widget, view);
+    // The kinds whose views show their state read it from the control.
+    if (KindShows(view.spec.kind, kShowsStateAsValue)) view.value = std::to_string(control.State());
+    if (KindShows(view.spec.kind, kShowsStateWord)) view.state = control.State();
     return view;
 }
 

@@ -45,8 +45,9 @@ std::string ControlAttributes(const ControlView& control) {
     AddWord(words, control.enabled ? "enabled" : "disabled");
     if (control.focused) AddWord(words, "focused");
     if (spec.defaultButton) AddWord(words, "default");
-    if (spec.kind == ControlKind::Check) AddWord(words, "state=" + std::to_string(control.state));
-    if (spec.kind == ControlKind::TaskIcon)
+    if (KindShows(spec.kind, kShowsStateWord))
+        AddWord(words, "state=" + std::to_string(control.state));
+    if (KindShows(spec.kind, kShowsIconActive))
         AddWord(words, control.iconActive ? "active" : "inactive");
     const std::array<std::pair<bool, std::string_view>, 9> flags{{
         {spec.click, "CLICK"},

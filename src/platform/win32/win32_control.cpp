@@ -2,26 +2,33 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <array>
 #include <cstdint>
 
 namespace corvane {
 namespace {
 
-using ControlMaker = std::unique_ptr<Win32Control> (*)(const ControlContext&, const ControlSpec&);
+// A kind's maker and the common control classes its windows are of (none for the window
+// classes every Windows program has).
+struct ControlMaker {
+    std::unique_ptr<Win32Control> (*make)(const ControlContext&, const ControlSpec&);
+    DWORD commonClasses = 0;
+};
 
 constexpr std::array<KindMaker<ControlMaker>, 11> kMakers{{
-    {ControlKind::Bitmap, MakePicture},
-    {ControlKind::Text, MakeLabel},
-    {ControlKind::Status, MakeStatusLine},
-    {ControlKind::Progress, MakeProgressBar},
-    {ControlKind::Button, MakeButton},
-    {ControlKind::TaskIcon, MakeTaskIcon},
-    {ControlKind::Edit, MakeEdit},
-    {ControlKind::Check, MakeCheckBox},
-    {ControlKind::Radio, MakeOptionGroup},
-    {ControlKind::List, MakeListBox},
-    {ControlKind::Combo, MakeComboBox},
+    {ControlKind::Bitmap, {MakePicture}},
+    {ControlKind::Text, {MakeLabel}},
+    {ControlKind::Status, {MakeStatusLine}},
+    {ControlKind::Progress, {MakeProgressBar, ICC_PROGRESS_CLASS}},
+    {ControlKind::Button, {MakeButton}},
+    {ControlKind::TaskIcon, {MakeTaskIcon}},
+    {ControlKind::Edit, {MakeEdit}},
+    {ControlKind::Check, {MakeCheckBox}},
+    {ControlKind::Radio, {MakeOptionGroup}},
+    {ControlKind::List, {MakeListBox}},
+    {ControlKind::Combo, {MakeComboBox}},
 }};
 static_assert(MakesEachKindOnce(kMakers));
 
@@ -42,7 +49,14 @@ std::string WindowText(HWND window) {
 }  // namespace
 
 std::unique_ptr<Win32Control> MakeControl(const ControlContext& context, const ControlSpec& spec) {
-    return MakerOf(kMakers, spec.kind)(context, spec);
+    return MakerOf(kMakers, spec.kind).make(context, spec);
+}
+
+unsigned long CommonControlClasses() {
+    DWORD classes = 0;
+    for (const KindMaker<ControlMaker>& maker : kMakers)
+        classes |= maker.make.commonClasses;
+    return classes;
 }
 
 Win32Control::Win32Control(const ControlContext& context, const ControlSpec& spec)

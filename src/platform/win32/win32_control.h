@@ -3,7 +3,6 @@
 // answers the operations its kind has. The dialog picks the kind's maker from a table and
 // otherwise never asks which kind a control is.
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -60,11 +59,9 @@ public:
     virtual void Paint(const tagDRAWITEMSTRUCT& item) { (void)item; }
 
     // For the parity mode, which reads and works the real windows: the option buttons of a
-    // group, the notification icon, and the value a control shows when it is not its
-    // window's text (a progress bar's position).
+    // group and the notification icon.
     virtual std::span<HWND__* const> OptionWindows() const { return {}; }
     virtual const Win32TaskIcon* Icon() const { return nullptr; }
-    virtual std::optional<std::string> ShownValue() const { return std::nullopt; }
 
     // The colours of a control with a STYLE that gives them: the brush of its background,
     // null for the others.
@@ -95,6 +92,8 @@ bool FocusMovedToAnother(HWND__* dialog, HWND__* control);
 
 // The maker of each kind, one file of controls apiece.
 std::unique_ptr<Win32Control> MakeControl(const ControlContext& context, const ControlSpec& spec);
+// The common control classes the kinds' windows need, for InitCommonControlsEx.
+unsigned long CommonControlClasses();
 std::unique_ptr<Win32Control> MakeButton(const ControlContext& context, const ControlSpec& spec);
 std::unique_ptr<Win32Control> MakeEdit(const ControlContext& context, const ControlSpec& spec);
 std::unique_ptr<Win32Control> MakeLabel(const ControlContext& context, const ControlSpec& spec);

@@ -21,18 +21,18 @@ class CheckBox final : public Win32Control {
 public:
     CheckBox(const ControlContext& context, const ControlSpec& spec) : Win32Control(context, spec) {
         window_ = MakeChild("BUTTON", spec.text, WS_TABSTOP | BS_3STATE, spec);
-        SetCheckState(spec.state);
+        SetState(spec.state);
     }
 
-    void SetCheckState(int state) override {
+    void SetState(int state) override {
         SendMessageA(window_, BM_SETCHECK, static_cast<WPARAM>(state), 0);
     }
-    int CheckState() override { return static_cast<int>(SendMessageA(window_, BM_GETCHECK, 0, 0)); }
+    int State() override { return static_cast<int>(SendMessageA(window_, BM_GETCHECK, 0, 0)); }
 
     // A click checks an unchecked or greyed box and unchecks a checked one.
     void Notified(int, int code) override {
         if (code != BN_CLICKED) return;
-        SetCheckState(CheckState() == 1 ? 0 : 1);
+        SetState(State() == 1 ? 0 : 1);
         Events().ControlClicked(Id());
     }
 };
@@ -57,17 +57,17 @@ public:
             options_.push_back(MakeChild("BUTTON", spec.options[i], WS_TABSTOP | BS_RADIOBUTTON,
                                          option, static_cast<int>(i) + 1));
         }
-        SelectOption(spec.state);
+        SetState(spec.state);
     }
 
-    void SelectOption(int index) override {
+    void SetState(int index) override {
         selected_ = index;
         for (std::size_t i = 0; i < options_.size(); ++i) {
             SendMessageA(options_[i], BM_SETCHECK,
                          static_cast<int>(i) == index ? BST_CHECKED : BST_UNCHECKED, 0);
         }
     }
-    int SelectedOption() override { return selected_; }
+    int State() override { return selected_; }
     std::span<HWND const> OptionWindows() const override { return options_; }
 
     void SetVisible(bool visible) override {
@@ -89,7 +89,7 @@ public:
     void Notified(int part, int code) override {
         const int option = part - 1;
         if (code != BN_CLICKED || option < 0 || option == selected_) return;
-        SelectOption(option);
+        SetState(option);
         Events().ControlClicked(Id());
     }
 

@@ -107,15 +107,13 @@ public:
     ProgressBar(const ControlContext& context, const ControlSpec& spec)
         : Win32Control(context, spec) {
         window_ = MakeChild(PROGRESS_CLASSA, "", 0, spec);
-        SetProgress(spec.state);
+        SetState(spec.state);
     }
 
-    void SetProgress(int position) override {
+    void SetState(int position) override {
         SendMessageA(window_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
     }
-    std::optional<std::string> ShownValue() const override {
-        return std::to_string(SendMessageA(window_, PBM_GETPOS, 0, 0));
-    }
+    int State() override { return static_cast<int>(SendMessageA(window_, PBM_GETPOS, 0, 0)); }
 };
 
 }  // namespace

@@ -33,7 +33,7 @@ void RegisterDialogClass() {
     if (registered) return;
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
-    controls.dwICC = ICC_PROGRESS_CLASS;
+    controls.dwICC = CommonControlClasses();
     InitCommonControlsEx(&controls);
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;

@@ -97,7 +97,7 @@ std::vector<int> Win32ParityDialog::ViewControlIds() {
 }
 
 ControlView Win32ParityDialog::ViewControl(int id) {
-    const Win32Control& control = *Find(id);
+    Win32Control& control = *Find(id);
     HWND window = control.Window();
     ControlView view;
     ControlSpec& spec = view.spec = control.Spec();
@@ -111,7 +111,9 @@ ControlView Win32ParityDialog::ViewControl(int id) {
     view.visible = HasStyle(window, WS_VISIBLE);
     view.enabled = IsWindowEnabled(window) != FALSE;
     view.focused = HoldsFocus(window);
-    view.value = control.ShownValue().value_or(TextOf(window));
+    view.value =
+        KindShows(spec.kind, kShowsStateAsValue) ? std::to_string(control.State()) : TextOf(window);
+    if (KindShows(spec.kind, kShowsStateWord)) view.state = control.State();
     switch (spec.kind) {
         case ControlKind::Button:
             spec.defaultButton =
@@ -122,9 +124,6 @@ ControlView Win32ParityDialog::ViewControl(int id) {
             break;
         case ControlKind::Edit:
             spec.password = HasStyle(window, ES_PASSWORD);
-            break;
-        case ControlKind::Check:
-            view.state = static_cast<int>(SendMessageA(window, BM_GETCHECK, 0, 0));
             break;
         case ControlKind::Bitmap: {
             const auto picture = pictures_.find(id);
