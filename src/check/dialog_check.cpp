@@ -279,7 +279,7 @@ std::size_t CheckDialogCreate(std::span<const std::string> lines, std::size_t li
             // The rest of the line is passed over; the items go on at the next line's start.
             if (line + 1 >= lines.size()) return line;
             ++line;
-            continued.emplace(lines[line], line, externalLibrary, findings);
+            continued.emplace(lines[line], 0, line, externalLibrary, findings);
             current = &*continued;
         } else {
             ItemCheck(draft, findings, line, item.start).Run(item.text);

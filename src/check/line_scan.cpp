@@ -10,11 +10,8 @@
 namespace corvane::check {
 namespace {
 
+using Kind = LineToken::Kind;
 constexpr std::size_t kNone = std::string::npos;
-
-bool NamesVariable(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 const std::vector<std::string_view>& FunctionNames() {
     static const std::vector<std::string_view> names = KeywordNames(FunctionGroups());
@@ -23,12 +20,21 @@ const std::vector<std::string_view>& FunctionNames() {
 
 }  // namespace
 
+LineScanner::LineScanner(std::string_view line, std::size_t start, std::size_t lineIndex,
+                         bool externalLibrary, std::vector<Finding>& findings)
+    : line_(CompileLine(line, static_cast<std::uint32_t>(start))),
+      lineIndex_(lineIndex),
+      external_(externalLibrary),
+      findings_(findings),
+      cursor_(line_.TokenAt(static_cast<std::uint32_t>(start))) {}
+
 ScannedArgument LineScanner::NextArg() {
     moreFollow_ = false;
-    if (pos_ >= line_.size()) return {line_.size(), line_.size(), true, {}};
+    const std::size_t size = line_.text.size();
+    if (AtEnd()) return {size, size, true, {}};
     ScannedArgument argument = ScanArgument(false);
-    if (pos_ < line_.size() && line_[pos_] == ',') {
-        ++pos_;
+    if (At(Kind::Comma)) {
+        ++cursor_;
         moreFollow_ = true;
     }
     return argument;
@@ -36,37 +42,41 @@ ScannedArgument LineScanner::NextArg() {
 
 ScannedArgument LineScanner::FuncArg() {
     // Steps over the "(" or "," that ended the previous read, never over a ")".
-    if (pos_ < line_.size() && line_[pos_] != ')') ++pos_;
+    if (!AtEnd() && !At(Kind::Close)) ++cursor_;
     return ScanArgument(true);
 }
 
 ScannedArgument LineScanner::ScanArgument(bool parenthesisEnds) {
-    const std::size_t size = line_.size();
-    while (pos_ + 1 < size && line_[pos_] == ' ')
-        ++pos_;
+    // Blanks before the argument are skipped, but not the line's last character.
+    const std::size_t last = line_.text.size() - 1;
+    while (At(Kind::Blank) && Piece().start < last)
+        ++cursor_;
     ScannedArgument argument;
-    argument.start = pos_;
+    argument.start = Piece().start;
     std::size_t typedBlankEnd = kNone;  // the text's size right behind the last typed blank
-    while (pos_ < size) {
-        const char c = line_[pos_];
-        if (c == ',' || (parenthesisEnds && c == ')')) break;
-        if (c == '"') {
+    for (;;) {
+        const LineToken& piece = Piece();
+        if (piece.kind == Kind::End || piece.kind == Kind::Comma ||
+            (parenthesisEnds && piece.kind == Kind::Close))
+            break;
+        if (piece.kind == Kind::Quote) {
             ScanQuoted(argument);
-        } else if (c == '%' && pos_ + 1 < size && NamesVariable(line_[pos_ + 1])) {
+        } else if (piece.kind == Kind::Variable) {
             argument.constant = false;
             typedBlankEnd = kNone;
-            pos_ += 2;
-        } else if (c == '@') {
+            ++cursor_;
+        } else if (piece.kind == Kind::Call) {
             argument.constant = false;
             typedBlankEnd = kNone;
             ScanCall();
         } else {
-            argument.text.push_back(c);
-            if (c == ' ') typedBlankEnd = argument.text.size();
-            ++pos_;
+            // Plain text, a blank, or a parenthesis that is plain text here.
+            argument.text.append(line_.Chars(piece.start, piece.size));
+            if (piece.kind == Kind::Blank) typedBlankEnd = argument.text.size();
+            ++cursor_;
         }
     }
-    argument.stop = std::min(pos_, size);
+    argument.stop = Piece().start;
     // One blank typed just before the stop is not part of the argument.
     if (typedBlankEnd == argument.text.size()) argument.text.pop_back();
     if (!argument.constant) argument.text.clear();
@@ -75,41 +85,38 @@ ScannedArgument LineScanner::ScanArgument(bool parenthesisEnds) {
 
 // The quoted text is plain text; without a closing quote it runs to the end of the line.
 void LineScanner::ScanQuoted(ScannedArgument& argument) {
-    const std::size_t open = pos_;
-    const std::size_t close = line_.find('"', open + 1);
-    const std::size_t end = close == kNone ? line_.size() : close;
-    argument.text.append(line_.substr(open + 1, end - open - 1));
-    pos_ = close == kNone ? line_.size() : close + 1;
-    if (close == kNone) {
-        Report(open, Severity::Warning,
+    const LineToken& quote = Piece();
+    argument.text.append(line_.Chars(quote.start + 1, quote.size));
+    cursor_ = quote.link;
+    if (quote.start + 1 + quote.size >= line_.text.size()) {
+        Report(quote.start, Severity::Warning,
                "this double quote is never closed: the argument takes the rest of the line");
     }
 }
 
 void LineScanner::ScanCall() {
-    const std::size_t at = pos_;
-    const std::size_t size = line_.size();
+    const CallPiece& call = line_.calls[Piece().link];
+    const std::size_t at = call.at;
     if (depth_ >= kMaxCallDepth) {
         Report(at, Severity::Error,
                "function calls nested more than " + std::to_string(kMaxCallDepth) +
                    " deep end the run with an unexpected error");
-        pos_ = size;
+        cursor_ = line_.end;
         unclosedTold_ = true;  // the calls around it do not run out for want of a ")"
         return;
     }
-    // The character right behind the "@" always belongs to the name, even a "(".
-    const std::size_t open = at + 2 < size ? line_.find('(', at + 2) : kNone;
-    if (open == kNone || open + 1 >= size) {
+    if (call.open == CallPiece::kNoParenthesis) {
         Report(at, Severity::Error,
                "\"@\" starts a function call, but no \"(\" follows on the line (quote the "
                "\"@\" to write it as text)");
-        pos_ = size;
+        cursor_ = line_.end;
         return;
     }
-    const std::string_view name = line_.substr(at + 1, open - at - 1);
+    const std::uint32_t nameStart = call.at + 1;
+    const std::string_view name = line_.Chars(nameStart, line_.tokens[call.open].start - nameStart);
     std::string scratch;
     const KeywordEntry* function = FindFunction(name, scratch);
-    pos_ = open;
+    cursor_ = call.open;
     if (function != nullptr) {
         ReadCallArguments(*function, at);
         return;
@@ -127,24 +134,23 @@ void LineScanner::ScanCall() {
     if (!nearest.empty()) message += "; did you mean " + std::string(nearest) + "?";
     Report(at, Severity::Error, message);
     failed_ = true;
-    pos_ = open + 1;  // the runtime removes the call up to its "(" and scans on behind it
+    ++cursor_;  // the runtime removes the call up to its "(" and scans on behind it
 }
 
 // Reads the call's arguments as its function does, then goes on behind what the call took
 // from the line: up to its ")", or to the comma behind the last argument it read.
 void LineScanner::ReadCallArguments(const KeywordEntry& function, std::size_t at) {
-    const std::size_t size = line_.size();
     const std::string_view name = function.keyword;
     const int count = function.arguments;
     ++depth_;
     if (count == kAnyArguments) {
         do {
             FuncArg();
-        } while (pos_ < size && line_[pos_] == ',');
+        } while (At(Kind::Comma));
     } else {
         int given = 0;  // arguments written before the call's ")"
         for (int i = 0; i < count; ++i) {
-            const bool closed = pos_ < size && line_[pos_] == ')';
+            const bool closed = At(Kind::Close);
             const ScannedArgument argument = FuncArg();
             const bool written = i > 0 || !argument.constant || !argument.text.empty();
             if (!closed && written) given = i + 1;
@@ -159,17 +165,18 @@ void LineScanner::ReadCallArguments(const KeywordEntry& function, std::size_t at
     --depth_;
     if (failed_) {
         // What follows a certain error on the line says nothing the run would get to.
-    } else if (pos_ < size && line_[pos_] == ',') {
-        Report(pos_, Severity::Warning,
+    } else if (At(Kind::Comma)) {
+        Report(Piece().start, Severity::Warning,
                std::string(name) + " reads " + Arguments(count) +
                    "; the text from here on stays in the line as text");
-    } else if (pos_ >= size && !unclosedTold_) {
+    } else if (AtEnd() && !unclosedTold_) {
         // Calls around this one lack their ")" too: one word about it is enough.
         unclosedTold_ = true;
         Report(at, Severity::Warning,
                "the call of " + std::string(name) + " has no \")\": it takes the rest of the line");
     }
-    pos_ = std::min(pos_, size - 1) + 1;
+    // The call takes its ")" or the comma it stopped at.
+    if (!AtEnd()) ++cursor_;
 }
 
 void LineScanner::Report(std::size_t at, Severity severity, std::string message) {

@@ -154,8 +154,7 @@ void ScriptChecker::CheckAssignment(std::size_t i, const LineWord& word) {
         Report(i, word.start, Severity::Error,
                Quoted(name) + " names no variable that can be set (%1 to %9, %A to %Z)");
     }
-    LineScanner scanner(line, i, external_, findings_);
-    scanner.MoveTo(pos);
+    LineScanner scanner(line, pos, i, external_, findings_);
     const ScannedArgument value = scanner.NextArg();
     if (scanner.MoreFollow()) {
         Report(i, value.stop, Severity::Warning,
@@ -177,8 +176,7 @@ void ScriptChecker::CheckCommand(std::size_t i, const LineWord& word, const Keyw
     if (name == "END") facts.block = BlockLine::End;
     if (command.arguments == 0) return;
 
-    LineScanner scanner(lines_[i], i, external_, findings_);
-    scanner.MoveTo(word.end);
+    LineScanner scanner(lines_[i], word.end, i, external_, findings_);
     ScannedArgument operation;
     std::string_view selected;
     if (name == "DIALOG") {

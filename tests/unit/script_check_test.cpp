@@ -226,7 +226,7 @@ std::vector<std::size_t> RuntimeTails(Interpreter& in, const std::string& line) 
 
 std::vector<std::size_t> StaticTails(const std::string& line, std::vector<std::string>& texts) {
     std::vector<Finding> findings;
-    LineScanner scanner(line, 0, false, findings);
+    LineScanner scanner(line, 0, 0, false, findings);
     std::vector<std::size_t> tails;
     do {
         const ScannedArgument argument = scanner.NextArg();

@@ -136,13 +136,11 @@ void DialogOutline::ReadUses(std::size_t i) {
     };
     const LineWord word = FindLineWord(line);
     if (context.command == "DIALOG" && !context.operation.empty() && context.operation != "TITLE") {
-        check::LineScanner scanner(line, i, false, ignored);
-        scanner.MoveTo(word.end);
+        check::LineScanner scanner(line, word.end, i, false, ignored);
         scanner.NextArg();
         if (scanner.MoreFollow()) use(scanner.NextArg());
     } else if (context.command == "LIST") {
-        check::LineScanner scanner(line, i, false, ignored);
-        scanner.MoveTo(word.end);
+        check::LineScanner scanner(line, word.end, i, false, ignored);
         const check::ScannedArgument list = scanner.NextArg();
         const bool number =
             list.constant && list.text.size() == 1 && list.text[0] >= '1' && list.text[0] <= '9';

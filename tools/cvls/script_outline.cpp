@@ -36,8 +36,7 @@ ScriptOutline::ScriptOutline(const std::vector<std::string>& lines) : lines_(lin
         LineWord word;
         const std::string_view command = CommandOfLine(line, word);
         if (command != "GOTO" && command != "GOSUB") continue;
-        check::LineScanner scanner(line, i, false, ignored);
-        scanner.MoveTo(word.end);
+        check::LineScanner scanner(line, word.end, i, false, ignored);
         const check::ScannedArgument label = scanner.NextArg();
         LabelUse use;
         use.place = {i, label.start, label.stop};

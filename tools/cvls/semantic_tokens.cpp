@@ -117,8 +117,7 @@ std::vector<Token> LineTokens(const std::vector<std::string>& lines, std::size_t
     tokens.push_back({word.start, word.end, kKeyword});
     if (command->arguments == 0) return tokens;
     std::vector<check::Finding> ignored;
-    check::LineScanner scanner(line, i, false, ignored);
-    scanner.MoveTo(word.end);
+    check::LineScanner scanner(line, word.end, i, false, ignored);
     const LineContext context = ContextAt(line, 0);
     if (command->keyword == "GOTO" || command->keyword == "GOSUB") {
         AddArgument(line, scanner.NextArg(), kFunction, tokens);
