@@ -93,7 +93,7 @@ private:
     struct Control {
         ControlSpec spec;
         std::string text;  // caption, text, position, tip (a drop-down list shows its item)
-        int state = 0;
+        int state = 0;     // DialogUi::State
         // Read by the views, which change nothing of it but the place it found last.
         mutable ItemSequence items;
         int selected = -1;
