@@ -57,9 +57,10 @@ class ScanCheck;
 
 // What the command word of one script line selects, and what its runs found out about it;
 // worked out once, the first time the line runs, since the script never changes while it
-// runs.
+// runs. A GOTO of a constant label becomes a Jump once its target is known: the line loop
+// then goes to the target itself.
 struct LineDispatch {
-    enum class Kind : unsigned char { Unresolved, Nothing, Assignment, Command, Unknown };
+    enum class Kind : unsigned char { Unresolved, Nothing, Assignment, Command, Unknown, Jump };
     static constexpr std::int32_t kNoTarget = -1;
     Kind kind = Kind::Unresolved;
     int wordEnd = 1;     // ScanPos on the blank behind the word
@@ -224,7 +225,9 @@ public:
     int GosubDepth = 0;
     std::array<std::int32_t, kMaxNestedBlocks> RepeatStack{};
     int RepeatDepth = 0;
-    void JumpToLabel();
+    // Jumps to the label the next argument names; gives the line's record when the label is
+    // a constant, whose target the record then remembers, and none otherwise.
+    LineDispatch* JumpToLabel();
     void SkipBlock(bool elseCloses);
 
     // Function calls.

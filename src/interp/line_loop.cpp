@@ -67,6 +67,13 @@ void Interpreter::RunCommand(LineDispatch& line) {
         case LineDispatch::Kind::Assignment:
             RunAssignment(line);
             break;
+        case LineDispatch::Kind::Jump:
+            // The check of the templates looks for the label again at every jump.
+            if (check_ == nullptr) {
+                CurrentLine = line.target;
+                break;
+            }
+            [[fallthrough]];
         case LineDispatch::Kind::Command:
             StartRunningLine(line, line.wordEnd);
             line.command->handler(*this);
