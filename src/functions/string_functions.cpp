@@ -76,6 +76,14 @@ void SetBetween(Interpreter& in, int pressed, int released) {
     result += static_cast<char>(released);
 }
 
+// Out of line, so that the comparison of two counters saves no registers.
+[[gnu::noinline]] int TestGreaterIntegers(std::string_view a, std::string_view b) {
+    std::int32_t m = 0;
+    std::int32_t n = 0;
+    if (!ReadShortInteger(a, m) || !ReadShortInteger(b, n)) return kTestNeedsCall;
+    return m > n ? 1 : 0;
+}
+
 }  // namespace
 
 void FunctionLen(Interpreter& in) {
@@ -187,11 +195,9 @@ int TestEqual(std::string_view a, std::string_view b) {
 int TestGreater(std::string_view a, std::string_view b) {
     const std::uint64_t x = CounterWord(a);
     const std::uint64_t y = CounterWord(b);
-    if (x != 0 && y != 0) return (a.size() != b.size() ? a.size() > b.size() : x > y) ? 1 : 0;
-    std::int32_t m = 0;
-    std::int32_t n = 0;
-    if (!ReadShortInteger(a, m) || !ReadShortInteger(b, n)) return kTestNeedsCall;
-    return m > n ? 1 : 0;
+    if (x == 0 || y == 0) [[unlikely]]
+        return TestGreaterIntegers(a, b);
+    return (a.size() != b.size() ? a.size() > b.size() : x > y) ? 1 : 0;
 }
 
 void FunctionGreater(Interpreter& in) {

@@ -351,7 +351,14 @@ private:
     std::string& RunTemplateCall(CallPiece& call);
     bool AppendsInPlace(const std::string* variable);
     bool TakesOverItself(const std::string* variable);
-    bool RunsInPlace(const LineTemplate& line, std::string& variable);
+    static std::string_view CallName(const LineTemplate& line, const CallPiece& call);
+    const KeywordEntry* FunctionOf(const LineTemplate& line, CallPiece& call);
+    // The text of a Variable or Text piece.
+    std::string_view PieceText(const LineTemplate& line, const LineToken& piece) const {
+        return piece.kind == LineToken::Kind::Variable
+                   ? std::string_view(VariableOfSlot(piece.slot))
+                   : line.Chars(piece.start, piece.size);
+    }
 
     void AppendInPlace(std::string& variable);
     // What both scans share.
