@@ -370,6 +370,13 @@ private:
     void CallFunction(const KeywordEntry* function, std::string_view name);
     [[gnu::cold, gnu::noinline]] void FailWithoutParenthesis(std::string_view rest);
     std::string_view CheckedRead(ReadKind kind);
+    // An assignment whose shortcut is a function's work in place on the assigned variable,
+    // run that way: false when it is left to the usual run (or to the check of the templates).
+    bool RunsInPlace(LineDispatch& line) {
+        const LineTemplate* scan = line.scan.get();
+        return scan != nullptr && scan->shortcut != nullptr && check_ == nullptr &&
+               scan->shortcut->inPlace(*this, *line.variable);
+    }
     // Out of line, so that RunCommand's dispatch of a command saves no registers.
     [[gnu::noinline]] void RunAssignment(LineDispatch& line);
     void AssignLineValue(LineDispatch& line);

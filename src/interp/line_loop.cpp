@@ -65,7 +65,7 @@ bool Interpreter::RunWatchedLine(LineDispatch& line) {
 void Interpreter::RunCommand(LineDispatch& line) {
     switch (line.kind) {
         case LineDispatch::Kind::Assignment:
-            RunAssignment(line);
+            if (!RunsInPlace(line)) RunAssignment(line);
             break;
         case LineDispatch::Kind::Jump:
             // The check of the templates looks for the label again at every jump.

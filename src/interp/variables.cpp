@@ -27,14 +27,9 @@ void Interpreter::RunAssignment(LineDispatch& line) {
         });
         return;
     }
-    // The line's shortcut is a function's work in place on the assigned variable.
-    const LineTemplate* scan = line.scan.get();
-    if (scan != nullptr && scan->shortcut != nullptr) {
-        if (check_ != nullptr) [[unlikely]] {
-            CheckInPlace(line);
-            return;
-        }
-        if (scan->shortcut->inPlace(*this, *line.variable)) return;
+    if (line.scan != nullptr && line.scan->shortcut != nullptr && check_ != nullptr) [[unlikely]] {
+        CheckInPlace(line);
+        return;
     }
     AssignLineValue(line);
 }
