@@ -171,13 +171,13 @@ std::uint64_t DigitWord(std::string_view text) {
     } else {
         return 0;
     }
-    // Every byte a digit: its high half 3, and its low half at most 9, so that adding 6 does
-    // not carry into the high half.
-    constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0u;
-    constexpr std::uint64_t kThrees = 0x3030303030303030u;
-    constexpr std::uint64_t kSixes = 0x0606060606060606u;
-    const bool digits =
-        (word & kHighHalves) == kThrees && ((word + kSixes) & kHighHalves) == kThrees;
+    // A byte is a digit when neither it, nor it less "0", nor it plus 0x46 has its top bit
+    // set. A byte that is no digit sets a top bit itself before it can carry or borrow into
+    // its neighbour, and digits neither carry nor borrow.
+    constexpr std::uint64_t kZeros = 0x3030303030303030u;
+    constexpr std::uint64_t kAboveNine = 0x4646464646464646u;
+    constexpr std::uint64_t kTopBits = 0x8080808080808080u;
+    const bool digits = ((word | (word - kZeros) | (word + kAboveNine)) & kTopBits) == 0;
     return digits ? word : 0;
 }
 

@@ -65,20 +65,19 @@ TEST(ToInt, TheSentinelReadsLikeAnInvalidText) {
     EXPECT_EQ(ToInt("-32767"), kInvalidNumber);
 }
 
-// Every character that is no digit, at every place of texts of one to ten characters, and
-// the characters on either side of the digits' codes.
+// Every character that is no digit, at every place of texts of one to ten characters.
 TEST(DigitWord, TakesDigitsOnlyAndUpToEightOfThem) {
-    const char notDigits[] = {'/', ':', ' ', 'a', '?', '@', '\0', '\x80', '\xb5', '\xf9'};
     for (std::size_t size = 1; size <= 10; ++size) {
         const std::string digits = std::string("9081726354").substr(0, size);
         EXPECT_EQ(DigitWord(digits) != 0, size <= 8) << digits;
         EXPECT_EQ(IsShortDigitText(digits), size <= 9) << digits;
         for (std::size_t at = 0; at < size; ++at) {
-            for (const char c : notDigits) {
+            for (int code = 0; code < 256; ++code) {
+                if (code >= '0' && code <= '9') continue;
                 std::string text = digits;
-                text[at] = c;
-                EXPECT_EQ(DigitWord(text), 0u) << size << " " << at << " " << int(c);
-                EXPECT_FALSE(IsShortDigitText(text)) << size << " " << at << " " << int(c);
+                text[at] = static_cast<char>(code);
+                EXPECT_EQ(DigitWord(text), 0u) << size << " " << at << " " << code;
+                EXPECT_FALSE(IsShortDigitText(text)) << size << " " << at << " " << code;
             }
         }
     }
