@@ -128,6 +128,12 @@ constexpr std::string_view kDigitPairs =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// Four characters as a number, the first the highest.
+std::uint64_t FourCharacters(const char* p) {
+    const auto at = [p](int i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+    return at(0) << 24 | at(1) << 16 | at(2) << 8 | at(3);
+}
+
 // Reads a text of at most nine plain digits, which cannot leave the range; false for any
 // other text.
 bool ReadShortDigits(std::string_view text, std::int32_t& value) {
@@ -142,9 +148,37 @@ bool ReadShortDigits(std::string_view text, std::int32_t& value) {
 }  // namespace
 
 bool IsShortDigitText(std::string_view text) {
-    constexpr std::size_t kSafeDigits = 9;
-    return !text.empty() && text.size() <= kSafeDigits &&
-           std::all_of(text.begin(), text.end(), IsDigit);
+    constexpr std::size_t kWordDigits = 8;
+    if (text.size() <= kWordDigits) return DigitWord(text) != 0;
+    return text.size() == kWordDigits + 1 && IsDigit(text.back()) &&
+           DigitWord(text.substr(0, kWordDigits)) != 0;
+}
+
+// Four to eight characters are read as two windows of four that overlap, the first and the
+// last four; fewer as the first, the middle and the last character, behind which the word
+// is filled with "0"s. Either way the word's order is that of the texts of one length.
+std::uint64_t DigitWord(std::string_view text) {
+    const std::size_t size = text.size();
+    const char* p = text.data();
+    std::uint64_t word = 0;
+    if (size >= 4 && size <= 8) {
+        word = FourCharacters(p) << 32 | FourCharacters(p + size - 4);
+    } else if (size >= 1 && size < 4) {
+        const auto at = [p](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(p[i])};
+        };
+        word = 0x3030303030000000u | at(0) << 16 | at(size / 2) << 8 | at(size - 1);
+    } else {
+        return 0;
+    }
+    // A byte is a digit when neither it, nor it less "0", nor it plus 0x46 has its top bit
+    // set. A byte that is no digit sets a top bit itself before it can carry or borrow into
+    // its neighbour, and digits neither carry nor borrow.
+    constexpr std::uint64_t kZeros = 0x3030303030303030u;
+    constexpr std::uint64_t kAboveNine = 0x4646464646464646u;
+    constexpr std::uint64_t kTopBits = 0x8080808080808080u;
+    const bool digits = ((word | (word - kZeros) | (word + kAboveNine)) & kTopBits) == 0;
+    return digits ? word : 0;
 }
 
 std::int32_t ToInt(std::string_view text) {

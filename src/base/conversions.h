@@ -17,6 +17,12 @@ std::int32_t ToInt(std::string_view text);
 // one, without leaving the 32-bit range.
 bool IsShortDigitText(std::string_view text);
 
+// A text of one to eight decimal digits as one word of its characters, read in order, so
+// that of two such texts of one length the later in character order has the greater word;
+// 0 for any other text. Counting loops test their counters with it: it reads the text in
+// two steps instead of one character at a time.
+std::uint64_t DigitWord(std::string_view text);
+
 // Plain decimal text of an integer.
 std::string IntToText(std::int32_t value);
 // Writes the decimal text of an integer into out (replacing its contents) without allocating

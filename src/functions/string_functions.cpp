@@ -42,6 +42,13 @@ bool ReadShortInteger(std::string_view text, std::int32_t& value) {
     return true;
 }
 
+// The digit word of a counter's text, one to eight digits without a leading zero; 0 for any
+// other text. Of two counters the longer is the greater, and of one length the greater word.
+std::uint64_t CounterWord(std::string_view text) {
+    const bool leadingZero = text.size() > 1 && text.front() == '0';
+    return leadingZero ? 0 : DigitWord(text);
+}
+
 // Reads a number that goes into a float comparison; a value too large to store ends the
 // run as an unexpected error.
 FloatText ReadComparable(std::string_view text, double& value) {
@@ -67,6 +74,14 @@ void SetBetween(Interpreter& in, int pressed, int released) {
     result.assign(1, static_cast<char>(pressed));
     result += text;
     result += static_cast<char>(released);
+}
+
+// Out of line, so that the comparison of two counters saves no registers.
+[[gnu::noinline]] int TestGreaterIntegers(std::string_view a, std::string_view b) {
+    std::int32_t m = 0;
+    std::int32_t n = 0;
+    if (!ReadShortInteger(a, m) || !ReadShortInteger(b, n)) return kTestNeedsCall;
+    return m > n ? 1 : 0;
 }
 
 }  // namespace
@@ -178,10 +193,11 @@ int TestEqual(std::string_view a, std::string_view b) {
 }
 
 int TestGreater(std::string_view a, std::string_view b) {
-    std::int32_t m = 0;
-    std::int32_t n = 0;
-    if (!ReadShortInteger(a, m) || !ReadShortInteger(b, n)) return kTestNeedsCall;
-    return m > n ? 1 : 0;
+    const std::uint64_t x = CounterWord(a);
+    const std::uint64_t y = CounterWord(b);
+    if (x == 0 || y == 0) [[unlikely]]
+        return TestGreaterIntegers(a, b);
+    return (a.size() != b.size() ? a.size() > b.size() : x > y) ? 1 : 0;
 }
 
 void FunctionGreater(Interpreter& in) {

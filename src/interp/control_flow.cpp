@@ -53,25 +53,25 @@ LineDispatch* Interpreter::JumpingLine() {
 
 // A label that is written as a constant leads to the same line every time: that line is
 // remembered. Other labels are looked for at every jump.
-void Interpreter::JumpToLabel() {
+LineDispatch* Interpreter::JumpToLabel() {
     LineDispatch* line = JumpingLine();
     if (line != nullptr && line->target != LineDispatch::kNoTarget && check_ == nullptr) {
         CurrentLine = line->target;
-        return;
+        return line;
     }
     const bool constant = line != nullptr && Template().ConstantArgument(cursor_);
     const std::string label = RequireArg();
-    if (Failed()) return;
+    if (Failed()) return nullptr;
     const int target = FindLabel(label);
     if (target < 0) {
         Fail(RunErrorCode::LabelNotFound, [&] { return "no label " + Quoted(":" + label); });
-        return;
-    }
-    if (constant) {
-        if (check_ != nullptr) check_->CompareTarget("the label's line", line->target, target);
-        line->target = target;
+        return nullptr;
     }
     CurrentLine = target;
+    if (!constant) return nullptr;
+    if (check_ != nullptr) check_->CompareTarget("the label's line", line->target, target);
+    line->target = target;
+    return line;
 }
 
 // Moves CurrentLine forward to the line that closes the block opened at it: the matching
@@ -99,7 +99,8 @@ void Interpreter::SkipBlock(bool elseCloses) {
 }
 
 void CommandGoto(Interpreter& in) {
-    in.JumpToLabel();
+    LineDispatch* remembered = in.JumpToLabel();
+    if (remembered != nullptr) remembered->kind = LineDispatch::Kind::Jump;
 }
 
 void CommandGosub(Interpreter& in) {

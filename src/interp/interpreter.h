@@ -57,9 +57,10 @@ class ScanCheck;
 
 // What the command word of one script line selects, and what its runs found out about it;
 // worked out once, the first time the line runs, since the script never changes while it
-// runs.
+// runs. A GOTO of a constant label becomes a Jump once its target is known: the line loop
+// then goes to the target itself.
 struct LineDispatch {
-    enum class Kind : unsigned char { Unresolved, Nothing, Assignment, Command, Unknown };
+    enum class Kind : unsigned char { Unresolved, Nothing, Assignment, Command, Unknown, Jump };
     static constexpr std::int32_t kNoTarget = -1;
     Kind kind = Kind::Unresolved;
     int wordEnd = 1;     // ScanPos on the blank behind the word
@@ -224,7 +225,9 @@ public:
     int GosubDepth = 0;
     std::array<std::int32_t, kMaxNestedBlocks> RepeatStack{};
     int RepeatDepth = 0;
-    void JumpToLabel();
+    // Jumps to the label the next argument names; gives the line's record when the label is
+    // a constant, whose target the record then remembers, and none otherwise.
+    LineDispatch* JumpToLabel();
     void SkipBlock(bool elseCloses);
 
     // Function calls.
@@ -348,7 +351,14 @@ private:
     std::string& RunTemplateCall(CallPiece& call);
     bool AppendsInPlace(const std::string* variable);
     bool TakesOverItself(const std::string* variable);
-    bool RunsInPlace(const LineTemplate& line, std::string& variable);
+    static std::string_view CallName(const LineTemplate& line, const CallPiece& call);
+    const KeywordEntry* FunctionOf(const LineTemplate& line, CallPiece& call);
+    // The text of a Variable or Text piece.
+    std::string_view PieceText(const LineTemplate& line, const LineToken& piece) const {
+        return piece.kind == LineToken::Kind::Variable
+                   ? std::string_view(VariableOfSlot(piece.slot))
+                   : line.Chars(piece.start, piece.size);
+    }
 
     void AppendInPlace(std::string& variable);
     // What both scans share.
@@ -360,6 +370,13 @@ private:
     void CallFunction(const KeywordEntry* function, std::string_view name);
     [[gnu::cold, gnu::noinline]] void FailWithoutParenthesis(std::string_view rest);
     std::string_view CheckedRead(ReadKind kind);
+    // An assignment whose shortcut is a function's work in place on the assigned variable,
+    // run that way: false when it is left to the usual run (or to the check of the templates).
+    bool RunsInPlace(LineDispatch& line) {
+        const LineTemplate* scan = line.scan.get();
+        return scan != nullptr && scan->shortcut != nullptr && check_ == nullptr &&
+               scan->shortcut->inPlace(*this, *line.variable);
+    }
     // Out of line, so that RunCommand's dispatch of a command saves no registers.
     [[gnu::noinline]] void RunAssignment(LineDispatch& line);
     void AssignLineValue(LineDispatch& line);

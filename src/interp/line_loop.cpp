@@ -65,8 +65,15 @@ bool Interpreter::RunWatchedLine(LineDispatch& line) {
 void Interpreter::RunCommand(LineDispatch& line) {
     switch (line.kind) {
         case LineDispatch::Kind::Assignment:
-            RunAssignment(line);
+            if (!RunsInPlace(line)) RunAssignment(line);
             break;
+        case LineDispatch::Kind::Jump:
+            // The check of the templates looks for the label again at every jump.
+            if (check_ == nullptr) {
+                CurrentLine = line.target;
+                break;
+            }
+            [[fallthrough]];
         case LineDispatch::Kind::Command:
             StartRunningLine(line, line.wordEnd);
             line.command->handler(*this);

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane {
+#include "interp/keyword_table.h"
 
-struct KeywordEntry;
+namespace corvane {
 
 inline constexpr std::uint8_t kNoSlot = 0xFF;
 
@@ -59,6 +59,9 @@ struct LineTemplate {
     // and of an assignment's value.
     std::uint32_t wordToken = 0;
     std::uint32_t valueToken = 0;
+    // With a test as the shortcut (below): the piece of the first of the call's two
+    // arguments; the second is two pieces behind it.
+    std::uint32_t testArguments = 0;
     // The variable an assignment's value begins with when the rest of the line refers to it
     // no more, so that the value is that variable's text with more appended: kNoSlot when not.
     std::uint8_t appendSlot = kNoSlot;
@@ -66,15 +69,11 @@ struct LineTemplate {
     // is that variable alone and the rest of the line refers to it no more, so that the call
     // may take the variable's text over for its result: kNoSlot when not.
     std::uint8_t takeOverSlot = kNoSlot;
-    // The call of an assignment's value that is all of the value and whose one argument is
-    // the assigned variable alone (`%N = @SUCC(%N)`), so that the function may work on the
-    // variable in place: kNoCall when not.
-    static constexpr std::uint32_t kNoCall = UINT32_MAX;
-    std::uint32_t selfCall = kNoCall;
-    // The call that is a command's whole first argument when it has two arguments of one
-    // variable or one plain text each (`UNTIL @EQUAL(%N,100)`), so that a test may answer
-    // for the call: kNoCall when not.
-    std::uint32_t testCall = kNoCall;
+    // The function whose shortcut may run the line, or none: its work in place when its call
+    // is all of an assignment's value and its one argument is the assigned variable alone
+    // (`%N = @SUCC(%N)`); its test when its call is a command's whole first argument with
+    // two arguments of one variable or one plain text each (`UNTIL @EQUAL(%N,100)`).
+    const KeywordEntry* shortcut = nullptr;
 
     // The piece that begins at a character index of the line (its length: End).
     std::uint32_t TokenAt(std::uint32_t index) const;

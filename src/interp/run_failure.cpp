@@ -69,6 +69,7 @@ std::string Interpreter::RunningCommandName() const {
     const LineDispatch& line = dispatch_[index];
     switch (line.kind) {
         case LineDispatch::Kind::Command:
+        case LineDispatch::Kind::Jump:
             return std::string(line.command->keyword);
         case LineDispatch::Kind::Assignment:
             return "assignment";

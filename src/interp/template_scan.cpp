@@ -9,6 +9,7 @@ namespace corvane {
 namespace {
 
 using Kind = LineToken::Kind;
+constexpr std::uint32_t kNoCall = UINT32_MAX;
 
 std::uint32_t StartToken(const LineTemplate& line, const LineDispatch& dispatch, int pos) {
     if (pos == dispatch.wordEnd) return line.wordToken;
@@ -31,29 +32,29 @@ std::uint8_t TakeOverSlot(const LineTemplate& line) {
 }
 
 // The call of an assignment's value that is the whole value, with the variable of the slot as
-// its one argument, closed at once; LineTemplate::kNoCall when not.
+// its one argument, closed at once; kNoCall when not.
 std::uint32_t SelfCall(const LineTemplate& line, std::uint8_t slot) {
     const LineToken& value = line.tokens[line.valueToken];
-    if (value.kind != Kind::Call || slot == kNoSlot) return LineTemplate::kNoCall;
+    if (value.kind != Kind::Call || slot == kNoSlot) return kNoCall;
     const std::uint32_t open = line.calls[value.link].open;
-    if (open == CallPiece::kNoParenthesis || open + 3 > line.end) return LineTemplate::kNoCall;
+    if (open == CallPiece::kNoParenthesis || open + 3 > line.end) return kNoCall;
     const LineToken& argument = line.tokens[open + 1];
     const bool alone = argument.kind == Kind::Variable && argument.slot == slot &&
                        line.tokens[open + 2].kind == Kind::Close &&
                        line.tokens[open + 3].kind == Kind::End;
-    return alone ? value.link : LineTemplate::kNoCall;
+    return alone ? value.link : kNoCall;
 }
 
 // The call that is the whole argument starting at the piece from, behind blanks, with two
-// arguments of one piece each: LineTemplate::kNoCall when not.
+// arguments of one piece each: kNoCall when not.
 std::uint32_t TestCall(const LineTemplate& line, std::uint32_t from) {
     const auto last = static_cast<std::uint32_t>(line.text.size()) - 1;
     while (line.tokens[from].kind == Kind::Blank && line.tokens[from].start < last)
         ++from;
     const LineToken& call = line.tokens[from];
-    if (call.kind != Kind::Call) return LineTemplate::kNoCall;
+    if (call.kind != Kind::Call) return kNoCall;
     const std::uint32_t open = line.calls[call.link].open;
-    if (open == CallPiece::kNoParenthesis || open + 5 > line.end) return LineTemplate::kNoCall;
+    if (open == CallPiece::kNoParenthesis || open + 5 > line.end) return kNoCall;
     const auto plain = [&line](std::uint32_t index) {
         const Kind kind = line.tokens[index].kind;
         return kind == Kind::Variable || kind == Kind::Text;
@@ -61,7 +62,7 @@ std::uint32_t TestCall(const LineTemplate& line, std::uint32_t from) {
     const bool shaped = plain(open + 1) && line.tokens[open + 2].kind == Kind::Comma &&
                         plain(open + 3) && line.tokens[open + 4].kind == Kind::Close &&
                         line.tokens[open + 5].kind == Kind::End;
-    return shaped ? call.link : LineTemplate::kNoCall;
+    return shaped ? call.link : kNoCall;
 }
 
 }  // namespace
@@ -108,9 +109,18 @@ void Interpreter::CompileScanLine() {
         const std::string* target = dispatch.variable;
         const auto slot =
             target == nullptr ? kNoSlot : static_cast<std::uint8_t>(target - Variables.data() + 1);
-        line.selfCall = SelfCall(line, slot);
+        const std::uint32_t self = SelfCall(line, slot);
+        const KeywordEntry* function =
+            self == kNoCall ? nullptr : FunctionOf(line, line.calls[self]);
+        if (function != nullptr && function->inPlace != nullptr) line.shortcut = function;
     } else if (dispatch.kind == LineDispatch::Kind::Command) {
-        line.testCall = TestCall(line, line.wordToken);
+        const std::uint32_t test = TestCall(line, line.wordToken);
+        const KeywordEntry* function =
+            test == kNoCall ? nullptr : FunctionOf(line, line.calls[test]);
+        if (function != nullptr && function->test != nullptr) {
+            line.shortcut = function;
+            line.testArguments = line.calls[test].open + 1;
+        }
     }
     template_ = &line;
     cursor_ = StartToken(line, dispatch, scanFrom_);
@@ -177,8 +187,7 @@ std::string_view Interpreter::TemplateFuncArg() {
     const Kind next = line.tokens[cursor_ + 1].kind;
     if (next != Kind::Comma && next != Kind::End && (next != Kind::Close || !parenthesisEnds))
         return false;
-    argument = piece.kind == Kind::Variable ? std::string_view(VariableOfSlot(piece.slot))
-                                            : line.Chars(piece.start, piece.size);
+    argument = PieceText(line, piece);
     ++cursor_;
     return true;
 }
@@ -268,16 +277,11 @@ void Interpreter::EvaluateTemplateCall(const LineToken& token, ArgumentValue& in
 // runs.
 std::string& Interpreter::RunTemplateCall(CallPiece& call) {
     const LineTemplate& line = *template_;
-    const std::uint32_t nameStart = call.at + 1;
-    const std::string_view name = line.Chars(nameStart, line.tokens[call.open].start - nameStart);
-    if (!call.resolved) {
-        call.function = FindKeyword(language_.functions, name, keywordScratch_);
-        call.resolved = true;
-    }
-    std::string& result = EnterCall(call.function);
+    const KeywordEntry* function = FunctionOf(line, call);
+    std::string& result = EnterCall(function);
     cursor_ = call.open;
     const std::size_t mark = arguments_.Mark();
-    RunFunction(call.function, name);
+    RunFunction(function, CallName(line, call));
     // The call's text ends where its last read stopped: the rest stays for the caller.
     if (cursor_ != line.end) ++cursor_;
     arguments_.Release(mark);
@@ -285,19 +289,28 @@ std::string& Interpreter::RunTemplateCall(CallPiece& call) {
     return result;
 }
 
+// The name of a call that has its "(".
+std::string_view Interpreter::CallName(const LineTemplate& line, const CallPiece& call) {
+    const std::uint32_t nameStart = call.at + 1;
+    return line.Chars(nameStart, line.tokens[call.open].start - nameStart);
+}
+
+// The function a call of the line selects, looked up the first time it is asked for.
+const KeywordEntry* Interpreter::FunctionOf(const LineTemplate& line, CallPiece& call) {
+    if (!call.resolved) {
+        call.function = FindKeyword(language_.functions, CallName(line, call), keywordScratch_);
+        call.resolved = true;
+    }
+    return call.function;
+}
+
+// Only a command's line has a test as its shortcut, and the line read last is the one whose
+// command asks.
 int Interpreter::TestOnTemplate() {
-    const LineTemplate* line = scanLine_ == nullptr ? nullptr : scanLine_->scan.get();
-    if (line == nullptr || line->testCall == LineTemplate::kNoCall || !onTemplate_)
-        return kTestNeedsCall;
-    const CallPiece& call = line->calls[line->testCall];
-    if (!call.resolved || call.function == nullptr || call.function->test == nullptr)
-        return kTestNeedsCall;
-    const auto text = [this, line](const LineToken& piece) {
-        return piece.kind == Kind::Variable ? std::string_view(VariableOfSlot(piece.slot))
-                                            : line->Chars(piece.start, piece.size);
-    };
-    return call.function->test(text(line->tokens[call.open + 1]),
-                               text(line->tokens[call.open + 3]));
+    const LineTemplate* line = onTemplate_ ? template_ : nullptr;
+    if (line == nullptr || line->shortcut == nullptr) return kTestNeedsCall;
+    const LineToken* arguments = &line->tokens[line->testArguments];
+    return line->shortcut->test(PieceText(*line, arguments[0]), PieceText(*line, arguments[2]));
 }
 
 bool Interpreter::TakesOverItself(const std::string* variable) {

@@ -27,12 +27,9 @@ void Interpreter::RunAssignment(LineDispatch& line) {
         });
         return;
     }
-    if (line.scan != nullptr && line.scan->selfCall != LineTemplate::kNoCall) {
-        if (check_ != nullptr) [[unlikely]] {
-            CheckInPlace(line);
-            return;
-        }
-        if (RunsInPlace(*line.scan, *line.variable)) return;
+    if (line.scan != nullptr && line.scan->shortcut != nullptr && check_ != nullptr) [[unlikely]] {
+        CheckInPlace(line);
+        return;
     }
     AssignLineValue(line);
 }
@@ -50,20 +47,12 @@ void Interpreter::AssignLineValue(LineDispatch& line) {
     AssignArgument(*line.variable);
 }
 
-// A line `%N = @F(%N)` whose function works on the variable in place, once the call has run
-// the usual way and found its function.
-bool Interpreter::RunsInPlace(const LineTemplate& line, std::string& variable) {
-    const CallPiece& call = line.calls[line.selfCall];
-    return call.resolved && call.function != nullptr && call.function->inPlace != nullptr &&
-           call.function->inPlace(*this, variable);
-}
-
 // Under the check of the templates, the work in place runs on a copy of the variable, then
 // the line runs the usual way and must leave the variable and OK as the work in place did.
 void Interpreter::CheckInPlace(LineDispatch& line) {
     std::string variable = *line.variable;
     const bool numberValid = NumberValid;
-    const bool inPlace = RunsInPlace(*line.scan, variable);
+    const bool inPlace = line.scan->shortcut->inPlace(*this, variable);
     const bool validInPlace = NumberValid;
     NumberValid = numberValid;
     AssignLineValue(line);

@@ -65,6 +65,41 @@ TEST(ToInt, TheSentinelReadsLikeAnInvalidText) {
     EXPECT_EQ(ToInt("-32767"), kInvalidNumber);
 }
 
+// Every character that is no digit, at every place of texts of one to ten characters.
+TEST(DigitWord, TakesDigitsOnlyAndUpToEightOfThem) {
+    for (std::size_t size = 1; size <= 10; ++size) {
+        const std::string digits = std::string("9081726354").substr(0, size);
+        EXPECT_EQ(DigitWord(digits) != 0, size <= 8) << digits;
+        EXPECT_EQ(IsShortDigitText(digits), size <= 9) << digits;
+        for (std::size_t at = 0; at < size; ++at) {
+            for (int code = 0; code < 256; ++code) {
+                if (code >= '0' && code <= '9') continue;
+                std::string text = digits;
+                text[at] = static_cast<char>(code);
+                EXPECT_EQ(DigitWord(text), 0u) << size << " " << at << " " << code;
+                EXPECT_FALSE(IsShortDigitText(text)) << size << " " << at << " " << code;
+            }
+        }
+    }
+    EXPECT_EQ(DigitWord(""), 0u);
+    EXPECT_FALSE(IsShortDigitText(""));
+}
+
+TEST(DigitWord, OrdersTextsOfOneLengthAsTheirCharacters) {
+    const std::string texts[] = {
+        "0",        "5",        "9",        "10",       "19",       "91",      "100",
+        "109",      "190",      "901",      "1000",     "1009",     "1090",    "9001",
+        "99999",    "100000",   "999999",   "1000000",  "1000001",  "1999999", "9999999",
+        "10000000", "10000001", "89999999", "90000000", "99999998", "99999999"};
+    for (const std::string& a : texts) {
+        for (const std::string& b : texts) {
+            if (a.size() != b.size()) continue;
+            EXPECT_EQ(DigitWord(a) > DigitWord(b), a > b) << a << " " << b;
+            EXPECT_EQ(DigitWord(a) == DigitWord(b), a == b) << a << " " << b;
+        }
+    }
+}
+
 TEST(IntToText, WritesPlainDecimal) {
     const IntCase cases[] = {
         {"0", 0}, {"7", 7}, {"-1", -1}, {"2147483647", kMax}, {"-2147483648", kMin},
