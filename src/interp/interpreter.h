@@ -6,6 +6,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/line_block.h"
 #include "base/locale_settings.h"
 #include "base/text.h"
 #include "interp/argument_value.h"
@@ -56,22 +58,22 @@ struct SystemState;
 class ScanCheck;
 
 // What the command word of one script line selects, and what its runs found out about it;
-// worked out once, the first time the line runs, since the script never changes while it
-// runs.
+// worked out the first time the line runs or is read, since the script never changes while
+// it runs. Lines that never run have none.
 struct LineDispatch {
-    enum class Kind : unsigned char { Unresolved, Nothing, Assignment, Command, Unknown };
+    enum class Kind : unsigned char { Nothing, Assignment, Command, Unknown };
     static constexpr std::int32_t kNoTarget = -1;
-    Kind kind = Kind::Unresolved;
-    int wordEnd = 1;     // ScanPos on the blank behind the word
-    int valueStart = 0;  // an assignment's ScanPos of its value; 0 when no "=" comes first
-    const KeywordEntry* command = nullptr;
-    std::string* variable = nullptr;  // what an assignment assigns to, if anything
-    std::string word;                 // the upper-cased word of an unknown command
-    // The line compiled for the scanner, the first time it reads an argument.
-    std::unique_ptr<LineTemplate> scan;
+    Kind kind = Kind::Nothing;
+    std::int32_t line = 0;  // the index of its script line
+    int wordEnd = 1;        // ScanPos on the blank behind the word
+    int valueStart = 0;     // an assignment's ScanPos of its value; 0 when no "=" comes first
     // Where the line's GOTO or GOSUB of a constant label, or the skip of its IF or ELSE,
     // leads: the line found the first time it was looked for.
     std::int32_t target = kNoTarget;
+    const KeywordEntry* command = nullptr;
+    std::string* variable = nullptr;  // what an assignment assigns to, if anything
+    // The line compiled for the scanner, the first time it reads an argument.
+    std::unique_ptr<LineTemplate> scan;
 };
 
 // What the last Fail recorded about the run-time error, for the report on standard error.
@@ -108,7 +110,7 @@ public:
     Ports& ports;
 
     // Start-up and the whole run.
-    std::vector<std::string> ScriptLines;
+    LineBlock ScriptLines;
     std::string ScriptPath, ScriptDir, ScriptSettingsKey;
     RunMode Mode = RunMode::Compiled;
     std::string ApplicationTitle{kApplicationTitle};
@@ -307,7 +309,15 @@ private:
     void RunOneLine();
     [[gnu::cold, gnu::noinline]] bool RunWatchedLine(LineDispatch& line);
     void RunCommand(LineDispatch& line);
-    void ResolveLine(LineDispatch& line, std::string_view text);
+    [[gnu::cold, gnu::noinline]] void RunUnknownCommand(LineDispatch& line);
+    // The record of a script line, made the first time it is asked for.
+    LineDispatch& DispatchOf(std::size_t index) {
+        LineDispatch* line = dispatch_[index];
+        return line != nullptr ? *line : ResolveLine(index);
+    }
+    LineDispatch& ResolveLine(std::size_t index);
+    // The upper-cased command word of a script line.
+    std::string CommandWordOf(std::int32_t index) const;
     void StartReading(std::int32_t index, int pos);
     // The start of the reads of the line that the line loop runs, behind its command word
     // or at its value: on its template, unless the check of the templates runs.
@@ -379,9 +389,14 @@ private:
     bool unexpected_ = false;
     RunFailure failure_;
     Language language_;
-    std::string keywordScratch_;          // working space of keyword selection
-    std::vector<CallFrame> callFrames_;   // each nested evaluation
-    std::vector<LineDispatch> dispatch_;  // one for each script line
+    std::string keywordScratch_;         // working space of keyword selection
+    std::vector<CallFrame> callFrames_;  // each nested evaluation
+    // The record of each script line, none until the line first runs or is read; the records
+    // themselves stay where they are made while more are added.
+    std::vector<LineDispatch*> dispatch_;
+    std::deque<LineDispatch> records_;
+    // The script's lines after Terminate, which the templates of its lines still view.
+    LineBlock endedScript_;
     int callDepth_ = 0;
     // The line being read: on its template, or in LineText.
     bool onTemplate_ = false;

@@ -51,7 +51,7 @@ public:
         : line_(line), size_(static_cast<std::uint32_t>(line.size())), split_(split) {}
 
     LineTemplate Compile() {
-        result_.text.assign(line_);
+        result_.text = line_;
         result_.tokens.reserve(size_ / 2 + 2);
         for (std::uint32_t i = 0; i < size_;) {
             if (i == split_) EndText(i);
@@ -61,6 +61,8 @@ public:
         result_.end = static_cast<std::uint32_t>(result_.tokens.size());
         result_.tokens.push_back({Kind::End, 0, size_, 0, 0});
         LinkQuotes();
+        result_.tokens.shrink_to_fit();  // the template lives as long as the run
+        result_.calls.shrink_to_fit();
         return std::move(result_);
     }
 

@@ -50,8 +50,9 @@ struct CallPiece {
 };
 
 struct LineTemplate {
-    // The line: its own copy, since the run may end while the line runs.
-    std::string text;
+    // The line, viewed in the script's text: the interpreter keeps that text while any of its
+    // templates lives, also when the run ends while the line runs.
+    std::string_view text;
     std::vector<LineToken> tokens;  // in the order of the line, closed by an End piece
     std::vector<CallPiece> calls;
     std::uint32_t end = 0;  // index of the End piece

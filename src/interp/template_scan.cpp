@@ -71,12 +71,12 @@ void Interpreter::StartReading(std::int32_t index, int pos) {
         check_->Started(index, pos);
     const auto line = static_cast<std::size_t>(index);
     if (textScan_ || line >= dispatch_.size()) {
-        LineText = line < ScriptLines.size() ? std::string_view(ScriptLines[line]) : "";
+        LineText = line < ScriptLines.size() ? ScriptLines[line] : "";
         ScanPos = pos;
         onTemplate_ = false;
         return;
     }
-    StartOnTemplate(dispatch_[line], pos);
+    StartOnTemplate(DispatchOf(line), pos);
 }
 
 void Interpreter::StartOnTemplate(LineDispatch& line, int pos) {
@@ -89,11 +89,9 @@ void Interpreter::StartOnTemplate(LineDispatch& line, int pos) {
 
 void Interpreter::CompileScanLine() {
     LineDispatch& dispatch = *scanLine_;
-    const auto index = static_cast<std::size_t>(scanLine_ - dispatch_.data());
+    const auto index = static_cast<std::size_t>(dispatch.line);
     // The run may have ended while a handler waited, taking the script's lines with it.
-    const std::string_view text =
-        index < ScriptLines.size() ? std::string_view(ScriptLines[index]) : "";
-    if (dispatch.kind == LineDispatch::Kind::Unresolved) ResolveLine(dispatch, text);
+    const std::string_view text = index < ScriptLines.size() ? ScriptLines[index] : "";
     const auto split = static_cast<std::uint32_t>(dispatch.valueStart - 1);
     dispatch.scan = std::make_unique<LineTemplate>(CompileLine(text, split));
     LineTemplate& line = *dispatch.scan;
