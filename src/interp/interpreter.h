@@ -70,10 +70,12 @@ struct LineDispatch {
     // Where the line's GOTO or GOSUB of a constant label, or the skip of its IF or ELSE,
     // leads: the line found the first time it was looked for.
     std::int32_t target = kNoTarget;
-    const KeywordEntry* command = nullptr;
-    std::string* variable = nullptr;  // what an assignment assigns to, if anything
+    union {
+        const KeywordEntry* command = nullptr;  // what a command runs
+        std::string* variable;                  // what an assignment assigns to, if anything
+    };
     // The line compiled for the scanner, the first time it reads an argument.
-    std::unique_ptr<LineTemplate> scan;
+    LineTemplate* scan = nullptr;
 };
 
 // What the last Fail recorded about the run-time error, for the report on standard error.
@@ -347,6 +349,7 @@ private:
         return *template_;
     }
     void CompileScanLine();
+    LineTemplate CompileFor(const LineDispatch& dispatch, std::string_view text) const;
     std::string_view TemplateNextArg();
     std::string_view TemplateFuncArg();
     void SkipLeadingBlanks(const LineTemplate& line);
@@ -395,6 +398,9 @@ private:
     // themselves stay where they are made while more are added.
     std::vector<LineDispatch*> dispatch_;
     std::deque<LineDispatch> records_;
+    // The templates of the lines that have read arguments, by the text of their lines.
+    std::unordered_map<std::string_view, LineTemplate> templates_;
+    LineTemplate endedLine_ = CompileLine({}, 0);  // what a line reads once the run has ended
     // The script's lines after Terminate, which the templates of its lines still view.
     LineBlock endedScript_;
     int callDepth_ = 0;

@@ -17,6 +17,7 @@ void Interpreter::RunLines() {
     scanLine_ = nullptr;
     template_ = nullptr;
     records_.clear();
+    templates_.clear();
     dispatch_.assign(ScriptLines.size(), nullptr);
     // The loop is made twice, so that a run that nothing watches (no trace, no debugger, no
     // check of the templates) asks nothing about them.

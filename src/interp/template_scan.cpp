@@ -83,18 +83,34 @@ void Interpreter::StartOnTemplate(LineDispatch& line, int pos) {
     onTemplate_ = true;
     scanLine_ = &line;
     scanFrom_ = pos;
-    template_ = line.scan.get();
+    template_ = line.scan;
     if (template_ != nullptr) cursor_ = StartToken(*template_, line, pos);
 }
 
+// Lines of the same text share one template: it depends on nothing but the text.
 void Interpreter::CompileScanLine() {
     LineDispatch& dispatch = *scanLine_;
     const auto index = static_cast<std::size_t>(dispatch.line);
-    // The run may have ended while a handler waited, taking the script's lines with it.
-    const std::string_view text = index < ScriptLines.size() ? ScriptLines[index] : "";
+    // The run may have ended while a handler waited, taking the script's lines with it: the
+    // line then reads as empty.
+    if (index >= ScriptLines.size()) {
+        dispatch.scan = &endedLine_;
+        template_ = &endedLine_;
+        cursor_ = endedLine_.end;
+        return;
+    }
+    const std::string_view text = ScriptLines[index];
+    auto shared = templates_.find(text);
+    if (shared == templates_.end())
+        shared = templates_.emplace(text, CompileFor(dispatch, text)).first;
+    dispatch.scan = &shared->second;
+    template_ = dispatch.scan;
+    cursor_ = StartToken(*template_, dispatch, scanFrom_);
+}
+
+LineTemplate Interpreter::CompileFor(const LineDispatch& dispatch, std::string_view text) const {
     const auto split = static_cast<std::uint32_t>(dispatch.valueStart - 1);
-    dispatch.scan = std::make_unique<LineTemplate>(CompileLine(text, split));
-    LineTemplate& line = *dispatch.scan;
+    LineTemplate line = CompileLine(text, split);
     line.wordToken = line.TokenAt(static_cast<std::uint32_t>(dispatch.wordEnd - 1));
     line.valueToken = dispatch.valueStart > 0 ? line.TokenAt(split) : line.end;
     const LineToken& value = line.tokens[line.valueToken];
@@ -110,8 +126,7 @@ void Interpreter::CompileScanLine() {
     } else if (dispatch.kind == LineDispatch::Kind::Command) {
         line.testCall = TestCall(line, line.wordToken);
     }
-    template_ = &line;
-    cursor_ = StartToken(line, dispatch, scanFrom_);
+    return line;
 }
 
 std::string_view Interpreter::TemplateNextArg() {
@@ -284,7 +299,7 @@ std::string& Interpreter::RunTemplateCall(CallPiece& call) {
 }
 
 int Interpreter::TestOnTemplate() {
-    const LineTemplate* line = scanLine_ == nullptr ? nullptr : scanLine_->scan.get();
+    const LineTemplate* line = scanLine_ == nullptr ? nullptr : scanLine_->scan;
     if (line == nullptr || line->testCall == LineTemplate::kNoCall || !onTemplate_)
         return kTestNeedsCall;
     const CallPiece& call = line->calls[line->testCall];
