@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Peak memory of zorerc running a script of many lines, against the script's size.
 
-Two scripts of the same lines, made in a temporary directory and packed with cvpack:
-"skip", whose lines lie in an IF block that is skipped, so that almost none of them runs,
-and "run", whose lines all run once. Each line is a counting assignment of about fifteen
-bytes. The table gives the script's size, zorerc's peak resident memory (traced, see
+Three scripts of about fifteen bytes a line, made in a temporary directory and packed with
+cvpack: "skip", whose counting lines lie in an IF block that is skipped, so that almost none
+of them runs; "run", whose counting lines, all of the same text, all run once; and
+"distinct", whose lines all run once and all differ, so that none shares its template with
+another. The table gives the script's size, zorerc's peak resident memory (traced, see
 peak_memory.py) and the ratio of the two.
 """
 
@@ -27,7 +28,11 @@ def run_script(lines):
     return ["%X = 0"] + [BODY_LINE] * lines + ["INFO %X"]
 
 
-SCRIPTS = {"skip": skip_script, "run": run_script}
+def distinct_script(lines):
+    return ["%X = 0"] + [f"%X = @SUCC({n})" for n in range(lines)] + ["INFO %X"]
+
+
+SCRIPTS = {"skip": skip_script, "run": run_script, "distinct": distinct_script}
 
 
 def main():
