@@ -47,7 +47,8 @@ int Interpreter::FindLabel(std::string_view name) {
 // The line whose template is being read, when the line loop runs it: the record where its
 // jump target is remembered.
 LineDispatch* Interpreter::JumpingLine() {
-    const bool current = onTemplate_ && scanLine_->line == CurrentLine;
+    const auto index = static_cast<std::size_t>(CurrentLine);
+    const bool current = onTemplate_ && index < dispatch_.size() && scanLine_ == dispatch_[index];
     return current ? scanLine_ : nullptr;
 }
 

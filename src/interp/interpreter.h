@@ -64,9 +64,8 @@ struct LineDispatch {
     enum class Kind : unsigned char { Nothing, Assignment, Command, Unknown };
     static constexpr std::int32_t kNoTarget = -1;
     Kind kind = Kind::Nothing;
-    std::int32_t line = 0;  // the index of its script line
-    int wordEnd = 1;        // ScanPos on the blank behind the word
-    int valueStart = 0;     // an assignment's ScanPos of its value; 0 when no "=" comes first
+    int wordEnd = 1;     // ScanPos on the blank behind the word
+    int valueStart = 0;  // an assignment's ScanPos of its value; 0 when no "=" comes first
     // Where the line's GOTO or GOSUB of a constant label, or the skip of its IF or ELSE,
     // leads: the line found the first time it was looked for.
     std::int32_t target = kNoTarget;
@@ -408,6 +407,7 @@ private:
     bool onTemplate_ = false;
     LineDispatch* scanLine_ = nullptr;  // the script line whose template is read
     LineTemplate* template_ = nullptr;  // its template, once compiled
+    std::size_t scanIndex_ = 0;         // its index, until then
     int scanFrom_ = 1;                  // where the reads start, until it is compiled
     std::uint32_t cursor_ = 0;          // the piece where the next read starts
     ArgumentStore arguments_;

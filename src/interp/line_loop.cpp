@@ -84,7 +84,7 @@ void Interpreter::RunCommand(LineDispatch& line) {
 // A word that selects no command runs the command of the external library when it names
 // that library, and is error 14 otherwise.
 void Interpreter::RunUnknownCommand(LineDispatch& line) {
-    const std::string word = CommandWordOf(line.line);
+    const std::string word = CommandWordOf(CurrentLine);
     if (EqualsIgnoringCase(word, ExternalName)) {
         StartRunningLine(line, line.wordEnd);
         External.RunExternalCommand(*this);
@@ -100,7 +100,6 @@ void Interpreter::RunUnknownCommand(LineDispatch& line) {
 LineDispatch& Interpreter::ResolveLine(std::size_t index) {
     LineDispatch& line = records_.emplace_back();
     dispatch_[index] = &line;
-    line.line = static_cast<std::int32_t>(index);
     const std::string_view text = ScriptLines[index];
     const LineWord found = FindLineWord(text);
     if (found.kind == LineWord::Kind::Nothing) return line;

@@ -77,6 +77,7 @@ void Interpreter::StartReading(std::int32_t index, int pos) {
         return;
     }
     StartOnTemplate(DispatchOf(line), pos);
+    scanIndex_ = line;
 }
 
 void Interpreter::StartOnTemplate(LineDispatch& line, int pos) {
@@ -84,13 +85,17 @@ void Interpreter::StartOnTemplate(LineDispatch& line, int pos) {
     scanLine_ = &line;
     scanFrom_ = pos;
     template_ = line.scan;
-    if (template_ != nullptr) cursor_ = StartToken(*template_, line, pos);
+    if (template_ != nullptr) {
+        cursor_ = StartToken(*template_, line, pos);
+    } else {
+        scanIndex_ = static_cast<std::size_t>(CurrentLine);  // StartReading says otherwise
+    }
 }
 
 // Lines of the same text share one template: it depends on nothing but the text.
 void Interpreter::CompileScanLine() {
     LineDispatch& dispatch = *scanLine_;
-    const auto index = static_cast<std::size_t>(dispatch.line);
+    const std::size_t index = scanIndex_;
     // The run may have ended while a handler waited, taking the script's lines with it: the
     // line then reads as empty.
     if (index >= ScriptLines.size()) {
