@@ -114,10 +114,12 @@ ContainerResult ReadRecords(ByteCursor& cursor, LineBlock& lines) {
         if (type == kEndRecord) break;
         if (type != kLinesRecord) continue;
         const std::uint32_t length = LoadU32(header.data() + 4);
-        if (length > cursor.Remaining()) {
+        if (length > cursor.Remaining() || std::uint64_t{length} > std::vector<char>().max_size()) {
             return ContainerResult::Missing;
         }
-        std::vector<char> data(length);
+        std::vector<char> data;
+        data.reserve(std::size_t{length} + 1);  // room for the zero byte that ends the last line
+        data.resize(length);
         const ReadStatus dataStatus = cursor.Read(data.data(), data.size());
         if (dataStatus != ReadStatus::Complete) return ResultOfIncompleteRead(dataStatus);
         ScrambleBlock(reinterpret_cast<unsigned char*>(data.data()), data.size());
