@@ -1,6 +1,5 @@
 #include "base/line_block.h"
 
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -47,9 +46,11 @@ void LineBlock::AppendBlock(std::vector<char>&& block) {
 
 void LineBlock::AddStarts(std::size_t from) {
     const std::string_view chars(chars_.data(), chars_.size());
-    starts_.reserve(starts_.size() +
-                    static_cast<std::size_t>(std::count(
-                        chars.begin() + static_cast<std::ptrdiff_t>(from), chars.end(), '\0')));
+    std::size_t count = 0;  // counted first, so that the starts take no more room than they need
+    for (std::size_t zero = chars.find('\0', from); zero != std::string_view::npos;
+         zero = chars.find('\0', zero + 1))
+        ++count;
+    starts_.reserve(starts_.size() + count);
     for (std::size_t start = from; start < chars.size(); start = chars.find('\0', start) + 1)
         starts_.push_back(static_cast<std::uint32_t>(start));
 }

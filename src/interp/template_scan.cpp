@@ -229,7 +229,7 @@ std::string_view Interpreter::ScanPieces(ArgumentValue& value, bool parenthesisE
                 // The text scan ends an argument one place past the line's end behind a
                 // quote that is the line's last character: a blank typed before it stays.
                 if (token.start + 1 == line.text.size()) value.KeepBlanks();
-                value.Add(line.Chars(token.start + 1, token.size));
+                value.Add(line.QuotedText(cursor_));
                 cursor_ = token.link;
                 break;
             case Kind::Variable:
