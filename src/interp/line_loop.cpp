@@ -100,7 +100,8 @@ void Interpreter::RunUnknownCommand(LineDispatch& line) {
 LineDispatch& Interpreter::ResolveLine(std::size_t index) {
     LineDispatch& line = records_.emplace_back();
     dispatch_[index] = &line;
-    const std::string_view text = ScriptLines[index];
+    // Once the run has ended, the script's lines are gone: a line read then does nothing.
+    const std::string_view text = index < ScriptLines.size() ? ScriptLines[index] : "";
     const LineWord found = FindLineWord(text);
     if (found.kind == LineWord::Kind::Nothing) return line;
     const std::string_view word = text.substr(found.start, found.end - found.start);
