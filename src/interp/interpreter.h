@@ -73,7 +73,8 @@ struct LineDispatch {
         const KeywordEntry* command = nullptr;  // what a command runs
         std::string* variable;                  // what an assignment assigns to, if anything
     };
-    // The line compiled for the scanner, the first time it reads an argument.
+    // The line compiled for the scanner, the first time it reads an argument: shared by the
+    // lines of the same text, so that it holds nothing of one line's place or runs.
     LineTemplate* scan = nullptr;
 };
 
