@@ -22,6 +22,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -89,16 +91,6 @@ ContainerResult ResultOfIncompleteRead(ReadStatus status) {
     return status == ReadStatus::Failed ? ContainerResult::Unreadable : ContainerResult::Missing;
 }
 
-// A zero byte ends a line; a final zero byte starts no further line; no data is one empty line.
-void AppendLines(std::string_view data, std::vector<std::string>& lines) {
-    std::size_t start = 0;
-    do {
-        const std::size_t end = std::min(data.find('\0', start), data.size());
-        lines.emplace_back(data.substr(start, end - start));
-        start = end + 1;
-    } while (start < data.size());
-}
-
 bool SeekTo(std::istream& file, std::uint64_t offset) {
     return static_cast<bool>(file.seekg(static_cast<std::streamoff>(offset), std::ios::beg));
 }
@@ -110,10 +102,10 @@ std::optional<std::uint64_t> MeasureSize(std::istream& file) {
     return static_cast<std::uint64_t>(end);
 }
 
-ContainerResult ReadRecords(ByteCursor& cursor, std::vector<std::string>& lines) {
+// Each lines record is a block of lines that a zero byte ends each of (see LineBlock).
+ContainerResult ReadRecords(ByteCursor& cursor, LineBlock& lines) {
     bool found = false;
     std::array<char, kRecordHeaderSize> header{};
-    std::string data;
     while (cursor.Remaining() >= kRecordHeaderSize) {
         const ReadStatus status = cursor.Read(header.data(), header.size());
         if (status == ReadStatus::Failed) return ContainerResult::Unreadable;
@@ -122,14 +114,16 @@ ContainerResult ReadRecords(ByteCursor& cursor, std::vector<std::string>& lines)
         if (type == kEndRecord) break;
         if (type != kLinesRecord) continue;
         const std::uint32_t length = LoadU32(header.data() + 4);
-        if (length > cursor.Remaining() || std::uint64_t{length} > data.max_size()) {
+        if (length > cursor.Remaining() || std::uint64_t{length} > std::vector<char>().max_size()) {
             return ContainerResult::Missing;
         }
+        std::vector<char> data;
+        data.reserve(std::size_t{length} + 1);  // room for the zero byte that ends the last line
         data.resize(length);
         const ReadStatus dataStatus = cursor.Read(data.data(), data.size());
         if (dataStatus != ReadStatus::Complete) return ResultOfIncompleteRead(dataStatus);
         ScrambleBlock(reinterpret_cast<unsigned char*>(data.data()), data.size());
-        AppendLines(data, lines);
+        lines.AppendBlock(std::move(data));
         found = true;
     }
     return found ? ContainerResult::Found : ContainerResult::Missing;
@@ -156,7 +150,7 @@ int RecordedCodePage(std::array<char, kHeaderSize> header) {
                                                              : kDefaultCodePage;
 }
 
-ContainerResult ReadContainer(std::istream& file, std::vector<std::string>& lines, int& codePage) {
+ContainerResult ReadContainer(std::istream& file, LineBlock& lines, int& codePage) {
     const std::optional<std::uint64_t> size = MeasureSize(file);
     if (!size) return ContainerResult::Unreadable;
     if (*size < kTrailerSize) return ContainerResult::Missing;
@@ -215,6 +209,16 @@ void AppendTrailer(std::string& out, std::uint32_t containerLength) {
     AppendU32(out, kFormatVersion);
 }
 
+// Adds the lines read to those given, taking them over when none are.
+void AppendScript(LineBlock& lines, LineBlock&& read) {
+    if (lines.empty()) {
+        lines = std::move(read);
+        return;
+    }
+    for (const std::string_view line : read)
+        lines.push_back(line);
+}
+
 }  // namespace
 
 void ScrambleBlock(unsigned char* bytes, std::size_t count) {
@@ -226,20 +230,19 @@ void ScrambleBlock(unsigned char* bytes, std::size_t count) {
     }
 }
 
-ContainerResult ReadAttachedScript(std::istream& file, std::vector<std::string>& lines,
-                                   int* codePage) {
-    const std::size_t linesBefore = lines.size();
+ContainerResult ReadAttachedScript(std::istream& file, LineBlock& lines, int* codePage) {
     ContainerResult result = ContainerResult::Missing;
     int recordedPage = kDefaultCodePage;
     try {
-        result = ReadContainer(file, lines, recordedPage);
+        LineBlock read;
+        result = ReadContainer(file, read, recordedPage);
+        if (result == ContainerResult::Found) AppendScript(lines, std::move(read));
     } catch (const std::bad_alloc&) {
         result = ContainerResult::OutOfMemory;
+    } catch (const std::length_error&) {
+        result = ContainerResult::OutOfMemory;
     }
-    if (result != ContainerResult::Found) {
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end());
-        recordedPage = kDefaultCodePage;
-    }
+    if (result != ContainerResult::Found) recordedPage = kDefaultCodePage;
     if (codePage != nullptr) *codePage = recordedPage;
     return result;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/code_page.h"
+#include "base/line_block.h"
 
 namespace corvane {
 
@@ -24,8 +25,9 @@ enum class ContainerResult { Found, Unreadable, Missing, OutOfMemory };
 // Appends the lines of the script attached to an opened program file (or any seekable
 // stream of its bytes). When codePage is given, it receives the code page the container
 // records for the script's texts, kDefaultCodePage when it records none.
-ContainerResult ReadAttachedScript(std::istream& file, std::vector<std::string>& lines,
-                                   int* codePage = nullptr);
+// A script too large for the reader counts as out of memory; on any result but Found the
+// lines are left as they were.
+ContainerResult ReadAttachedScript(std::istream& file, LineBlock& lines, int* codePage = nullptr);
 
 // The bytes to append to a copy of a runtime so that it carries the given script lines,
 // written in the code page of that number. No line may contain a zero byte.

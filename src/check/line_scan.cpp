@@ -86,9 +86,10 @@ ScannedArgument LineScanner::ScanArgument(bool parenthesisEnds) {
 // The quoted text is plain text; without a closing quote it runs to the end of the line.
 void LineScanner::ScanQuoted(ScannedArgument& argument) {
     const LineToken& quote = Piece();
-    argument.text.append(line_.Chars(quote.start + 1, quote.size));
+    const std::string_view quoted = line_.QuotedText(cursor_);
+    argument.text.append(quoted);
     cursor_ = quote.link;
-    if (quote.start + 1 + quote.size >= line_.text.size()) {
+    if (quote.start + 1 + quoted.size() >= line_.text.size()) {
         Report(quote.start, Severity::Warning,
                "this double quote is never closed: the argument takes the rest of the line");
     }

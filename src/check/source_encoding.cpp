@@ -86,11 +86,10 @@ ScriptText PrepareScriptText(std::vector<std::string> lines, const CodePageTable
     return text;
 }
 
-std::vector<std::string> ScriptTextAsUtf8(const std::vector<std::string>& lines,
-                                          const CodePageTable& page) {
+std::vector<std::string> ScriptTextAsUtf8(const LineBlock& lines, const CodePageTable& page) {
     std::vector<std::string> converted;
     converted.reserve(lines.size());
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         std::string& out = converted.emplace_back();
         AppendPageTextAsUtf8(page, line, out);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/code_page_tables.h"
+#include "base/line_block.h"
 
 namespace corvane::check {
 
@@ -42,7 +43,6 @@ public:
 ScriptText PrepareScriptText(std::vector<std::string> lines, const CodePageTable& page);
 
 // The lines of a program, in the page, back in UTF-8.
-std::vector<std::string> ScriptTextAsUtf8(const std::vector<std::string>& lines,
-                                          const CodePageTable& page);
+std::vector<std::string> ScriptTextAsUtf8(const LineBlock& lines, const CodePageTable& page);
 
 }  // namespace corvane::check

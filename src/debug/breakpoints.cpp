@@ -7,8 +7,7 @@
 
 namespace corvane {
 
-std::optional<std::size_t> NextRunningLine(const std::vector<std::string>& lines,
-                                           std::size_t index) {
+std::optional<std::size_t> NextRunningLine(const LineBlock& lines, std::size_t index) {
     for (; index < lines.size(); ++index) {
         const std::string_view line = lines[index];
         const LineWord word = FindLineWord(line);
@@ -19,8 +18,7 @@ std::optional<std::size_t> NextRunningLine(const std::vector<std::string>& lines
     return std::nullopt;
 }
 
-std::optional<std::size_t> LabelBreakLine(const std::vector<std::string>& lines,
-                                          std::string_view label) {
+std::optional<std::size_t> LabelBreakLine(const LineBlock& lines, std::string_view label) {
     if (!label.empty() && label.front() == ':') label.remove_prefix(1);
     label = label.substr(0, kLabelSignificant);
     for (std::size_t i = 0; i < lines.size(); ++i) {

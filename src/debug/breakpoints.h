@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/line_block.h"
+
 namespace corvane {
 
 // The first line from index on that runs (not empty, a label or a REM); none at the end.
-std::optional<std::size_t> NextRunningLine(const std::vector<std::string>& lines,
-                                           std::size_t index);
+std::optional<std::size_t> NextRunningLine(const LineBlock& lines, std::size_t index);
 // The line a label's breakpoint stops on: the first one that runs behind the label.
-std::optional<std::size_t> LabelBreakLine(const std::vector<std::string>& lines,
-                                          std::string_view label);
+std::optional<std::size_t> LabelBreakLine(const LineBlock& lines, std::string_view label);
 
 // When a breakpoint stops, given how often its line has been reached: "5" or ">=5" from the
 // fifth time on, ">5" after it, "=5" or "==5" only the fifth time, "%5" every fifth time.

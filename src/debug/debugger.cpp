@@ -18,9 +18,9 @@ constexpr int kScriptReference = 1;
 constexpr std::string_view kErrorFilter = "errors";
 
 // The label that a line belongs to: the nearest one above it.
-std::string LabelAbove(const std::vector<std::string>& lines, std::size_t line) {
+std::string LabelAbove(const LineBlock& lines, std::size_t line) {
     for (std::size_t i = std::min(line + 1, lines.size()); i-- > 0;) {
-        if (IsLabelLine(lines[i])) return lines[i].substr(0, kLabelSignificant + 1);
+        if (IsLabelLine(lines[i])) return std::string(lines[i].substr(0, kLabelSignificant + 1));
     }
     return "(start)";
 }
@@ -457,7 +457,7 @@ json Debugger::Source() const {
 
 std::string Debugger::ScriptText() const {
     std::string text;
-    for (const std::string& line : in_.ScriptLines) {
+    for (const std::string_view line : in_.ScriptLines) {
         text += Printable(line);
         text += '\n';
     }

@@ -57,6 +57,7 @@ void Interpreter::AppException(std::string_view reason) {
 void Interpreter::Terminate() {
     if (terminated_) return;
     terminated_ = true;
+    endedScript_ = std::move(ScriptLines);
     ScriptLines.clear();
     CloseDialog(*this);
     ports.ui.RequestTerminate();

@@ -71,12 +71,12 @@ std::string FirstArgument(const std::string& commandLine) {
 // cvpack; anything else that is no program file shows the banner.
 bool LoadScript(Interpreter& in, const StartupRules& rules) {
     if (EqualsIgnoringCase(Extension(in.ports.paths, in.ScriptPath), ".cvs")) {
-        in.ScriptLines.assign(1, ScriptSourceWarningLine(in.ScriptPath));
+        in.ScriptLines = LineBlock{ScriptSourceWarningLine(in.ScriptPath)};
         in.StartupStatus = kCorruptStatus;
         return true;
     }
     if (!IsProgramFile(in.ports.paths, in.ScriptPath, rules)) {
-        in.ScriptLines.assign(1, "INFO " + VersionText() + std::string(kBannerProductLines));
+        in.ScriptLines = LineBlock{"INFO " + VersionText() + std::string(kBannerProductLines)};
         return true;
     }
     const std::unique_ptr<std::istream> file = in.ports.files.OpenRegularFile(in.ScriptPath);
@@ -89,12 +89,12 @@ bool LoadScript(Interpreter& in, const StartupRules& rules) {
             in.ports.ui.SetApplicationIcon(in.ScriptPath);
             break;
         case ContainerResult::Unreadable:
-            in.ScriptLines.assign(1, "WARN Cannot open EXE file.");
+            in.ScriptLines = LineBlock{"WARN Cannot open EXE file."};
             in.StartupStatus = kCannotOpenStatus;
             in.ports.ui.ReportDiagnostic("cannot open the program file " + in.ScriptPath);
             break;
         case ContainerResult::Missing:
-            in.ScriptLines.assign(1, "WARN Exe is corrupt.");
+            in.ScriptLines = LineBlock{"WARN Exe is corrupt."};
             in.StartupStatus = kCorruptStatus;
             in.ports.ui.ReportDiagnostic("no script is attached to " + in.ScriptPath);
             break;

@@ -28,9 +28,9 @@ bool ConditionFailed(const Interpreter& in) {
 
 void Interpreter::BuildLabelIndex() {
     for (std::size_t i = 0; i < ScriptLines.size(); ++i) {
-        const std::string& line = ScriptLines[i];
+        const std::string_view line = ScriptLines[i];
         if (!IsLabelLine(line)) continue;
-        std::string name = line.substr(1, kLabelSignificant);
+        std::string name(line.substr(1, kLabelSignificant));
         UpperCase(name);
         labels_.try_emplace(std::move(name), static_cast<std::int32_t>(i));  // the first wins
     }
@@ -47,7 +47,8 @@ int Interpreter::FindLabel(std::string_view name) {
 // The line whose template is being read, when the line loop runs it: the record where its
 // jump target is remembered.
 LineDispatch* Interpreter::JumpingLine() {
-    const bool current = onTemplate_ && scanLine_ - dispatch_.data() == CurrentLine;
+    const auto index = static_cast<std::size_t>(CurrentLine);
+    const bool current = onTemplate_ && index < dispatch_.size() && scanLine_ == dispatch_[index];
     return current ? scanLine_ : nullptr;
 }
 
@@ -79,7 +80,7 @@ LineDispatch* Interpreter::JumpToLabel() {
 // line found is remembered: the lines between never change.
 void Interpreter::SkipBlock(bool elseCloses) {
     const auto index = static_cast<std::size_t>(CurrentLine);
-    LineDispatch* line = index < dispatch_.size() ? &dispatch_[index] : nullptr;
+    LineDispatch* line = index < dispatch_.size() ? &DispatchOf(index) : nullptr;
     if (line != nullptr && line->target != LineDispatch::kNoTarget && check_ == nullptr) {
         CurrentLine = line->target;
         return;

@@ -6,6 +6,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/line_block.h"
 #include "base/locale_settings.h"
 #include "base/text.h"
 #include "interp/argument_value.h"
@@ -56,23 +58,25 @@ struct SystemState;
 class ScanCheck;
 
 // What the command word of one script line selects, and what its runs found out about it;
-// worked out once, the first time the line runs, since the script never changes while it
-// runs. A GOTO of a constant label becomes a Jump once its target is known: the line loop
-// then goes to the target itself.
+// worked out the first time the line runs or is read, since the script never changes while
+// it runs. Lines that never run have none. A GOTO of a constant label becomes a Jump once its
+// target is known: the line loop then goes to the target itself.
 struct LineDispatch {
-    enum class Kind : unsigned char { Unresolved, Nothing, Assignment, Command, Unknown, Jump };
+    enum class Kind : unsigned char { Nothing, Assignment, Command, Unknown, Jump };
     static constexpr std::int32_t kNoTarget = -1;
-    Kind kind = Kind::Unresolved;
+    Kind kind = Kind::Nothing;
     int wordEnd = 1;     // ScanPos on the blank behind the word
     int valueStart = 0;  // an assignment's ScanPos of its value; 0 when no "=" comes first
-    const KeywordEntry* command = nullptr;
-    std::string* variable = nullptr;  // what an assignment assigns to, if anything
-    std::string word;                 // the upper-cased word of an unknown command
-    // The line compiled for the scanner, the first time it reads an argument.
-    std::unique_ptr<LineTemplate> scan;
     // Where the line's GOTO or GOSUB of a constant label, or the skip of its IF or ELSE,
     // leads: the line found the first time it was looked for.
     std::int32_t target = kNoTarget;
+    union {
+        const KeywordEntry* command = nullptr;  // what a command runs
+        std::string* variable;                  // what an assignment assigns to, if anything
+    };
+    // The line compiled for the scanner, the first time it reads an argument: shared by the
+    // lines of the same text, so that it holds nothing of one line's place or runs.
+    LineTemplate* scan = nullptr;
 };
 
 // What the last Fail recorded about the run-time error, for the report on standard error.
@@ -109,7 +113,7 @@ public:
     Ports& ports;
 
     // Start-up and the whole run.
-    std::vector<std::string> ScriptLines;
+    LineBlock ScriptLines;
     std::string ScriptPath, ScriptDir, ScriptSettingsKey;
     RunMode Mode = RunMode::Compiled;
     std::string ApplicationTitle{kApplicationTitle};
@@ -310,7 +314,15 @@ private:
     void RunOneLine();
     [[gnu::cold, gnu::noinline]] bool RunWatchedLine(LineDispatch& line);
     void RunCommand(LineDispatch& line);
-    void ResolveLine(LineDispatch& line, std::string_view text);
+    [[gnu::cold, gnu::noinline]] void RunUnknownCommand(LineDispatch& line);
+    // The record of a script line, made the first time it is asked for.
+    LineDispatch& DispatchOf(std::size_t index) {
+        LineDispatch* line = dispatch_[index];
+        return line != nullptr ? *line : ResolveLine(index);
+    }
+    LineDispatch& ResolveLine(std::size_t index);
+    // The upper-cased command word of a script line.
+    std::string CommandWordOf(std::int32_t index) const;
     void StartReading(std::int32_t index, int pos);
     // The start of the reads of the line that the line loop runs, behind its command word
     // or at its value: on its template, unless the check of the templates runs.
@@ -340,6 +352,7 @@ private:
         return *template_;
     }
     void CompileScanLine();
+    LineTemplate CompileFor(const LineDispatch& dispatch, std::string_view text);
     std::string_view TemplateNextArg();
     std::string_view TemplateFuncArg();
     void SkipLeadingBlanks(const LineTemplate& line);
@@ -373,7 +386,7 @@ private:
     // An assignment whose shortcut is a function's work in place on the assigned variable,
     // run that way: false when it is left to the usual run (or to the check of the templates).
     bool RunsInPlace(LineDispatch& line) {
-        const LineTemplate* scan = line.scan.get();
+        const LineTemplate* scan = line.scan;
         return scan != nullptr && scan->shortcut != nullptr && check_ == nullptr &&
                scan->shortcut->inPlace(*this, *line.variable);
     }
@@ -396,14 +409,23 @@ private:
     bool unexpected_ = false;
     RunFailure failure_;
     Language language_;
-    std::string keywordScratch_;          // working space of keyword selection
-    std::vector<CallFrame> callFrames_;   // each nested evaluation
-    std::vector<LineDispatch> dispatch_;  // one for each script line
+    std::string keywordScratch_;         // working space of keyword selection
+    std::vector<CallFrame> callFrames_;  // each nested evaluation
+    // The record of each script line, none until the line first runs or is read; the records
+    // themselves stay where they are made while more are added.
+    std::vector<LineDispatch*> dispatch_;
+    std::deque<LineDispatch> records_;
+    // The templates of the lines that have read arguments, by the text of their lines.
+    std::unordered_map<std::string_view, LineTemplate> templates_;
+    LineTemplate endedLine_ = CompileLine({}, 0);  // what a line reads once the run has ended
+    // The script's lines after Terminate, which the templates of its lines still view.
+    LineBlock endedScript_;
     int callDepth_ = 0;
     // The line being read: on its template, or in LineText.
     bool onTemplate_ = false;
     LineDispatch* scanLine_ = nullptr;  // the script line whose template is read
     LineTemplate* template_ = nullptr;  // its template, once compiled
+    std::size_t scanIndex_ = 0;         // its index, until then
     int scanFrom_ = 1;                  // where the reads start, until it is compiled
     std::uint32_t cursor_ = 0;          // the piece where the next read starts
     ArgumentStore arguments_;

@@ -13,8 +13,12 @@ void Interpreter::RunLines() {
     StopFlag = false;
     takeOverTarget_ = nullptr;
     if (ScriptLines.empty()) return;
-    dispatch_.clear();
-    dispatch_.resize(ScriptLines.size());
+    onTemplate_ = false;
+    scanLine_ = nullptr;
+    template_ = nullptr;
+    records_.clear();
+    templates_.clear();
+    dispatch_.assign(ScriptLines.size(), nullptr);
     // The loop is made twice, so that a run that nothing watches (no trace, no debugger, no
     // check of the templates) asks nothing about them.
     if (Trace.On() || Debugger != nullptr || check_ != nullptr) {
@@ -38,9 +42,7 @@ void Interpreter::RunLoop() {
 
 template <bool watched>
 void Interpreter::RunOneLine() {
-    LineDispatch& line = dispatch_[static_cast<std::size_t>(CurrentLine)];
-    if (line.kind == LineDispatch::Kind::Unresolved)
-        ResolveLine(line, ScriptLines[static_cast<std::size_t>(CurrentLine)]);
+    LineDispatch& line = DispatchOf(static_cast<std::size_t>(CurrentLine));
     if (line.kind == LineDispatch::Kind::Nothing) return;
     if constexpr (watched) {
         if (!RunWatchedLine(line)) return;
@@ -79,25 +81,36 @@ void Interpreter::RunCommand(LineDispatch& line) {
             line.command->handler(*this);
             break;
         case LineDispatch::Kind::Unknown:
-            if (EqualsIgnoringCase(line.word, ExternalName)) {
-                StartRunningLine(line, line.wordEnd);
-                External.RunExternalCommand(*this);
-            } else {
-                Fail(RunErrorCode::UnknownCommand, line.word, "unknown command");
-            }
+            RunUnknownCommand(line);
             break;
         default:
             break;
     }
 }
 
-// Finds the command word of a line: it starts behind the leading blanks and runs up to the
-// next blank. Empty lines, labels and lines that end where their word starts do nothing.
-// An assignment's value starts behind the blanks and "=" that follow the word.
-void Interpreter::ResolveLine(LineDispatch& line, std::string_view text) {
-    line.kind = LineDispatch::Kind::Nothing;
+// A word that selects no command runs the command of the external library when it names
+// that library, and is error 14 otherwise.
+void Interpreter::RunUnknownCommand(LineDispatch& line) {
+    const std::string word = CommandWordOf(CurrentLine);
+    if (EqualsIgnoringCase(word, ExternalName)) {
+        StartRunningLine(line, line.wordEnd);
+        External.RunExternalCommand(*this);
+    } else {
+        Fail(RunErrorCode::UnknownCommand, word, "unknown command");
+    }
+}
+
+// Makes the record of a script line from the line's command word: it starts behind the
+// leading blanks and runs up to the next blank. Empty lines, labels and lines that end where
+// their word starts do nothing. An assignment's value starts behind the blanks and "=" that
+// follow the word.
+LineDispatch& Interpreter::ResolveLine(std::size_t index) {
+    LineDispatch& line = records_.emplace_back();
+    dispatch_[index] = &line;
+    // Once the run has ended, the script's lines are gone: a line read then does nothing.
+    const std::string_view text = index < ScriptLines.size() ? ScriptLines[index] : "";
     const LineWord found = FindLineWord(text);
-    if (found.kind == LineWord::Kind::Nothing) return;
+    if (found.kind == LineWord::Kind::Nothing) return line;
     const std::string_view word = text.substr(found.start, found.end - found.start);
     line.wordEnd = static_cast<int>(found.end) + 1;
     if (found.kind == LineWord::Kind::Assignment) {
@@ -110,11 +123,20 @@ void Interpreter::ResolveLine(LineDispatch& line, std::string_view text) {
             ++value;
         }
         if (sawEquals) line.valueStart = static_cast<int>(value) + 1;
-        return;
+        return line;
     }
     line.command = FindKeyword(language_.commands, word, keywordScratch_);
     line.kind = line.command != nullptr ? LineDispatch::Kind::Command : LineDispatch::Kind::Unknown;
-    if (line.command == nullptr) UpperCaseInto(word, line.word);
+    return line;
+}
+
+std::string Interpreter::CommandWordOf(std::int32_t index) const {
+    const auto at = static_cast<std::size_t>(index);
+    const std::string_view text = at < ScriptLines.size() ? ScriptLines[at] : std::string_view();
+    const LineWord found = FindLineWord(text);
+    std::string word(text.substr(found.start, found.end - found.start));
+    UpperCase(word);
+    return word;
 }
 
 }  // namespace corvane

@@ -51,7 +51,7 @@ public:
         : line_(line), size_(static_cast<std::uint32_t>(line.size())), split_(split) {}
 
     LineTemplate Compile() {
-        result_.text.assign(line_);
+        result_.text = line_;
         result_.tokens.reserve(size_ / 2 + 2);
         for (std::uint32_t i = 0; i < size_;) {
             if (i == split_) EndText(i);
@@ -59,8 +59,10 @@ public:
         }
         EndText(size_);
         result_.end = static_cast<std::uint32_t>(result_.tokens.size());
-        result_.tokens.push_back({Kind::End, 0, size_, 0, 0});
+        result_.tokens.push_back({Kind::End, 0, size_, {0}});
         LinkQuotes();
+        result_.tokens.shrink_to_fit();  // the template lives as long as the run
+        result_.calls.shrink_to_fit();
         return std::move(result_);
     }
 
@@ -82,7 +84,7 @@ private:
         EndText(i);
         const auto index = static_cast<std::uint32_t>(result_.tokens.size());
         const std::uint32_t size = kind == Kind::Variable ? 2 : 1;
-        LineToken token{kind, static_cast<std::uint8_t>(slot - 1), i, size, 0};
+        LineToken token{kind, static_cast<std::uint8_t>(slot - 1), i, {size}};
         if (kind == Kind::Quote) quotes_.push_back(index);
         if (kind == Kind::Open) OpenCalls(i, index);
         if (kind == Kind::Call) {
@@ -96,7 +98,7 @@ private:
 
     void EndText(std::uint32_t i) {
         if (textStart_ == kNone) return;
-        result_.tokens.push_back({Kind::Text, 0, textStart_, i - textStart_, 0});
+        result_.tokens.push_back({Kind::Text, 0, textStart_, {i - textStart_}});
         textStart_ = kNone;
     }
 
@@ -113,11 +115,8 @@ private:
     // A quote's text runs up to the next quote of the line, or to its end.
     void LinkQuotes() {
         for (std::size_t q = 0; q < quotes_.size(); ++q) {
-            LineToken& quote = result_.tokens[quotes_[q]];
             const bool closed = q + 1 < quotes_.size();
-            const std::uint32_t close = closed ? result_.tokens[quotes_[q + 1]].start : size_;
-            quote.size = close - quote.start - 1;
-            quote.link = closed ? quotes_[q + 1] + 1 : result_.end;
+            result_.tokens[quotes_[q]].link = closed ? quotes_[q + 1] + 1 : result_.end;
         }
     }
 

@@ -33,9 +33,11 @@ struct LineToken {
     };
     Kind kind = Kind::End;
     std::uint8_t slot = 0;    // Variable: 0 for %0, 1 to 35 for %1 to %Z
-    std::uint32_t start = 0;  // index of its first character; Quote: of the quoted text
-    std::uint32_t size = 0;   // Text: its characters; Quote: the quoted text's
-    std::uint32_t link = 0;   // Quote: the piece behind its closing quote; Call: its CallPiece
+    std::uint32_t start = 0;  // index of its first character
+    union {
+        std::uint32_t size = 0;  // its characters (Quote and Call: see link)
+        std::uint32_t link;      // Quote: the piece behind its closing quote; Call: its CallPiece
+    };
 };
 
 // A function call met at an "@": its name runs up to the first "(" two characters or more
@@ -50,8 +52,9 @@ struct CallPiece {
 };
 
 struct LineTemplate {
-    // The line: its own copy, since the run may end while the line runs.
-    std::string text;
+    // The line, viewed in the script's text: the interpreter keeps that text while any of its
+    // templates lives, also when the run ends while the line runs.
+    std::string_view text;
     std::vector<LineToken> tokens;  // in the order of the line, closed by an End piece
     std::vector<CallPiece> calls;
     std::uint32_t end = 0;  // index of the End piece
@@ -85,6 +88,17 @@ struct LineTemplate {
     // The characters of a span inside the line.
     std::string_view Chars(std::uint32_t start, std::uint32_t size) const {
         return {text.data() + start, size};
+    }
+    // The text between the double quote of the Quote piece of that index and the next one,
+    // or the line's end. Behind a closed quote, the piece before the link is the closing
+    // Quote; an open quote links to the End piece, and the piece before that is a Quote only
+    // when it is the open one.
+    std::string_view QuotedText(std::uint32_t quote) const {
+        const LineToken& open = tokens[quote];
+        const std::uint32_t before = open.link - 1;
+        const bool closed = before != quote && tokens[before].kind == LineToken::Kind::Quote;
+        const auto close = closed ? tokens[before].start : static_cast<std::uint32_t>(text.size());
+        return Chars(open.start + 1, close - open.start - 1);
     }
 };
 

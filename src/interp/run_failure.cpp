@@ -65,8 +65,8 @@ std::string Interpreter::RunningFunctionName() const {
 // The command of the line the loop is running, as the command table spells it.
 std::string Interpreter::RunningCommandName() const {
     const auto index = static_cast<std::size_t>(CurrentLine);
-    if (CurrentLine < 0 || index >= dispatch_.size()) return {};
-    const LineDispatch& line = dispatch_[index];
+    if (CurrentLine < 0 || index >= dispatch_.size() || dispatch_[index] == nullptr) return {};
+    const LineDispatch& line = *dispatch_[index];
     switch (line.kind) {
         case LineDispatch::Kind::Command:
         case LineDispatch::Kind::Jump:
@@ -74,7 +74,7 @@ std::string Interpreter::RunningCommandName() const {
         case LineDispatch::Kind::Assignment:
             return "assignment";
         case LineDispatch::Kind::Unknown:
-            return line.word;
+            return CommandWordOf(CurrentLine);
         default:
             return {};
     }

@@ -56,28 +56,6 @@ BlockLine ClassifyBlockLine(std::string_view line) {
     return selected != nullptr ? selected->value : BlockLine::Other;
 }
 
-std::optional<std::size_t> FindBlockEnd(std::span<const std::string> lines, std::size_t from,
-                                        bool elseCloses) {
-    int depth = 1;
-    for (std::size_t i = from + 1; i < lines.size(); ++i) {
-        switch (ClassifyBlockLine(lines[i])) {
-            case BlockLine::If:
-                ++depth;
-                break;
-            case BlockLine::Else:
-                if (elseCloses && depth == 1) depth = 0;
-                break;
-            case BlockLine::End:
-                --depth;
-                break;
-            case BlockLine::Other:
-                break;
-        }
-        if (depth < 1) return i;
-    }
-    return std::nullopt;
-}
-
 // The depth before a line is the number of IF lines above it less the number of END
 // lines. A block opened at line i is closed by the first later line that stands at the
 // depth of the line behind i, that depth being 1 inside the block: an END, or an ELSE

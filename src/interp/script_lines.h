@@ -37,9 +37,20 @@ enum class BlockLine { If, Else, End, Other };
 BlockLine ClassifyBlockLine(std::string_view line);
 
 // The index of the line that closes the block opened at index from: the matching END, or
-// with elseCloses also the ELSE of the same depth; nothing when the script ends first.
-std::optional<std::size_t> FindBlockEnd(std::span<const std::string> lines, std::size_t from,
-                                        bool elseCloses);
+// with elseCloses also the ELSE of the same depth; nothing when the script ends first. Lines
+// is any list of texts that indexes by line.
+template <typename Lines>
+std::optional<std::size_t> FindBlockEnd(const Lines& lines, std::size_t from, bool elseCloses) {
+    int depth = 1;
+    for (std::size_t i = from + 1; i < lines.size(); ++i) {
+        const BlockLine kind = ClassifyBlockLine(lines[i]);
+        if (kind == BlockLine::If) ++depth;
+        if (kind == BlockLine::Else && elseCloses && depth == 1) depth = 0;
+        if (kind == BlockLine::End) --depth;
+        if (depth < 1) return i;
+    }
+    return std::nullopt;
+}
 
 // What FindBlockEnd finds from every line at once, in one pass over the script: for each
 // index, the closing line of an IF block (elseCloses) and of an ELSE block opened there.

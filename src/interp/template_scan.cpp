@@ -72,32 +72,51 @@ void Interpreter::StartReading(std::int32_t index, int pos) {
         check_->Started(index, pos);
     const auto line = static_cast<std::size_t>(index);
     if (textScan_ || line >= dispatch_.size()) {
-        LineText = line < ScriptLines.size() ? std::string_view(ScriptLines[line]) : "";
+        LineText = line < ScriptLines.size() ? ScriptLines[line] : "";
         ScanPos = pos;
         onTemplate_ = false;
         return;
     }
-    StartOnTemplate(dispatch_[line], pos);
+    StartOnTemplate(DispatchOf(line), pos);
+    scanIndex_ = line;
 }
 
 void Interpreter::StartOnTemplate(LineDispatch& line, int pos) {
     onTemplate_ = true;
     scanLine_ = &line;
     scanFrom_ = pos;
-    template_ = line.scan.get();
-    if (template_ != nullptr) cursor_ = StartToken(*template_, line, pos);
+    template_ = line.scan;
+    if (template_ != nullptr) {
+        cursor_ = StartToken(*template_, line, pos);
+    } else {
+        scanIndex_ = static_cast<std::size_t>(CurrentLine);  // StartReading says otherwise
+    }
 }
 
+// Lines of the same text share one template: it depends on nothing but the text.
 void Interpreter::CompileScanLine() {
     LineDispatch& dispatch = *scanLine_;
-    const auto index = static_cast<std::size_t>(scanLine_ - dispatch_.data());
-    // The run may have ended while a handler waited, taking the script's lines with it.
-    const std::string_view text =
-        index < ScriptLines.size() ? std::string_view(ScriptLines[index]) : "";
-    if (dispatch.kind == LineDispatch::Kind::Unresolved) ResolveLine(dispatch, text);
+    const std::size_t index = scanIndex_;
+    // The run may have ended while a handler waited, taking the script's lines with it: the
+    // line then reads as empty.
+    if (index >= ScriptLines.size()) {
+        dispatch.scan = &endedLine_;
+        template_ = &endedLine_;
+        cursor_ = endedLine_.end;
+        return;
+    }
+    const std::string_view text = ScriptLines[index];
+    auto shared = templates_.find(text);
+    if (shared == templates_.end())
+        shared = templates_.emplace(text, CompileFor(dispatch, text)).first;
+    dispatch.scan = &shared->second;
+    template_ = dispatch.scan;
+    cursor_ = StartToken(*template_, dispatch, scanFrom_);
+}
+
+LineTemplate Interpreter::CompileFor(const LineDispatch& dispatch, std::string_view text) {
     const auto split = static_cast<std::uint32_t>(dispatch.valueStart - 1);
-    dispatch.scan = std::make_unique<LineTemplate>(CompileLine(text, split));
-    LineTemplate& line = *dispatch.scan;
+    LineTemplate line = CompileLine(text, split);
     line.wordToken = line.TokenAt(static_cast<std::uint32_t>(dispatch.wordEnd - 1));
     line.valueToken = dispatch.valueStart > 0 ? line.TokenAt(split) : line.end;
     const LineToken& value = line.tokens[line.valueToken];
@@ -122,8 +141,7 @@ void Interpreter::CompileScanLine() {
             line.testArguments = line.calls[test].open + 1;
         }
     }
-    template_ = &line;
-    cursor_ = StartToken(line, dispatch, scanFrom_);
+    return line;
 }
 
 std::string_view Interpreter::TemplateNextArg() {
@@ -220,7 +238,7 @@ std::string_view Interpreter::ScanPieces(ArgumentValue& value, bool parenthesisE
                 // The text scan ends an argument one place past the line's end behind a
                 // quote that is the line's last character: a blank typed before it stays.
                 if (token.start + 1 == line.text.size()) value.KeepBlanks();
-                value.Add(line.Chars(token.start + 1, token.size));
+                value.Add(line.QuotedText(cursor_));
                 cursor_ = token.link;
                 break;
             case Kind::Variable:

@@ -116,9 +116,9 @@ void LoadText(Interpreter& in, ListTarget& target) {
     list.Clear();
     const auto lineCount = static_cast<std::int32_t>(in.ScriptLines.size());
     while (in.CurrentLine + 1 < lineCount) {
-        const std::string& line = in.ScriptLines[static_cast<std::size_t>(in.CurrentLine + 1)];
+        const std::string_view line = in.ScriptLines[static_cast<std::size_t>(in.CurrentLine + 1)];
         if (line.empty() || line.front() != '"') break;
-        list.Add(line.substr(1, kMaxTextLine));
+        list.Add(std::string(line.substr(1, kMaxTextLine)));
         ++in.CurrentLine;
     }
 }

@@ -14,8 +14,11 @@ namespace {
 
 std::vector<std::string> ReadLines(const std::string& file, corvane::ContainerResult& result) {
     std::istringstream stream(file);
+    corvane::LineBlock block;
+    result = corvane::ReadAttachedScript(stream, block);
     std::vector<std::string> lines;
-    result = corvane::ReadAttachedScript(stream, lines);
+    for (const std::string_view line : block)
+        lines.emplace_back(line);
     return lines;
 }
 

@@ -79,7 +79,7 @@ private:
 
 struct ReadOutcome {
     ContainerResult result;
-    Lines lines;
+    LineBlock lines;
 };
 
 ReadOutcome ReadFromBytes(const std::string& bytes) {
@@ -235,7 +235,7 @@ TEST(ContainerReader, ReadsEveryLayoutTheFormatAllows) {
     for (const ReaderCase& c : ReaderCases()) {
         const ReadOutcome outcome = ReadFromBytes(c.file);
         EXPECT_EQ(outcome.result, c.result) << c.name;
-        EXPECT_EQ(outcome.lines, c.lines) << c.name;
+        EXPECT_EQ(outcome.lines, LineBlock(c.lines)) << c.name;
     }
 }
 
@@ -246,9 +246,9 @@ TEST(ContainerReader, AppendsToLinesAndLeavesThemAloneOnFailure) {
     for (const auto& [file, expected] :
          {std::pair{good, Lines{"old", "new"}}, std::pair{damaged, Lines{"old"}}}) {
         std::istringstream stream(file);
-        Lines lines{"old"};
+        LineBlock lines{"old"};
         ReadAttachedScript(stream, lines);
-        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(lines, LineBlock(expected));
     }
 }
 
@@ -258,11 +258,11 @@ TEST(ContainerReader, ReadsAnOpenedProgramFile) {
         std::ofstream out(path, std::ios::binary);
         out << std::string(100000, 'r') << BuildContainer({"PRINT hello", "STOP"});
     }
-    Lines lines;
+    LineBlock lines;
     const auto file = OpenRegularFile(path.string());
     ASSERT_TRUE(file);
     EXPECT_EQ(ReadAttachedScript(*file, lines), ContainerResult::Found);
-    EXPECT_EQ(lines, (Lines{"PRINT hello", "STOP"}));
+    EXPECT_EQ(lines, (LineBlock{"PRINT hello", "STOP"}));
     std::filesystem::remove(path);
 }
 
@@ -295,12 +295,12 @@ TEST(BuildContainer, RoundTripsThroughTheReader) {
     for (const Lines& script : scripts) {
         const ReadOutcome outcome = ReadFromBytes("runtime bytes" + BuildContainer(script));
         EXPECT_EQ(outcome.result, ContainerResult::Found);
-        EXPECT_EQ(outcome.lines, script);
+        EXPECT_EQ(outcome.lines, LineBlock(script));
     }
 }
 
 TEST(BuildContainer, NoLinesReadBackAsOneEmptyLine) {
-    EXPECT_EQ(ReadFromBytes(BuildContainer({})).lines, Lines{""});
+    EXPECT_EQ(ReadFromBytes(BuildContainer({})).lines, LineBlock{""});
 }
 
 TEST(BuildContainer, WritesTheDocumentedLayout) {
@@ -337,10 +337,10 @@ TEST(BuildContainer, RecordsTheCodePageInTheHeader) {
         header.replace(0, 4, c.mark);
         container.replace(0, 96, Scrambled(header));
         std::istringstream stream("runtime" + container);
-        Lines lines;
+        LineBlock lines;
         int page = 0;
         EXPECT_EQ(ReadAttachedScript(stream, lines, &page), ContainerResult::Found);
-        EXPECT_EQ(lines, script);
+        EXPECT_EQ(lines, LineBlock(script));
         EXPECT_EQ(page, c.read) << c.written << ' ' << c.mark;
     }
 }

@@ -98,10 +98,10 @@ TEST_F(ProgramFiles, ReplacesAnExistingProgram) {
     const fs::path program = directory_ / "app";
     WriteFile(program, "old program");
     BuildProgram({"INFO new"}, kDefaultCodePage, runtime_, program);
-    Lines lines;
+    LineBlock lines;
     std::istringstream file(ReadFile(program));
     EXPECT_EQ(ReadAttachedScript(file, lines), ContainerResult::Found);
-    EXPECT_EQ(lines, Lines{"INFO new"});
+    EXPECT_EQ(lines, LineBlock{"INFO new"});
 }
 
 TEST_F(ProgramFiles, FailureLeavesNothingBehind) {

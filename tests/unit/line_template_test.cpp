@@ -206,5 +206,41 @@ TEST(LineTemplate, AppendingInPlaceGivesTheCopiedText) {
     EXPECT_EQ(Variable(run, 'E'), "  ");
 }
 
+// Lines that share a text share a template: each still reads its own place in the script,
+// and what one line's run found out (its call's function) serves the others.
+TEST(LineTemplate, LinesOfTheSameTextReadAlike) {
+    const CheckedRun run = RunChecked(Lines(R"(%N = 0
+%S =
+%N = @SUCC(%N)
+%S = %S%N
+%N = @SUCC(%N)
+%S = %S%N
+IF @EQUAL(%N,2)
+  %S = %S%N
+END
+IF @EQUAL(%N,2)
+  %S = %S%N
+END
+INFO %S)"));
+    EXPECT_TRUE(run.differences.empty()) << run.differences.front();
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes.front(), "Corvane|1222|64");
+}
+
+// Once the run has ended, a line that ran still reads its text on its template, and a line
+// that never ran reads nothing: the script is gone, but the templates' text is kept.
+TEST(LineTemplate, LinesReadAfterTheRunEnded) {
+    testing::RecordingPorts ports;
+    Interpreter in(ports.ports, ScriptLanguage());
+    in.ScriptLines = {"INFO one", "STOP", "INFO three"};
+    in.InitRunState("/programs/test", RunMode::Compiled);
+    in.StartScript();
+    EXPECT_TRUE(in.ScriptLines.empty());
+    for (const auto& [line, read] : {std::pair{0, "INFO one"}, std::pair{2, ""}}) {
+        in.LoadLine(line);
+        EXPECT_EQ(in.NextArg(), read) << line;
+    }
+}
+
 }  // namespace
 }  // namespace corvane

@@ -11,7 +11,7 @@ namespace corvane::cvpack {
 
 int ExtractScript(const std::string& program, bool utf8, const CodePageTable* page,
                   std::ostream& out, std::ostream& errors) {
-    std::vector<std::string> lines;
+    LineBlock lines;
     int recordedPage = kDefaultCodePage;
     const std::unique_ptr<std::istream> file = OpenRegularFile(program);
     switch (file ? ReadAttachedScript(*file, lines, &recordedPage) : ContainerResult::Unreadable) {
@@ -27,9 +27,15 @@ int ExtractScript(const std::string& program, bool utf8, const CodePageTable* pa
         case ContainerResult::Found:
             break;
     }
-    if (utf8) lines = check::ScriptTextAsUtf8(lines, page ? *page : *FindCodePage(recordedPage));
-    for (const std::string& line : lines)
-        out << line << '\n';
+    const auto write = [&out](const auto& text) {
+        for (const std::string_view line : text)
+            out << line << '\n';
+    };
+    if (utf8) {
+        write(check::ScriptTextAsUtf8(lines, page ? *page : *FindCodePage(recordedPage)));
+    } else {
+        write(lines);
+    }
     out.flush();
     if (!out) {
         errors << "cvpack: cannot write the script\n";
