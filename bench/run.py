@@ -35,7 +35,7 @@ BENCH_DIR = Path(__file__).resolve().parent
 REPO_DIR = BENCH_DIR.parent
 BENCHMARKS = ("count", "count10m", "text", "append", "refs", "skip", "jumps", "insert",
               "run200", "lists", "insertfront", "sortedreads", "sortedbox", "ini", "registry",
-              "startup", "quotes")
+              "filelist", "startup", "quotes")
 STARTUP_BENCHMARK = "startup"
 RUN_TIMEOUT_SECONDS = 300
 CORVANE = "corvane"
@@ -189,6 +189,13 @@ def corvane_scripts(name, work_dir):
     if not script.exists():
         subprocess.run([sys.executable, str(generator), str(script)], check=True, timeout=120)
     return [script]
+
+
+def prepare_files(name, work_dir):
+    """Makes the files that a benchmark reads, by its prepare.py, in work_dir."""
+    preparer = BENCH_DIR / name / "prepare.py"
+    if preparer.is_file():
+        subprocess.run([sys.executable, str(preparer), str(work_dir)], check=True, timeout=120)
 
 
 def pack(cvpack, runtime, script, program):
@@ -616,6 +623,7 @@ def run(arguments):
             repeat = arguments.startup_repeat if name == STARTUP_BENCHMARK else arguments.repeat
             if arguments.quick:
                 repeat = 1
+            prepare_files(name, work_dir)
             if wine is not None and name in NOT_UNDER_WINE:
                 notes.append(f"{name}: not run under Wine: {NOT_UNDER_WINE[name]}")
             for size in benchmark_sizes(name):

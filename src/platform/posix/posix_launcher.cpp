@@ -50,11 +50,11 @@ std::string FindProgram(const std::string& name) {
     if (name.find('/') != std::string::npos) return IsExecutableFile(name) ? name : std::string();
     const char* path = std::getenv("PATH");
     std::string_view rest = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::string candidate;  // made anew in the same room for each directory of the path
     while (true) {
         const std::size_t colon = rest.find(':');
-        std::string directory(rest.substr(0, colon));
-        if (directory.empty()) directory = ".";
-        const std::string candidate = directory + "/" + name;
+        const std::string_view directory = rest.substr(0, colon);
+        candidate.assign(directory.empty() ? "." : directory).append(1, '/').append(name);
         if (IsExecutableFile(candidate)) return candidate;
         if (colon == std::string_view::npos) return {};
         rest.remove_prefix(colon + 1);
