@@ -87,6 +87,8 @@ def parse_arguments(argv):
                         default=[bench.REPO_DIR / "build" / "release",
                                  bench.REPO_DIR / "build" / "native"],
                         help="the two build directories (default: build/release build/native)")
+    parser.add_argument("--markdown", action="store_true",
+                        help="print the table as a Markdown table, for bench/README.md")
     parser.add_argument("--jobs", type=int, default=4, metavar="N",
                         help="runs under valgrind at the same time (default 4)")
     arguments = parser.parse_args(argv)
@@ -135,6 +137,7 @@ def print_counts(rows, builds):
 
 def main(argv):
     arguments = parse_arguments(argv)
+    bench.TableStyle.markdown = arguments.markdown
     if shutil.which("valgrind") is None:
         print("instructions.py: valgrind is not installed", file=sys.stderr)
         return 2

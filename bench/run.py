@@ -406,7 +406,19 @@ def ratio(numerator, denominator):
     return numerator / denominator if denominator > 0 else float("inf")
 
 
+class TableStyle:
+    """How the tables are printed: aligned columns, or Markdown tables (--markdown) that
+    bench/README.md takes as they are."""
+    markdown = False
+
+
 def print_columns(table):
+    if TableStyle.markdown:
+        for index, line in enumerate(table):
+            print("| " + " | ".join(line) + " |")
+            if index == 0:
+                print("|" + "---|" * len(line))
+        return
     widths = [max(len(line[column]) for line in table) for column in range(len(table[0]))]
     for index, line in enumerate(table):
         print("  ".join(cell.ljust(width) for cell, width in zip(line, widths)).rstrip())
@@ -558,9 +570,11 @@ def print_targets(rows, judge_memory):
     if not lines:
         return
     print("\nTargets (ratios of best times, Corvane / peer, unless the line says otherwise):")
+    table = [("target", "figure", "limit", "")]
     for description, value, limit, met in lines:
         verdict = "met" if met else f"MISSED by {value / limit:.2f}x"
-        print(f"  {description}: {value:.3f} (limit {limit:g}) {verdict}")
+        table.append((description, f"{value:.3f}", f"{limit:g}", verdict))
+    print_columns(table)
 
 
 # ---------------------------------------------------------------------------------------
@@ -587,6 +601,8 @@ def parse_arguments(argv):
                         help="runs per contestant of the start-up benchmark (default 20)")
     parser.add_argument("--quick", action="store_true",
                         help="run every contestant once (a smoke test)")
+    parser.add_argument("--markdown", action="store_true",
+                        help="print the tables as Markdown tables, for bench/README.md")
     arguments = parser.parse_args(argv)
     unknown = [name for name in arguments.benchmarks if name not in BENCHMARKS]
     if unknown:
@@ -607,6 +623,7 @@ def print_machine(peers, wine):
 
 
 def run(arguments):
+    TableStyle.markdown = arguments.markdown
     cvpack, runtime = corvane_tools(arguments.build.resolve())
     peers = find_peers()
     notes, rows = [], []
