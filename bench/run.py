@@ -5,7 +5,8 @@ Each benchmark is a directory of bench/ holding NAME.cvs and the same work writt
 peers (NAME.tcl, NAME.sh, NAME.py, NAME.pl, NAME.lua; NAME_VARIANT.tcl and the like for a
 second version, NAME_VARIANT.cvs for a second Corvane script). A file NAME/sizes lists sizes:
 the benchmark then runs once for each, every contestant getting the size as its first
-argument. The Corvane scripts are packed with cvpack into temporary programs; every
+argument; a NAME/prepare.py makes the files that the benchmark reads, in the directory the
+programs run in. The Corvane scripts are packed with cvpack into temporary programs; every
 contestant runs several times, and the table shows the best wall time, the peak resident
 memory (from one more, traced run: see peak_memory.py), and the ratios Corvane / peer.
 When the Windows release build exists, the Corvane scripts also run as zorerc.exe (and the
