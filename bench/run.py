@@ -571,7 +571,7 @@ def print_targets(rows, judge_memory):
     if not lines:
         return
     print("\nTargets (ratios of best times, Corvane / peer, unless the line says otherwise):")
-    table = [("target", "figure", "limit", "")]
+    table = [("target", "figure", "limit", "verdict")]
     for description, value, limit, met in lines:
         verdict = "met" if met else f"MISSED by {value / limit:.2f}x"
         table.append((description, f"{value:.3f}", f"{limit:g}", verdict))
