@@ -5,7 +5,8 @@ Each benchmark is a directory of bench/ holding NAME.cvs and the same work writt
 peers (NAME.tcl, NAME.sh, NAME.py, NAME.pl, NAME.lua; NAME_VARIANT.tcl and the like for a
 second version, NAME_VARIANT.cvs for a second Corvane script). A file NAME/sizes lists sizes:
 the benchmark then runs once for each, every contestant getting the size as its first
-argument. The Corvane scripts are packed with cvpack into temporary programs; every
+argument; a NAME/prepare.py makes the files that the benchmark reads, in the directory the
+programs run in. The Corvane scripts are packed with cvpack into temporary programs; every
 contestant runs several times, and the table shows the best wall time, the peak resident
 memory (from one more, traced run: see peak_memory.py), and the ratios Corvane / peer.
 When the Windows release build exists, the Corvane scripts also run as zorerc.exe (and the
@@ -35,7 +36,7 @@ BENCH_DIR = Path(__file__).resolve().parent
 REPO_DIR = BENCH_DIR.parent
 BENCHMARKS = ("count", "count10m", "text", "append", "refs", "skip", "jumps", "insert",
               "run200", "lists", "insertfront", "sortedreads", "sortedbox", "ini", "registry",
-              "startup", "quotes")
+              "filelist", "startup", "quotes")
 STARTUP_BENCHMARK = "startup"
 RUN_TIMEOUT_SECONDS = 300
 CORVANE = "corvane"
@@ -189,6 +190,13 @@ def corvane_scripts(name, work_dir):
     if not script.exists():
         subprocess.run([sys.executable, str(generator), str(script)], check=True, timeout=120)
     return [script]
+
+
+def prepare_files(name, work_dir):
+    """Makes the files that a benchmark reads, by its prepare.py, in work_dir."""
+    preparer = BENCH_DIR / name / "prepare.py"
+    if preparer.is_file():
+        subprocess.run([sys.executable, str(preparer), str(work_dir)], check=True, timeout=120)
 
 
 def pack(cvpack, runtime, script, program):
@@ -399,7 +407,19 @@ def ratio(numerator, denominator):
     return numerator / denominator if denominator > 0 else float("inf")
 
 
+class TableStyle:
+    """How the tables are printed: aligned columns, or Markdown tables (--markdown) that
+    bench/README.md takes as they are."""
+    markdown = False
+
+
 def print_columns(table):
+    if TableStyle.markdown:
+        for index, line in enumerate(table):
+            print("| " + " | ".join(line) + " |")
+            if index == 0:
+                print("|" + "---|" * len(line))
+        return
     widths = [max(len(line[column]) for line in table) for column in range(len(table[0]))]
     for index, line in enumerate(table):
         print("  ".join(cell.ljust(width) for cell, width in zip(line, widths)).rstrip())
@@ -551,9 +571,11 @@ def print_targets(rows, judge_memory):
     if not lines:
         return
     print("\nTargets (ratios of best times, Corvane / peer, unless the line says otherwise):")
+    table = [("target", "figure", "limit", "verdict")]
     for description, value, limit, met in lines:
         verdict = "met" if met else f"MISSED by {value / limit:.2f}x"
-        print(f"  {description}: {value:.3f} (limit {limit:g}) {verdict}")
+        table.append((description, f"{value:.3f}", f"{limit:g}", verdict))
+    print_columns(table)
 
 
 # ---------------------------------------------------------------------------------------
@@ -580,6 +602,8 @@ def parse_arguments(argv):
                         help="runs per contestant of the start-up benchmark (default 20)")
     parser.add_argument("--quick", action="store_true",
                         help="run every contestant once (a smoke test)")
+    parser.add_argument("--markdown", action="store_true",
+                        help="print the tables as Markdown tables, for bench/README.md")
     arguments = parser.parse_args(argv)
     unknown = [name for name in arguments.benchmarks if name not in BENCHMARKS]
     if unknown:
@@ -600,6 +624,7 @@ def print_machine(peers, wine):
 
 
 def run(arguments):
+    TableStyle.markdown = arguments.markdown
     cvpack, runtime = corvane_tools(arguments.build.resolve())
     peers = find_peers()
     notes, rows = [], []
@@ -616,6 +641,7 @@ def run(arguments):
             repeat = arguments.startup_repeat if name == STARTUP_BENCHMARK else arguments.repeat
             if arguments.quick:
                 repeat = 1
+            prepare_files(name, work_dir)
             if wine is not None and name in NOT_UNDER_WINE:
                 notes.append(f"{name}: not run under Wine: {NOT_UNDER_WINE[name]}")
             for size in benchmark_sizes(name):

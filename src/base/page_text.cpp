@@ -1,5 +1,7 @@
 #include "base/page_text.h"
 
+#include <algorithm>
+
 #include "base/utf8.h"
 
 namespace corvane {
@@ -7,6 +9,12 @@ namespace corvane {
 namespace {
 
 constexpr char32_t kHighBytes = 0x80;
+
+// ASCII reads the same in every page and in UTF-8.
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < kHighBytes; });
+}
 
 bool UndefinedIn(const CodePageTable& page, char32_t byte) {
     return byte >= kHighBytes && byte <= 0xFF && page.high[byte - kHighBytes] == kUndefinedByte;
@@ -42,7 +50,7 @@ std::string FileNameOnDisk(const CodePageTable& page, std::string_view name) {
 }
 
 std::string FileNameForScript(const CodePageTable& page, std::string_view name) {
-    if (!IsValidUtf8(name)) return std::string(name);
+    if (IsAscii(name) || !IsValidUtf8(name)) return std::string(name);
     std::string inPage;
     for (std::string_view rest = name; !rest.empty();) {
         const DecodedCharacter decoded = *DecodeUtf8(rest);

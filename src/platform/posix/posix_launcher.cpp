@@ -11,7 +11,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/posix/file_names.h"
@@ -37,25 +39,33 @@ int NiceValueOf(PriorityClass priority) {
     return 0;
 }
 
-bool IsExecutableFile(const std::string& path) {
+bool IsExecutableFile(const char* path) {
     struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           access(path.c_str(), X_OK) == 0;
+    return stat(path, &info) == 0 && S_ISREG(info.st_mode) && access(path, X_OK) == 0;
 }
 
 // The program a name stands for: a name with a "/" as it is, any other one looked up on
 // PATH the way a shell does; empty when there is no such program.
 std::string FindProgram(const std::string& name) {
     if (name.empty()) return {};
-    if (name.find('/') != std::string::npos) return IsExecutableFile(name) ? name : std::string();
+    if (name.find('/') != std::string::npos)
+        return IsExecutableFile(name.c_str()) ? name : std::string();
     const char* path = std::getenv("PATH");
     std::string_view rest = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+    // Each directory's candidate is put together in one buffer: a name longer than PATH_MAX
+    // could not be started anyway.
+    char candidate[PATH_MAX];
     while (true) {
         const std::size_t colon = rest.find(':');
-        std::string directory(rest.substr(0, colon));
+        std::string_view directory = rest.substr(0, colon);
         if (directory.empty()) directory = ".";
-        const std::string candidate = directory + "/" + name;
-        if (IsExecutableFile(candidate)) return candidate;
+        const std::size_t length = directory.size() + 1 + name.size();
+        if (length < sizeof candidate) {
+            std::memcpy(candidate, directory.data(), directory.size());
+            candidate[directory.size()] = '/';
+            std::memcpy(candidate + directory.size() + 1, name.data(), name.size() + 1);
+            if (IsExecutableFile(candidate)) return std::string(candidate, length);
+        }
         if (colon == std::string_view::npos) return {};
         rest.remove_prefix(colon + 1);
     }

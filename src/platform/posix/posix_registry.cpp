@@ -28,11 +28,19 @@ std::vector<std::string_view> KeyParts(std::string_view key) {
     return parts;
 }
 
-// A transaction that rolls back unless committed.
+// A change takes the write lock at once, so that it never waits for it halfway; a read takes
+// the shared lock at its first statement and keeps it to the end, so that the key lookups and
+// the value read take the lock once and see one state of the database.
+constexpr const char* kBeginChange = "BEGIN IMMEDIATE";
+constexpr const char* kBeginRead = "BEGIN DEFERRED";
+
+// A transaction that rolls back unless committed; a read ends by rolling back, having
+// changed nothing.
 class Transaction {
 public:
-    Transaction(StatementCache& statements, sqlite3* db) : statements_(statements), db_(db) {
-        open_ = Run("BEGIN IMMEDIATE");
+    Transaction(StatementCache& statements, sqlite3* db, const char* begin)
+        : statements_(statements), db_(db) {
+        open_ = Run(begin);
     }
     ~Transaction() {
         if (open_) Run("ROLLBACK");
@@ -117,13 +125,15 @@ std::optional<std::int64_t> PosixRegistry::MakeKey(RegistryRoot root, const std:
 }
 
 bool PosixRegistry::KeyExists(RegistryRoot root, const std::string& key) {
+    if (!Open(false)) return false;
+    const Transaction reading(statements_, db_, kBeginRead);
     return FindKey(root, key).has_value();
 }
 
 // As on Windows NT, a key that still has subkeys is not deleted.
 bool PosixRegistry::DeleteKey(RegistryRoot root, const std::string& key) {
     if (!Open(false)) return false;
-    Transaction transaction(statements_, db_);
+    Transaction transaction(statements_, db_, kBeginChange);
     const auto id = FindKey(root, key);
     if (!transaction.Open() || !id || *id == 0) return false;
     Statement children(statements_, db_, "SELECT 1 FROM keys WHERE parent = ? LIMIT 1");
@@ -138,6 +148,8 @@ bool PosixRegistry::DeleteKey(RegistryRoot root, const std::string& key) {
 
 std::optional<std::uint32_t> PosixRegistry::ValueType(RegistryRoot root, const std::string& key,
                                                       const std::string& name) {
+    if (!Open(false)) return std::nullopt;
+    const Transaction reading(statements_, db_, kBeginRead);
     const auto id = FindKey(root, key);
     if (!id) return std::nullopt;
     Statement find(statements_, db_, "SELECT type FROM vals WHERE key = ? AND name = ?");
@@ -149,6 +161,8 @@ std::optional<std::uint32_t> PosixRegistry::ValueType(RegistryRoot root, const s
 std::optional<RegistryValue> PosixRegistry::ReadValue(RegistryRoot root, const std::string& key,
                                                       const std::string& name,
                                                       std::size_t bufferSize) {
+    if (!Open(false)) return std::nullopt;
+    const Transaction reading(statements_, db_, kBeginRead);
     const auto id = FindKey(root, key);
     if (!id) return std::nullopt;
     Statement find(statements_, db_, "SELECT type, data FROM vals WHERE key = ? AND name = ?");
@@ -162,7 +176,7 @@ std::optional<RegistryValue> PosixRegistry::ReadValue(RegistryRoot root, const s
 bool PosixRegistry::WriteValue(RegistryRoot root, const std::string& key, const std::string& name,
                                const RegistryValue& value) {
     if (!Open(true)) return false;
-    Transaction transaction(statements_, db_);
+    Transaction transaction(statements_, db_, kBeginChange);
     if (!transaction.Open()) return false;
     const auto id = MakeKey(root, key);
     if (!id) return false;
@@ -178,6 +192,8 @@ bool PosixRegistry::WriteValue(RegistryRoot root, const std::string& key, const 
 std::vector<std::string> PosixRegistry::SubkeyNames(RegistryRoot root, const std::string& key,
                                                     std::size_t bufferSize) {
     std::vector<std::string> names;
+    if (!Open(false)) return names;
+    const Transaction reading(statements_, db_, kBeginRead);
     const auto id = FindKey(root, key);
     if (!id) return names;
     Statement list(statements_, db_,
@@ -194,6 +210,8 @@ std::vector<std::string> PosixRegistry::SubkeyNames(RegistryRoot root, const std
 std::vector<std::string> PosixRegistry::ValueNames(RegistryRoot root, const std::string& key,
                                                    std::size_t bufferSize) {
     std::vector<std::string> names;
+    if (!Open(false)) return names;
+    const Transaction reading(statements_, db_, kBeginRead);
     const auto id = FindKey(root, key);
     if (!id) return names;
     Statement list(statements_, db_, "SELECT name FROM vals WHERE key = ? ORDER BY rowid");

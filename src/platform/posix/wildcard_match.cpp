@@ -25,11 +25,19 @@ Token TokenAt(std::string_view pattern, std::size_t i) {
     }
 }
 
+// Stars alone, or "*.*" (as Windows reads it, any name with or without a dot): the patterns
+// that list a whole directory, answered without matching.
+bool MatchesEveryName(std::string_view pattern) {
+    return pattern == "*.*" ||
+           (!pattern.empty() && pattern.find_first_not_of('*') == std::string_view::npos);
+}
+
 }  // namespace
 
 // Keeps the set of name positions the pattern read so far can have reached, one pattern
 // character at a time: length times length steps at most, whatever the pattern.
 bool MatchesWildcards(std::string_view pattern, std::string_view name) {
+    if (MatchesEveryName(pattern)) return true;
     const std::size_t lastDot = name.rfind('.');
     std::string reached(name.size() + 1, '\0'), next(name.size() + 1, '\0');
     reached.front() = 1;
