@@ -1,4 +1,5 @@
 // The line loop: runs the script one line at a time and dispatches each command word.
+#include <atomic>
 #include <string>
 
 #include "interp/interpreter.h"
@@ -31,8 +32,9 @@ void Interpreter::RunLines() {
 template <bool watched>
 void Interpreter::RunLoop() {
     const auto lineCount = static_cast<std::int32_t>(ScriptLines.size());
+    const std::atomic<bool>& messagesDue = ports.ui.MessagesDue();
     do {
-        ports.ui.ProcessMessages();
+        if (messagesDue.load(std::memory_order_relaxed)) ports.ui.ProcessMessages();
         if (terminated_) return;
         RunOneLine<watched>();
         ++CurrentLine;

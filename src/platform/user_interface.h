@@ -1,11 +1,15 @@
 #pragma once
 // The user interface as the interpreter needs it: the application's title and icon, its
 // message boxes, the message step between script lines and the end of the application.
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <string>
 
 namespace corvane {
+
+// The flag of a user interface that has nothing to pass between script lines.
+inline const std::atomic<bool> kMessagesNeverDue{false};
 
 class UserInterface {
 public:
@@ -15,9 +19,14 @@ public:
     // button that closed it (1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No).
     virtual int ShowMessageBox(const std::string& caption, const std::string& text, int flags) = 0;
 
-    // Dispatches every message that is waiting, without waiting for new ones. Called before
-    // every script line, so it must cost next to nothing when nothing is waiting.
+    // Dispatches every message that is waiting, without waiting for new ones. Called
+    // between script lines while MessagesDue is up, and while a command waits.
     virtual void ProcessMessages() = 0;
+
+    // The flag the line loop reads before every script line: while it is up, the loop calls
+    // ProcessMessages. A ticker raises it every few milliseconds and a pass lowers it, so
+    // that a busy script reads one flag a line. It stays down where nothing is to be passed.
+    virtual const std::atomic<bool>& MessagesDue() const { return kMessagesNeverDue; }
 
     // Dispatches every message that is waiting, however short ago the last pass was. Called
     // on each turn of WAIT, after its pause: the step between lines may skip calls when the

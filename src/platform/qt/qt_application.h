@@ -26,6 +26,7 @@ public:
 
     int ShowMessageBox(const std::string& caption, const std::string& text, int flags) override;
     void ProcessMessages() override { step_.PassIfDue(); }
+    const std::atomic<bool>& MessagesDue() const override { return step_.Due(); }
     // Dispatches every waiting event now, due or not.
     void ProcessAllMessages() { step_.Pass(); }
     void SetApplicationTitle(const std::string& title) override;

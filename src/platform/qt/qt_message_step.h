@@ -21,6 +21,8 @@ public:
     void PassIfDue() {
         if (due_.load(std::memory_order_relaxed)) Pass();
     }
+    // Up when the ticker asks for a pass.
+    const std::atomic<bool>& Due() const { return due_; }
     // Dispatches every waiting event now, without waiting for new ones.
     void Pass();
 

@@ -24,6 +24,7 @@ public:
 
     int ShowMessageBox(const std::string& caption, const std::string& text, int flags) override;
     void ProcessMessages() override;
+    const std::atomic<bool>& MessagesDue() const override { return pump_.Due(); }
     void ProcessMessagesWhileWaiting() override { pump_.Pass(); }
     void SetApplicationTitle(const std::string& title) override;
     void SetApplicationIcon(const std::string& programPath) override;

@@ -8,15 +8,7 @@ namespace corvane {
 namespace {
 
 // Messages wait at most about this long while a script computes.
-constexpr long long kPumpIntervalMicroseconds = 5000;
-constexpr long long kLookIntervalMicroseconds = 500;
-constexpr int kMaxStride = 64;
-
-long long Now() {
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return counter.QuadPart;
-}
+constexpr DWORD kPumpIntervalMilliseconds = 5;
 
 // Tab, Enter and Esc in the script's dialog move the focus, press the default button and
 // ask to close the window, as in any dialog box.
@@ -29,32 +21,28 @@ bool DialogTookKey(MSG& message) {
 }  // namespace
 
 MessagePump::MessagePump() {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    ticksPerInterval_ = frequency.QuadPart * kPumpIntervalMicroseconds / 1000000;
-    ticksPerLook_ = frequency.QuadPart * kLookIntervalMicroseconds / 1000000;
-    lastLook_ = Now();
-    lastPass_ = lastLook_ - ticksPerInterval_;
+    stop_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (stop_ != nullptr) ticker_ = CreateThread(nullptr, 0, Tick, this, 0, nullptr);
 }
 
-void MessagePump::PassIfDue() {
-    if (--linesUntilLook_ > 0) return;
-    const long long now = Now();
-    AdaptStride(now - lastLook_);
-    lastLook_ = now;
-    linesUntilLook_ = stride_;
-    if (now - lastPass_ >= ticksPerInterval_) Pass();
-}
-
-void MessagePump::AdaptStride(long long sinceLastLook) {
-    if (sinceLastLook > ticksPerLook_) {
-        stride_ = stride_ > 1 ? stride_ / 2 : 1;
-    } else if (sinceLastLook * 4 < ticksPerLook_ && stride_ < kMaxStride) {
-        stride_ *= 2;
+MessagePump::~MessagePump() {
+    if (ticker_ != nullptr) {
+        SetEvent(stop_);
+        WaitForSingleObject(ticker_, INFINITE);
+        CloseHandle(ticker_);
     }
+    if (stop_ != nullptr) CloseHandle(stop_);
+}
+
+unsigned long __stdcall MessagePump::Tick(void* pump) {
+    auto* self = static_cast<MessagePump*>(pump);
+    while (WaitForSingleObject(self->stop_, kPumpIntervalMilliseconds) == WAIT_TIMEOUT)
+        self->due_.store(true, std::memory_order_relaxed);
+    return 0;
 }
 
 void MessagePump::Pass() {
+    if (ticker_ != nullptr) due_.store(false, std::memory_order_relaxed);
     MSG message;
     while (!quitReceived_ && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
@@ -65,7 +53,6 @@ void MessagePump::Pass() {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
-    lastPass_ = Now();
 }
 
 }  // namespace corvane
