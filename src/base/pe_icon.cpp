@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "base/little_endian_append.h"
 #include "base/pe_resources.h"
 
 namespace corvane {
@@ -50,16 +51,6 @@ std::vector<GroupEntry> Nearest(const std::vector<GroupEntry>& entries, int size
             best = &entry;
     }
     return best != nullptr ? std::vector<GroupEntry>{*best} : std::vector<GroupEntry>{};
-}
-
-void PutU16(std::string& out, std::uint32_t value) {
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void PutU32(std::string& out, std::uint32_t value) {
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
 }
 
 }  // namespace

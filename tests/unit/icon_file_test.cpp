@@ -8,18 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/little_endian_append.h"
+
 namespace corvane {
 namespace {
-
-void PutU16(std::string& out, std::uint32_t value) {
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void PutU32(std::string& out, std::uint32_t value) {
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
-}
 
 // An icon file whose directory counts the entries given, each naming an image by its size
 // and offset, followed by the bytes given.

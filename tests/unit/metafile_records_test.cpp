@@ -2,6 +2,7 @@
 // objects, and records cut short by the end of the file.
 #include "base/metafile_records.h"
 
+#include "base/little_endian_append.h"
 #include "base/metafile_header.h"
 
 #include <gtest/gtest.h>
@@ -56,16 +57,6 @@ private:
         return text;
     }
 };
-
-void PutU16(std::string& out, std::uint32_t value) {
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void PutU32(std::string& out, std::uint32_t value) {
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
-}
 
 // A Windows metafile record: its size in words, the function and the parameter words.
 std::string WmfRecord(std::uint16_t function, std::initializer_list<int> words) {

@@ -8,20 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/little_endian_append.h"
 #include "base/pe_resources.h"
 
 namespace corvane {
 namespace {
-
-void PutU16(std::string& out, std::uint32_t value) {
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void PutU32(std::string& out, std::uint32_t value) {
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
-}
 
 void PutU32At(std::string& out, std::size_t at, std::uint32_t value) {
     std::string bytes;
