@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "corvane/external.h"
+#include "idle_entries.h"
 
 namespace {
 
@@ -22,22 +23,3 @@ __attribute__((constructor)) void FaultWhileLoading() {
 #endif
 
 }  // namespace
-
-CORVANE_ENTRY const char* CORVANE_CALL Init(void*, CorvaneEventCallback, const char*,
-                                            std::int32_t* maxArgs, std::int32_t* blockSize) {
-    *maxArgs = 1;
-    *blockSize = 16;
-    return "LOADED";
-}
-
-CORVANE_ENTRY std::int32_t CORVANE_CALL CommandProc(const char*) {
-    return 0;
-}
-
-CORVANE_ENTRY const char* CORVANE_CALL FuncProc(const char*) {
-    return "";
-}
-
-CORVANE_ENTRY std::int32_t CORVANE_CALL StatProc() {
-    return 0;
-}
