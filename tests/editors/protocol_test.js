@@ -4,14 +4,7 @@
 //
 //   node protocol_test.js CVLS CVPACK REPOSITORY
 "use strict";
-// The client libraries come from npm: "npm ci" in tests/editors installs them.
-try {
-    require.resolve("vscode-jsonrpc");
-    require.resolve("vscode-textmate");
-} catch {
-    console.error("the test needs its npm packages: run \"npm ci\" in tests/editors");
-    process.exit(1);
-}
+require("./packages");
 const assert = require("assert/strict");
 const childProcess = require("child_process");
 const fs = require("fs");
