@@ -321,7 +321,8 @@ private:
         return line != nullptr ? *line : ResolveLine(index);
     }
     LineDispatch& ResolveLine(std::size_t index);
-    // The upper-cased command word of a script line.
+    // The command word of a script line, as written and upper-cased.
+    std::string_view LineWordOf(std::int32_t index) const;
     std::string CommandWordOf(std::int32_t index) const;
     void StartReading(std::int32_t index, int pos);
     // The start of the reads of the line that the line loop runs, behind its command word

@@ -93,12 +93,11 @@ void Interpreter::RunCommand(LineDispatch& line) {
 // A word that selects no command runs the command of the external library when it names
 // that library, and is error 14 otherwise.
 void Interpreter::RunUnknownCommand(LineDispatch& line) {
-    const std::string word = CommandWordOf(CurrentLine);
-    if (EqualsIgnoringCase(word, ExternalName)) {
+    if (EqualsIgnoringCase(LineWordOf(CurrentLine), ExternalName)) {
         StartRunningLine(line, line.wordEnd);
         External.RunExternalCommand(*this);
     } else {
-        Fail(RunErrorCode::UnknownCommand, word, "unknown command");
+        Fail(RunErrorCode::UnknownCommand, CommandWordOf(CurrentLine), "unknown command");
     }
 }
 
@@ -132,11 +131,15 @@ LineDispatch& Interpreter::ResolveLine(std::size_t index) {
     return line;
 }
 
-std::string Interpreter::CommandWordOf(std::int32_t index) const {
+std::string_view Interpreter::LineWordOf(std::int32_t index) const {
     const auto at = static_cast<std::size_t>(index);
     const std::string_view text = at < ScriptLines.size() ? ScriptLines[at] : std::string_view();
     const LineWord found = FindLineWord(text);
-    std::string word(text.substr(found.start, found.end - found.start));
+    return text.substr(found.start, found.end - found.start);
+}
+
+std::string Interpreter::CommandWordOf(std::int32_t index) const {
+    std::string word(LineWordOf(index));
     UpperCase(word);
     return word;
 }
